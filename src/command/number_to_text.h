@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// The general format with 15 significant digits and the current decimal separator: fixed
+// notation for rounded magnitudes from 0.0001 up to (not including) 10^15, scientific
+// ("1,5E-5", "1E20", no "+" in the exponent) otherwise; zero of either sign is "0". The
+// value is rounded to 18 digits, then the 16th digit rounds the first 15 half up.
+std::string NumberToText(long double value);

@@ -1,0 +1,36 @@
+#include "command/recalculation_command.h"
+
+#include "command/number_to_text.h"
+#include "command/text_to_number.h"
+#include "model/shielded_pair.h"
+#include "platform/checked_arithmetic.h"
+
+namespace {
+
+// The field's number in extended precision, divided into SI units, rounded to double.
+double ReadInput(FieldTexts& fields, FieldId field, long double divisor)
+{
+    return StoreDouble(TextToNumber(fields.ReadText(field)) / divisor);
+}
+
+} // namespace
+
+void RecalculationCommand::Run(FieldTexts& fields)
+{
+    input_.WireRadius = ReadInput(fields, FieldId::Edit1, 2000); // diameter in mm to radius in m
+    input_.HalfSpacing = ReadInput(fields, FieldId::Edit2, 2000);
+    input_.SheathRadius = ReadInput(fields, FieldId::Edit3, 1000);
+    input_.Voltage = ReadInput(fields, FieldId::Edit4, 1);
+    input_.RelPermittivity = ReadInput(fields, FieldId::Edit5, 1);
+
+    SolveShieldedPair(input_, result_);
+
+    // Scaled in extended and formatted without rounding to double first. All three texts
+    // exist before the first is written, so the window never shows a mix of two runs.
+    const std::string strength = NumberToText(static_cast<long double>(result_.FieldStrength) / 1000);
+    const std::string x = NumberToText(static_cast<long double>(result_.PointX) * 1000);
+    const std::string y = NumberToText(static_cast<long double>(result_.PointY) * 1000);
+    fields.WriteText(FieldId::Edit12, strength);
+    fields.WriteText(FieldId::Edit17, x);
+    fields.WriteText(FieldId::Edit10, y);
+}

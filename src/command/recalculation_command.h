@@ -1,0 +1,21 @@
+#pragma once
+
+#include "command/field_texts.h"
+#include "model/shielded_pair_records.h"
+
+// The calculator's one action. Reads the five input fields one after the other, converting,
+// scaling and storing each before the next is read; solves the shielded pair; writes the
+// field strength (V/mm) and the coordinates of point 1 (mm). The first failure ends the run
+// with its error and no result field is written; otherwise all three are.
+class RecalculationCommand {
+public:
+    void Run(FieldTexts& fields);
+
+    const TShieldedPairInput& Input() const { return input_; }
+    const TShieldedPairResult& Result() const { return result_; }
+
+private:
+    // Live for the whole run of the application and overwritten by every recalculation.
+    TShieldedPairInput input_;
+    TShieldedPairResult result_;
+};

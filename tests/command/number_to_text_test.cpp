@@ -1,0 +1,86 @@
+#include "command/number_to_text.h"
+
+#include "command/decimal_digits.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace {
+
+struct FormatCase {
+    long double value;
+    std::string text; // written with "," for the separator
+};
+
+class NumberToTextTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(NumberToTextTest, GeneralFormatWithFifteenDigits)
+{
+    const ScopedDecimalSeparator separator(GetParam());
+    const FormatCase cases[] = {
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        {100.0L, "100"},
+        {-0.9L, "-0,9"},
+        {2.0L / 3.0L, "0,666666666666667"},
+        {80.5872942261445L, "80,5872942261445"},
+        {123456789012345.0L, "123456789012345"},
+        {999999999999999.9L, "1E15"},
+        {1234567890123456.0L, "1,23456789012346E15"},
+        {1e20L, "1E20"},
+        {0.0001L, "0,0001"},
+        {0.00012345L, "0,00012345"},
+        {0.00001L, "1E-5"},
+        {0.000015L, "1,5E-5"},
+        {-0.00000025L, "-2,5E-7"},
+        {1e-300L, "1E-300"},
+        // Rounding to 15 digits that crosses a power of ten changes the notation.
+        {0.00009999999999999999L, "0,0001"},
+        {0.0000999999999999999L, "9,99999999999999E-5"},
+        {99999999999999.99L, "100000000000000"},
+        {9.9999999999999999L, "10"},
+        {0.5L, "0,5"},
+        {1e4000L, "1E4000"},
+        {-1.5e-4000L, "-1,5E-4000"},
+        {1e15L, "1E15"},
+        {999999999999999.0L, "999999999999999"},
+    };
+    for (const auto& c : cases) {
+        std::string expected;
+        for (const char ch : c.text)
+            expected += ch == ',' ? GetParam() : std::string(1, ch);
+        EXPECT_EQ(NumberToText(c.value), expected) << c.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, NumberToTextTest, ::testing::Values(",", "."),
+                         [](const auto& info) { return std::string(info.index == 0 ? "Comma" : "Point"); });
+
+// The exact path for everyday magnitudes must agree with the C library's exact decimal
+// expansion, rounded to nearest, everywhere; in particular at the borders of its range.
+TEST(EighteenDigits, AgreeWithTheExactDecimalExpansion)
+{
+    std::mt19937_64 random(20261220);
+    std::uniform_real_distribution<double> exponent(-30.0, 30.0);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    for (int i = 0; i < 20000; ++i) {
+        long double value = std::pow(10.0L, static_cast<long double>(exponent(random)));
+        if (i % 4 == 0) // values near powers of ten
+            value = std::pow(10.0L, std::round(exponent(random))) * (1 + (static_cast<long double>(bits(random) % 5) - 2) * 0x1p-63L);
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17Le", value);
+        const EighteenDigits digits = RoundToEighteenDigits(value);
+        char mine[40];
+        std::snprintf(mine, sizeof mine, "%llu", static_cast<unsigned long long>(digits.digits));
+        std::string expected = std::string(1, text[0]) + std::string(text + 2, 17);
+        ASSERT_EQ(mine, expected) << text;
+        ASSERT_EQ(digits.exponent, std::atoi(text + 20) + 1) << text;
+    }
+}
+
+} // namespace
