@@ -1,0 +1,183 @@
+#include "ui/tform1.h"
+
+#include "ui/error_boundary.h"
+#include "ui/field_edit.h"
+#include "ui/form1_layout.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+#include <vector>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const char* const kCaption = "Расчёт напряженности поля в СК V1.0 ";
+
+// The window's font, 11 pixels high; where MS Sans Serif is missing, faces of its metrics
+// that show Cyrillic, then any sans-serif face.
+QFont WindowFont(int pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arimo", "Arial", "Helvetica"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// The tab sequence: the window's own controls in ascending tab order, each group box followed
+// at once by its own controls in their tab order.
+void AppendTabSequence(const char* parent, const std::map<std::string_view, QWidget*>& controls,
+                       std::vector<QWidget*>& sequence)
+{
+    std::vector<const ControlRow*> rows;
+    for (const ControlRow& row : Form1Layout())
+        if (row.tabOrder >= 0 && std::string_view(row.parent ? row.parent : "") == (parent ? parent : ""))
+            rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
+    for (const ControlRow* row : rows) {
+        QWidget* control = controls.at(row->name);
+        if (qobject_cast<QGroupBox*>(control))
+            AppendTabSequence(row->name, controls, sequence);
+        else
+            sequence.push_back(control);
+    }
+}
+
+bool IsEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    Form1 = this;
+    // System menu, minimise and close; no maximise, and the fixed size allows no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromUtf8(kCaption));
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(WindowFont(11, false));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    std::map<std::string_view, QWidget*> controls;
+    QString previousCaption;
+    for (const ControlRow& row : Form1Layout()) {
+        QWidget* control = row.create(*this, row.parent ? controls.at(row.parent) : this);
+        controls[row.name] = control;
+        control->setObjectName(row.name);
+        const QString caption = QString::fromUtf8(row.caption);
+        control->setGeometry(row.left, row.top, row.width, row.height);
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setText(caption);
+            label->adjustSize(); // labels size themselves to their captions
+        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+            group->setTitle(caption);
+        } else if (auto* edit = qobject_cast<FieldEdit*>(control)) {
+            edit->setReadOnly(row.settings & kReadOnly);
+            edit->setAccessibleName(previousCaption); // its label stands just before it
+            edit->installEventFilter(this);
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            button->setText(caption);
+            button->setFont(WindowFont(16, true));
+            button->setAutoDefault(false);
+            button->setDefault(row.settings & kDefaultButton); // drawn with the heavier frame
+            button->installEventFilter(this);
+        }
+        if (row.settings & kHidden)
+            control->setVisible(false);
+        previousCaption = caption;
+    }
+    installEventFilter(this);
+
+    std::vector<QWidget*> sequence;
+    AppendTabSequence(nullptr, controls, sequence);
+    for (std::size_t i = 1; i < sequence.size(); ++i)
+        setTabOrder(sequence[i - 1], sequence[i]);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { AtQtBoundary([this] { Button1Click(Button1); }); });
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::Button1Click(QObject* /*sender*/)
+{
+    recalculation_.Run(*this);
+}
+
+// Enter is handled here, before any control sees it: without Shift, Ctrl or Alt it clicks
+// Button1 once per key-down (repeats included), otherwise it does nothing; either way the
+// focused control receives nothing. QPushButton's own default-button handling would click
+// even with a modifier held.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !IsEnter(static_cast<QKeyEvent*>(event)))
+        return QWidget::eventFilter(watched, event);
+    AtQtBoundary([&] {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+            Button1->click();
+    });
+    return true;
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    AtQtBoundary([&] {
+        if (!placed_) {
+            placed_ = true;
+            CentreOnPrimaryScreen();
+        }
+    });
+    QWidget::showEvent(event);
+}
+
+// Once, before the window is first mapped. The frame is not known before the window manager
+// has decorated the window, so the client size stands for the outer size. On Wayland the
+// compositor places windows itself and ignores the position asked for.
+void TForm1::CentreOnPrimaryScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->geometry();
+    const int left = std::max(0, (area.width() - frameGeometry().width()) / 2);
+    const int top = std::max(0, (area.height() - frameGeometry().height()) / 2);
+    move(area.left() + left, area.top() + top);
+}
+
+FieldEdit* TForm1::Field(FieldId field) const
+{
+    switch (field) {
+    case FieldId::Edit1: return Edit1;
+    case FieldId::Edit2: return Edit2;
+    case FieldId::Edit3: return Edit3;
+    case FieldId::Edit4: return Edit4;
+    case FieldId::Edit5: return Edit5;
+    case FieldId::Edit12: return Edit12;
+    case FieldId::Edit17: return Edit17;
+    case FieldId::Edit10: return Edit10;
+    }
+    return nullptr;
+}
+
+std::string TForm1::ReadText(FieldId field)
+{
+    return Field(field)->text().toStdString();
+}
+
+void TForm1::WriteText(FieldId field, const std::string& text)
+{
+    Field(field)->setText(QString::fromStdString(text));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "command/field_texts.h"
+#include "command/recalculation_command.h"
+
+#include <QWidget>
+
+class FieldEdit;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The calculator's one window. Its controls are laid out from the table in form1_layout.cpp;
+// apart from the recalculation it has no behaviour of its own beyond the rules of its
+// controls, and Enter without Shift, Ctrl or Alt anywhere in it clicks Button1.
+class TForm1 : public QWidget, private FieldTexts {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The recalculation, run on every click of Button1.
+    void Button1Click(QObject* sender);
+
+    // The controls, in the order of the form's declaration.
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    FieldEdit* Edit1 = nullptr;
+    FieldEdit* Edit3 = nullptr;
+    FieldEdit* Edit2 = nullptr;
+    QLabel* Label4 = nullptr;
+    FieldEdit* Edit4 = nullptr;
+    QLabel* Label5 = nullptr;
+    FieldEdit* Edit5 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    FieldEdit* Edit9 = nullptr;
+    FieldEdit* Edit11 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label13 = nullptr;
+    FieldEdit* Edit10 = nullptr;
+    FieldEdit* Edit12 = nullptr;
+    FieldEdit* Edit15 = nullptr;
+    QLabel* Label15 = nullptr;
+    FieldEdit* Edit17 = nullptr;
+    QLabel* Label17 = nullptr;
+    QPushButton* Button1 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::string ReadText(FieldId field) override;
+    void WriteText(FieldId field, const std::string& text) override;
+    FieldEdit* Field(FieldId field) const;
+    void CentreOnPrimaryScreen();
+
+    RecalculationCommand recalculation_;
+    bool placed_ = false;
+};
+
+// The only instance, set when it is created.
+extern TForm1* Form1;

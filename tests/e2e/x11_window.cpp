@@ -1,0 +1,100 @@
+// What the end-to-end tests need of the X server that xdotool and xprop do not give:
+//   x11_window wait CAPTION SECONDS   prints the id of the mapped top-level window whose
+//                                     _NET_WM_NAME is exactly CAPTION, once it appears
+//   x11_window close ID               asks the window to close, as a window manager's close
+//                                     button does (WM_DELETE_WINDOW)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string WindowName(Display* display, Window window)
+{
+    const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long count, remaining;
+    unsigned char* data = nullptr;
+    std::string text;
+    if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &count, &remaining, &data) ==
+            Success &&
+        data != nullptr) {
+        text.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return text;
+}
+
+Window FindMapped(Display* display, const std::string& caption)
+{
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
+        return 0;
+    for (unsigned int i = 0; i < count && found == 0; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+            WindowName(display, children[i]) == caption)
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+int Wait(Display* display, const std::string& caption, double seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (const Window window = FindMapped(display, caption)) {
+            std::printf("%lu\n", window);
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::fprintf(stderr, "no window captioned [%s]\n", caption.c_str());
+    return 1;
+}
+
+int Close(Display* display, Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "x11_window: cannot open the display\n");
+        return 2;
+    }
+    int status = 2;
+    if (argc == 4 && std::strcmp(argv[1], "wait") == 0)
+        status = Wait(display, argv[2], std::atof(argv[3]));
+    else if (argc == 3 && std::strcmp(argv[1], "close") == 0)
+        status = Close(display, std::strtoul(argv[2], nullptr, 0));
+    else
+        std::fprintf(stderr, "usage: x11_window wait CAPTION SECONDS | close ID\n");
+    XCloseDisplay(display);
+    return status;
+}

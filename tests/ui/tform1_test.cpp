@@ -1,0 +1,346 @@
+#include "window_fixture.h"
+
+#include "platform/regional_settings.h"
+#include "ui/field_edit.h"
+#include "ui/tform1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The controls, in pixels at 96 per inch; labels size themselves, so only their corner counts.
+struct Control {
+    const char* name;
+    const char* parent;
+    QRect geometry;
+    const char* caption;
+    bool visible;
+    bool readOnly;
+};
+
+const Control kControls[] = {
+    {"GroupBox1", "Form1", {8, 8, 305, 89}, "Размеры Симметричного Кабеля, мм", true, false},
+    {"Label1", "GroupBox1", {8, 24, 0, 0}, "Диаметр жилы 2r", true, false},
+    {"Edit1", "GroupBox1", {176, 16, 121, 21}, "", true, false},
+    {"Label2", "GroupBox1", {8, 48, 0, 0}, "Расстояние между жилами 2d", true, false},
+    {"Edit2", "GroupBox1", {176, 40, 121, 21}, "", true, false},
+    {"Label3", "GroupBox1", {8, 72, 0, 0}, "Внутренний радиус оболочки R", true, false},
+    {"Edit3", "GroupBox1", {176, 64, 121, 21}, "", true, false},
+    {"Label4", "Form1", {16, 112, 0, 0}, "Приложенное напряжение U, В", true, false},
+    {"Edit4", "Form1", {184, 104, 121, 21}, "", true, false},
+    {"Label5", "Form1", {16, 136, 0, 0}, "Отн. диэл. прониц. среды", true, false},
+    {"Edit5", "Form1", {184, 128, 121, 21}, "", true, false},
+    {"GroupBox3", "Form1", {8, 158, 305, 65}, "Координаты точки, мм", false, false},
+    {"Label9", "GroupBox3", {8, 24, 0, 0}, "X", false, false},
+    {"Edit9", "GroupBox3", {176, 16, 121, 21}, "", false, false},
+    {"Label10", "GroupBox3", {8, 48, 0, 0}, "Y", false, false},
+    {"Edit11", "GroupBox3", {176, 40, 121, 21}, "", false, false},
+    {"GroupBox4", "Form1", {320, 8, 353, 97}, "Результаты вычислений", true, false},
+    {"Label17", "GroupBox4", {8, 24, 0, 0}, "Координата X точки 1,   мм", true, false},
+    {"Edit17", "GroupBox4", {224, 16, 121, 21}, "", true, true},
+    {"Label11", "GroupBox4", {8, 48, 0, 0}, "Координата Y точки 1,   мм", true, false},
+    {"Edit10", "GroupBox4", {224, 40, 121, 21}, "", true, true},
+    {"Label13", "GroupBox4", {8, 72, 0, 0}, "Напряженность в точке 1,   В/мм", true, false},
+    {"Edit12", "GroupBox4", {224, 64, 121, 21}, "", true, true},
+    {"Label15", "GroupBox4", {8, 96, 0, 0}, "Напряжён. в заданной точке,   В/мм", false, false},
+    {"Edit15", "GroupBox4", {224, 88, 121, 21}, "", false, true},
+    {"Button1", "Form1", {320, 110, 353, 41}, "Пересчитать", true, false},
+};
+
+const char* const kTabCycle[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit17", "Edit10", "Edit12", "Button1"};
+const char* const kVisibleFields[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit17", "Edit10", "Edit12"};
+
+QString CaptionOf(QWidget* control)
+{
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* group = qobject_cast<QGroupBox*>(control))
+        return group->title();
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        return button->text();
+    return qobject_cast<QLineEdit*>(control)->text();
+}
+
+} // namespace
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+
+    QWidget* Control(const char* name) { return form_->findChild<QWidget*>(name); }
+    FieldEdit* Edit(const char* name) { return form_->findChild<FieldEdit*>(name); }
+
+    void Type(const QStringList& inputs)
+    {
+        const char* names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
+        for (int i = 0; i < 5; ++i) {
+            Edit(names[i])->clear();
+            QTest::keyClicks(Edit(names[i]), inputs[i]);
+        }
+    }
+
+    QStringList Results() { return {Edit("Edit12")->text(), Edit("Edit17")->text(), Edit("Edit10")->text()}; }
+
+private slots:
+    void init()
+    {
+        SetDecimalSeparator(",");
+        form_ = std::make_unique<TForm1>();
+        form_->setObjectName("Form1");
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        QCOMPARE(WindowFixture::TakeUnexpectedModalBox(), QString());
+        WindowFixture::TakeReportedErrors();
+    }
+
+    void windowSettings()
+    {
+        QCOMPARE(Form1, form_.get());
+        QCOMPARE(form_->windowTitle(), QString::fromUtf8("Расчёт напряженности поля в СК V1.0 "));
+        QCOMPARE(form_->windowTitle().size(), 36);
+        QCOMPARE(form_->size(), QSize(675, 158));
+        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(form_->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(form_->font().pixelSize(), 11);
+        QCOMPARE(Control("Button1")->font().pixelSize(), 16);
+        QVERIFY(Control("Button1")->font().bold());
+        // Centred on the primary screen when first shown.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect outer = form_->frameGeometry();
+        // Centred, or at 0 where the screen is smaller than the window.
+        QCOMPARE(outer.topLeft(), QPoint(std::max(0, (screen.width() - outer.width()) / 2),
+                                         std::max(0, (screen.height() - outer.height()) / 2)));
+        // First focus in Edit1; every field empty.
+        QCOMPARE(QApplication::focusWidget(), Control("Edit1"));
+        for (const char* name : kVisibleFields)
+            QVERIFY(Edit(name)->text().isEmpty());
+    }
+
+    void controlTable_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kControls)); ++i)
+            QTest::newRow(kControls[i].name) << i;
+    }
+
+    void controlTable()
+    {
+        QFETCH(int, row);
+        const ::Control& expected = kControls[row];
+        QWidget* control = Control(expected.name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->parentWidget()->objectName(), QString(expected.parent));
+        QCOMPARE(control->pos(), expected.geometry.topLeft());
+        if (!qobject_cast<QLabel*>(control))
+            QCOMPARE(control->size(), expected.geometry.size());
+        else
+            QCOMPARE(control->size(), control->sizeHint()); // sized to its caption
+        QCOMPARE(CaptionOf(control), QString::fromUtf8(expected.caption));
+        QCOMPARE(control->isVisibleTo(form_.get()), expected.visible);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            QCOMPARE(edit->isReadOnly(), expected.readOnly);
+    }
+
+    // With the font actually in use, no visible label reaches into the field beside it.
+    void labelsClearTheirFields()
+    {
+        for (int i = 0; i + 1 < int(std::size(kControls)); ++i) {
+            auto* label = qobject_cast<QLabel*>(Control(kControls[i].name));
+            if (label == nullptr || !kControls[i].visible)
+                continue;
+            QWidget* field = Control(kControls[i + 1].name);
+            QVERIFY2(label->geometry().right() < field->geometry().left(), kControls[i].name);
+            QCOMPARE(field->accessibleName(), label->text());
+        }
+    }
+
+    void tabCycle()
+    {
+        for (int lap = 0; lap < 2; ++lap)
+            for (const char* name : kTabCycle) {
+                QCOMPARE(QApplication::focusWidget()->objectName(), QString(name));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+        QCOMPARE(QApplication::focusWidget(), Control("Edit1"));
+        for (int i = int(std::size(kTabCycle)) - 1; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString(kTabCycle[i]));
+        }
+        for (const auto modifier : {Qt::ControlModifier, Qt::AltModifier}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifier);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString("Edit1"));
+        }
+    }
+
+    void tabSelectsAllAndTypingReplacesIt()
+    {
+        Edit("Edit2")->setText("123");
+        QTest::keyClick(Control("Edit1"), Qt::Key_Tab);
+        QCOMPARE(Edit("Edit2")->selectedText(), QString("123"));
+        QTest::keyClicks(Control("Edit2"), "7");
+        QCOMPARE(Edit("Edit2")->text(), QString("7"));
+        // Entered by the mouse, a field gets the caret and no selection.
+        Edit("Edit3")->setText("456");
+        QTest::mouseClick(Control("Edit3"), Qt::LeftButton, {}, QPoint(5, 10));
+        QCOMPARE(QApplication::focusWidget(), Control("Edit3"));
+        QVERIFY(!Edit("Edit3")->hasSelectedText());
+    }
+
+    void enterClicksButton1_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("clicks");
+        QStringList places(std::begin(kVisibleFields), std::end(kVisibleFields));
+        places << "Button1";
+        for (const QString& place : places) {
+            const QByteArray name = place.toUtf8();
+            QTest::newRow(name + " Return") << place << int(Qt::Key_Return) << 0 << 1;
+            QTest::newRow(name + " keypad Enter") << place << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+            QTest::newRow(name + " Shift+Return") << place << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
+            QTest::newRow(name + " Ctrl+Return") << place << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+            QTest::newRow(name + " Alt+Enter") << place << int(Qt::Key_Enter) << int(Qt::AltModifier | Qt::KeypadModifier) << 0;
+            QTest::newRow(name + " Escape") << place << int(Qt::Key_Escape) << 0 << 0;
+        }
+    }
+
+    void enterClicksButton1()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, clicks);
+        QWidget* control = Control(focus.toUtf8());
+        control->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicked(static_cast<QPushButton*>(Control("Button1")), &QPushButton::clicked);
+        const QString before = control->property("text").toString();
+        QTest::keyPress(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyRelease(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        // A held key repeats: every key-down clicks again.
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), true);
+        QApplication::sendEvent(control, &repeat);
+        QCOMPARE(clicked.count(), 2 * clicks);
+        QCOMPARE(QApplication::focusWidget(), control);
+        QCOMPARE(control->property("text").toString(), before);
+        QVERIFY(form_->isVisible());
+        QCOMPARE(WindowFixture::TakeReportedErrors().size(), 2 * clicks); // the fields are empty
+    }
+
+    void spaceAndMouseClickButton1()
+    {
+        auto* button = static_cast<QPushButton*>(Control("Button1"));
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyPress(button, Qt::Key_Space);
+        QCOMPARE(clicked.count(), 1); // not before the key is released
+        QTest::keyRelease(button, Qt::Key_Space);
+        QCOMPARE(clicked.count(), 2);
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(clicked.count(), 3);
+    }
+
+    void resultFieldsRefuseChangesButCopy()
+    {
+        FieldEdit* result = Edit("Edit12");
+        result->setText("80,5872942261445");
+        result->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText("pasted");
+        QTest::keyClicks(result, "12");
+        QTest::keyClick(result, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(result, Qt::Key_Delete);
+        QTest::keyClick(result, Qt::Key_Backspace);
+        QTest::keyClick(result, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(result->text(), QString("80,5872942261445"));
+        QCOMPARE(QApplication::clipboard()->text(), QString("pasted"));
+        QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("80,5872942261445"));
+        QVERIFY(result->focusPolicy() & Qt::TabFocus);
+    }
+
+    void keypadDecimalKeyTypesTheSeparator_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<int>("key");
+        QTest::newRow("comma, keypad sends a point") << "," << int(Qt::Key_Period);
+        QTest::newRow("point, keypad sends a comma") << "." << int(Qt::Key_Comma);
+    }
+
+    void keypadDecimalKeyTypesTheSeparator()
+    {
+        QFETCH(QString, separator);
+        QFETCH(int, key);
+        SetDecimalSeparator(separator.toStdString());
+        QTest::keyClicks(Control("Edit1"), "1");
+        QTest::keyClick(Control("Edit1"), Qt::Key(key), Qt::KeypadModifier);
+        QTest::keyClicks(Control("Edit1"), "5");
+        QCOMPARE(Edit("Edit1")->text(), "1" + separator + "5");
+        // The main keyboard's keys stay what they are.
+        QTest::keyClick(Control("Edit1"), Qt::Key(key));
+        QCOMPARE(Edit("Edit1")->text().size(), 4);
+    }
+
+    void workedExampleTypedIntoTheWindow_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("comma") << ",";
+        QTest::newRow("point") << ".";
+    }
+
+    void workedExampleTypedIntoTheWindow()
+    {
+        QFETCH(QString, separator);
+        SetDecimalSeparator(separator.toStdString());
+        auto local = [&](QString text) { return text.replace(",", separator); };
+        Type({local("1,2"), "3", "5", "100", local("2,3")});
+        QTest::keyClick(Control("Edit5"), Qt::Key_Return);
+        QCOMPARE(Results(), (QStringList{local("80,5872942261445"), local("-0,9"), "0"}));
+
+        // A failing input reports its error and leaves the results as they were.
+        Type({local("1,2"), "3", "5", "abc", local("2,3")});
+        QTest::keyClick(Control("Edit5"), Qt::Key_Return);
+        QCOMPARE(WindowFixture::TakeReportedErrors(), QStringList{"'abc' is not a valid floating point value"});
+        QCOMPARE(Results(), (QStringList{local("80,5872942261445"), local("-0,9"), "0"}));
+        QCOMPARE(Edit("Edit4")->text(), QString("abc"));
+    }
+
+    // Laid out in device-independent pixels, the window keeps its proportions when Qt scales
+    // it; run again with QT_SCALE_FACTOR=1.25.
+    void scalingKeepsTheProportions()
+    {
+        const qreal ratio = form_->devicePixelRatioF();
+        QCOMPARE(form_->size(), QSize(675, 158));
+        const QImage picture = form_->grab().toImage();
+        QCOMPARE(picture.size(), QSize(qRound(675 * ratio), qRound(158 * ratio)));
+        const QRect button = Control("Button1")->geometry();
+        QCOMPARE(QRectF(button.topLeft() * ratio, button.size() * ratio).toRect(),
+                 QRect(qRound(320 * ratio), qRound(110 * ratio), qRound(353 * ratio), qRound(41 * ratio)));
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+};
+
+WINDOW_TEST_MAIN(TForm1Test)
+#include "tform1_test.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+// What every window test shares: the offscreen platform, forced before the application
+// exists; the errors the window reports, recorded instead of shown; and a watch that closes
+// any modal box nobody expected, so that a test fails at once instead of hanging.
+class WindowFixture : public QObject {
+    Q_OBJECT
+
+public:
+    static void UseOffscreenPlatform();
+
+    WindowFixture();
+
+    // The messages of the errors reported since the last call.
+    static QStringList TakeReportedErrors();
+
+    // The text of a modal box that appeared and was closed since the last call, if any.
+    static QString TakeUnexpectedModalBox();
+
+private:
+    void CloseUnexpectedModalBox();
+
+    QTimer watch_;
+};
+
+// Runs a QtTest object under the fixture: the body of each window test program's main.
+#define WINDOW_TEST_MAIN(TestObject)                    \
+    int main(int argc, char* argv[])                    \
+    {                                                   \
+        WindowFixture::UseOffscreenPlatform();          \
+        QApplication application(argc, argv);           \
+        WindowFixture fixture;                          \
+        TestObject test;                                \
+        return QTest::qExec(&test, argc, argv);         \
+    }
