@@ -1,13 +1,15 @@
 # Installs the Debian packages a command needs, or says how to. Sourced by the scripts.
 
 # What building the calculator needs on a fresh Debian 12 machine; the fonts give the captions
-# the widths the window was laid out for.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation2)
+# the widths the window was laid out for, and Qt's translations its own texts in the user's
+# language.
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation2 qt6-translations-l10n)
 # What running it on a desktop adds: Qt's native Wayland support.
 RUN_PACKAGES=(qt6-wayland)
 # What the tests and benchmarks add: the test frameworks, and an X server with the tools that
 # drive the real program end to end.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool xclip libx11-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool xclip libx11-dev
+               desktop-file-utils dpkg-dev)
 
 missing_packages() {
     local package

@@ -25,6 +25,12 @@ public:
     explicit EConvertError(std::string_view invalidText);
 };
 
+// The window system could not give the application what it needs, such as a display.
+class EOutOfResources : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // The errors that the processor signals.
 class EExternal : public Exception {
 protected:

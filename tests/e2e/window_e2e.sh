@@ -1,24 +1,75 @@
 #!/usr/bin/env bash
-# The built calculator under a real X server: its window appears with the exact caption and
-# client size, and closing it ends the process with exit code 0.
+# The built calculator under a real X server, driven as a user's tools would drive it: its
+# window and title, a recalculation typed in and read back through the clipboard, an idle
+# window that costs nothing, and the ways it ends.
 # Usage: window_e2e.sh PROGRAM X11_WINDOW_TOOL   (run inside xvfb-run)
 set -euo pipefail
 program=$1
 x11_window=$2
 caption='Расчёт напряженности поля в СК V1.0 '
+export LC_ALL=C.UTF-8 # the point as decimal separator
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$program" & pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 
-window=$("$x11_window" wait "$caption" 20) || fail "the window did not appear"
+start() {
+    "$program" & pid=$!
+    window=$("$x11_window" wait "$caption" 20) || fail "the window did not appear"
+}
+
+# Sets status to the exit code of process $1, a child of this shell.
+wait_for_exit() {
+    status=0
+    wait "$1" || status=$?
+}
+
+# The window, its client size and the names it gives the desktop.
+start
+trap 'kill "$pid" 2>/dev/null || true' EXIT
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = 675x158 ] || fail "client size is $size"
+title=$(xprop -id "$window" _NET_WM_NAME)
+[ "$title" = "_NET_WM_NAME(UTF8_STRING) = \"$caption\"" ] || fail "title: $title"
+class=$(xprop -id "$window" WM_CLASS)
+[ "$class" = 'WM_CLASS(STRING) = "pairfield", "pairfield"' ] || fail "$class"
 
+# Idle, it uses no processor time.
+before=$(cpu_ticks "$pid")
+sleep 5
+after=$(cpu_ticks "$pid")
+[ "$before" = "$after" ] || fail "idle for 5 s it used $((after - before)) ticks"
+
+# The second worked example, typed and read back from Edit12 through the clipboard.
+xdotool windowfocus --sync "$window"
+for text in 1 4 10 1000; do
+    xdotool type --delay 5 "$text"
+    xdotool key Tab
+done
+xdotool type --delay 5 1
+xdotool key Return
+xdotool key Tab Tab Tab ctrl+c # Edit17, Edit10, Edit12, whose text Tab selects
+sleep 0.3
+strength=$(xclip -o -selection clipboard)
+[ "$strength" = 627.487844921933 ] || fail "Edit12 shows [$strength]"
+
+# Closing the window ends the process with exit code 0.
 "$x11_window" close "$window"
-status=0
-wait "$pid" || status=$?
-trap - EXIT
+wait_for_exit "$pid"
 [ "$status" = 0 ] || fail "exit code $status after closing the window"
+
+# So does SIGTERM, as at logging off.
+start
+kill -TERM "$pid"
+wait_for_exit "$pid"
+[ "$status" = 0 ] || fail "exit code $status after SIGTERM"
+trap - EXIT
+
+# Without a display: the last-chance text on standard error, exit code 1.
+status=0
+errors=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 >/dev/null) || status=$?
+[ "$status" = 1 ] || fail "exit code $status without a display"
+grep -q $'^Exception EOutOfResources in module pairfield at [0-9A-F]\\{8\\}\\.\r$' <<<"$errors" ||
+    fail "no last-chance text: $errors"
+
 echo "window end to end: passed"

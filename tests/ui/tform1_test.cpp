@@ -342,5 +342,5 @@ private slots:
     }
 };
 
-WINDOW_TEST_MAIN(TForm1Test)
+WINDOW_TEST_MAIN(QApplication, TForm1Test)
 #include "tform1_test.moc"

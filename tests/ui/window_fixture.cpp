@@ -7,11 +7,13 @@
 #include <QWidget>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
 QStringList g_reported;
 QString g_unexpectedBox;
+std::function<void(QWidget*)> g_inspector;
 
 void RecordError(std::exception_ptr error)
 {
@@ -51,11 +53,20 @@ QString WindowFixture::TakeUnexpectedModalBox()
     return box;
 }
 
+void WindowFixture::ExpectModalBox(std::function<void(QWidget*)> inspector)
+{
+    g_inspector = std::move(inspector);
+}
+
 void WindowFixture::CloseUnexpectedModalBox()
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr)
         return;
+    if (g_inspector) {
+        std::exchange(g_inspector, nullptr)(modal);
+        return;
+    }
     auto* box = qobject_cast<QMessageBox*>(modal);
     g_unexpectedBox = box ? box->text() : modal->windowTitle();
     qCritical("unexpected modal box: %s", qPrintable(g_unexpectedBox));

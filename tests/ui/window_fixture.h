@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 // What every window test shares: the offscreen platform, forced before the application
 // exists; the errors the window reports, recorded instead of shown; and a watch that closes
 // any modal box nobody expected, so that a test fails at once instead of hanging.
@@ -21,6 +23,9 @@ public:
     // The text of a modal box that appeared and was closed since the last call, if any.
     static QString TakeUnexpectedModalBox();
 
+    // The next modal box is expected: it is handed to the inspector, which must close it.
+    static void ExpectModalBox(std::function<void(QWidget* box)> inspector);
+
 private:
     void CloseUnexpectedModalBox();
 
@@ -28,11 +33,11 @@ private:
 };
 
 // Runs a QtTest object under the fixture: the body of each window test program's main.
-#define WINDOW_TEST_MAIN(TestObject)                    \
+#define WINDOW_TEST_MAIN(Application, TestObject)      \
     int main(int argc, char* argv[])                    \
     {                                                   \
         WindowFixture::UseOffscreenPlatform();          \
-        QApplication application(argc, argv);           \
+        Application application(argc, argv);            \
         WindowFixture fixture;                          \
         TestObject test;                                \
         return QTest::qExec(&test, argc, argv);         \
