@@ -27,6 +27,12 @@ std::optional<std::string> FakeLocaleSeparator()
     return g_localeSeparator;
 }
 
+void AnnounceLocaleChange()
+{
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+}
+
 // What a box showed, once it was closed with OK.
 struct ShownBox {
     QString text, caption;
@@ -91,7 +97,7 @@ private slots:
     void init()
     {
         g_localeSeparator = ",";
-        QCoreApplication::sendEvent(qApp, new QEvent(QEvent::LocaleChange));
+        AnnounceLocaleChange();
         boxes_.clear();
         form_ = std::make_unique<TForm1>();
         form_->show();
@@ -237,14 +243,14 @@ private slots:
         QCOMPARE(Results(), (QStringList{"80,5872942261445", "-0,9", "0"}));
 
         g_localeSeparator = ".";
-        QCoreApplication::sendEvent(qApp, new QEvent(QEvent::LocaleChange));
+        AnnounceLocaleChange();
         QCOMPARE(Edit("Edit12")->text(), QString("80,5872942261445")); // texts are not rewritten
         Type({"1.2", "3", "5", "100", "2.3"});
         Recalculate("Edit1");
         QCOMPARE(Results(), (QStringList{"80.5872942261445", "-0.9", "0"}));
 
         g_localeSeparator = std::nullopt; // the locale cannot supply one
-        QCoreApplication::sendEvent(qApp, new QEvent(QEvent::LocaleChange));
+        AnnounceLocaleChange();
         QCOMPARE(DecimalSeparator(), std::string("."));
     }
 };

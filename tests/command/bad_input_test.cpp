@@ -27,7 +27,8 @@ std::string GeneratedText(std::mt19937& random)
     return text;
 }
 
-// The shape of a valid text, exponent rule aside.
+// The shape of a valid text, exponent rule aside; std::regex recurses per character, so it
+// judges only the shorter texts.
 const std::regex kShape(R"(^ *[+-]?([0-9]+(,[0-9]*)?|,[0-9]*)([Ee][+-]?[0-9]*)? *$)");
 
 TEST(BadInput, EveryTextGivesANumberOrTheExactConvertError)
@@ -36,15 +37,16 @@ TEST(BadInput, EveryTextGivesANumberOrTheExactConvertError)
     std::mt19937 random(4242);
     for (int i = 0; i < 5000; ++i) {
         const std::string text = GeneratedText(random);
-        const bool shaped = std::regex_match(text, kShape);
+        const bool judged = text.size() < 200;
+        const bool shaped = judged && std::regex_match(text, kShape);
         try {
             const long double value = TextToNumber(text);
             ASSERT_TRUE(std::isfinite(value)) << text;
-            ASSERT_TRUE(shaped) << "accepted: [" << text << "]";
+            ASSERT_TRUE(shaped || !judged) << "accepted: [" << text << "]";
         } catch (const EConvertError& error) {
             ASSERT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
             // Of the well-shaped texts only an overlong exponent or an overflow is refused.
-            if (shaped && text.size() < 100) {
+            if (shaped) {
                 ASSERT_NE(text.find_first_of("Ee"), std::string::npos) << "refused: [" << text << "]";
             }
         }
