@@ -3,15 +3,21 @@
 //                                     _NET_WM_NAME is exactly CAPTION, once it appears
 //   x11_window close ID               asks the window to close, as a window manager's close
 //                                     button does (WM_DELETE_WINDOW)
+//   x11_window map CAPTION PROGRAM... starts PROGRAM, returns as soon as its window captioned
+//                                     CAPTION is mapped and ends it: a start-up to time
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +85,36 @@ int Close(Display* display, Window window)
     return 0;
 }
 
+int StartUntilMapped(Display* display, const std::string& caption, char** program)
+{
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(program[0], program);
+        _exit(127);
+    }
+    int status = 1;
+    for (bool mapped = false; !mapped;) {
+        while (!mapped && XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            mapped = event.type == MapNotify && WindowName(display, event.xmap.window) == caption;
+        }
+        if (mapped) {
+            status = 0;
+            break;
+        }
+        if (waitpid(child, nullptr, WNOHANG) == child)
+            return 1; // it ended without a window
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, 100);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -93,8 +129,10 @@ int main(int argc, char* argv[])
         status = Wait(display, argv[2], std::atof(argv[3]));
     else if (argc == 3 && std::strcmp(argv[1], "close") == 0)
         status = Close(display, std::strtoul(argv[2], nullptr, 0));
+    else if (argc >= 4 && std::strcmp(argv[1], "map") == 0)
+        status = StartUntilMapped(display, argv[2], argv + 3);
     else
-        std::fprintf(stderr, "usage: x11_window wait CAPTION SECONDS | close ID\n");
+        std::fprintf(stderr, "usage: x11_window wait CAPTION SECONDS | close ID | map CAPTION PROGRAM...\n");
     XCloseDisplay(display);
     return status;
 }
