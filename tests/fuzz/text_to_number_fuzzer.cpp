@@ -29,11 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::isfinite(value), "%Lg", value);
     FUZZ_CHECK(FloatingPointControlWord() == kFloatingPointControlWord, "%x", FloatingPointControlWord());
 
-    // The result format agrees with the value to 15 significant digits, and reads back.
+    // The result format agrees with the value to 15 significant digits, and reads back. The
+    // value is rounded to 18 digits before the 16th rounds the 15th, so the text may lie half
+    // a unit of the 15th digit plus half a unit of the 18th away: 0.5005e-14 of its leading
+    // digit's power of ten, which is at most the text's own magnitude.
     const std::string shown = NumberToText(value);
     const long double again = TextToNumber(shown);
     FUZZ_CHECK(NumberToText(again) == shown, "%s", shown.c_str());
     if (std::fabs(value) >= 0x1p-16382L) // normal: full 64-bit precision
-        FUZZ_CHECK(std::fabs(again - value) <= 5.0000001e-15L * std::fabs(value), "%s", shown.c_str());
+        FUZZ_CHECK(std::fabs(again - value) <= 5.0051e-15L * std::fabs(again), "%s", shown.c_str());
     return 0;
 }
