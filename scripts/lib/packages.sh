@@ -8,8 +8,8 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation2 qt6-translations-l
 RUN_PACKAGES=(qt6-wayland)
 # What the tests and benchmarks add: the test frameworks, and an X server with the tools that
 # drive the real program end to end.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool xclip libx11-dev
-               desktop-file-utils dpkg-dev)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool xclip libx11-dev
+               desktop-file-utils)
 
 missing_packages() {
     local package
