@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -278,6 +279,36 @@ private slots:
         QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString("80,5872942261445"));
         QVERIFY(result->focusPolicy() & Qt::TabFocus);
+
+        // The standard context menu offers copying and select-all only.
+        result->setSelection(0, 2);
+        std::unique_ptr<QMenu> menu(result->createStandardContextMenu());
+        QStringList enabled;
+        for (QAction* action : menu->actions())
+            if (action->isEnabled() && !action->isSeparator())
+                enabled << action->text().section('\t', 0, 0).remove('&');
+        QCOMPARE(enabled, (QStringList{"Copy", "Select All"}));
+    }
+
+    // Qt draws no caret in a read-only field; ours do, while they have the focus.
+    void resultFieldsShowTheCaretWhileFocused()
+    {
+        FieldEdit* result = Edit("Edit12");
+        auto caretColumns = [&] {
+            const QImage picture = result->grab().toImage();
+            const QRgb text = result->palette().color(QPalette::Text).rgb();
+            int columns = 0;
+            for (int x = 0; x < picture.width(); ++x) {
+                int run = 0;
+                for (int y = 0; y < picture.height() && run < 8; ++y)
+                    run = picture.pixel(x, y) == text ? run + 1 : 0;
+                columns += run >= 8;
+            }
+            return columns;
+        };
+        QCOMPARE(caretColumns(), 0);
+        result->setFocus(Qt::TabFocusReason);
+        QCOMPARE(caretColumns(), 1);
     }
 
     void keypadDecimalKeyTypesTheSeparator_data()
