@@ -50,11 +50,6 @@ TApplication::~TApplication()
     SetLastChanceCanShowBox(false);
 }
 
-QString TApplication::Title() const
-{
-    return QCoreApplication::applicationName();
-}
-
 void TApplication::Initialize()
 {
 }

@@ -24,8 +24,6 @@ public:
     void Run();
     int ExitCode() const { return exitCode_; }
 
-    QString Title() const;
-
 private:
     // What must be in place before the Qt application exists.
     struct EarlyStartUp {
