@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -16,6 +17,28 @@ struct FifteenDigits {
     int exponent;
 };
 
+constexpr auto kDigitPairs = [] {
+    struct Table {
+        char pair[200];
+    } table{};
+    for (int i = 0; i < 100; ++i) {
+        table.pair[2 * i] = static_cast<char>('0' + i / 10);
+        table.pair[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return table;
+}();
+
+// The `count` decimal digits of value, with leading zeros.
+void WriteDigits(char* out, std::uint32_t value, int count)
+{
+    for (; count >= 2; count -= 2) {
+        std::memcpy(out + count - 2, kDigitPairs.pair + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (count == 1)
+        out[0] = static_cast<char>('0' + value);
+}
+
 FifteenDigits RoundToFifteen(EighteenDigits eighteen)
 {
     std::uint64_t first15 = eighteen.digits / 1000;
@@ -26,10 +49,9 @@ FifteenDigits RoundToFifteen(EighteenDigits eighteen)
         ++exponent;
     }
     FifteenDigits result{{}, 15, exponent};
-    for (int i = 14; i >= 0; --i) {
-        result.digit[i] = static_cast<char>('0' + first15 % 10);
-        first15 /= 10;
-    }
+    // Two independent halves, two digits at a time: far shorter than fifteen divisions in a row.
+    WriteDigits(result.digit, static_cast<std::uint32_t>(first15 / 100000000), 7);
+    WriteDigits(result.digit + 7, static_cast<std::uint32_t>(first15 % 100000000), 8);
     while (result.digit[result.count - 1] == '0')
         --result.count;
     return result;

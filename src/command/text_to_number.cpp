@@ -19,68 +19,27 @@ namespace {
 // The mantissa's digits as they are read: the first kKept significant ones exactly, the
 // zeros after the last nonzero digit held back (they only scale), and whether a nonzero
 // digit beyond the kept ones was dropped.
-constexpr long long kKept = 38; // 10^38 < 2^128
+constexpr long long kKept = 38;     // 10^38 < 2^128
+constexpr long long kKeptNarrow = 19; // 10^19 < 2^64
 
-constexpr auto kPowersOfTen128 = [] {
+template <class Integer, int kCount>
+constexpr auto PowersOfTen()
+{
     struct Table {
-        Uint128 value[kKept + 1];
+        Integer value[kCount];
     } table{};
-    Uint128 p = 1;
+    Integer p = 1;
     for (auto& power : table.value) {
         power = p;
         p *= 10;
     }
     return table;
-}();
+}
 
-struct Significand {
-    Uint128 digits = 0;
-    long long taken = 0;       // digits in `digits`
-    long long significant = 0; // digits from the first nonzero one on
-    bool truncated = false;
+constexpr auto kPowersOfTen128 = PowersOfTen<Uint128, kKept + 1>();
+constexpr auto kPowersOfTen64 = PowersOfTen<std::uint64_t, kKeptNarrow + 1>();
 
-    void Take(unsigned digit)
-    {
-        if (digit == 0) {
-            if (significant != 0)
-                ++significant;
-            return;
-        }
-        const long long next = significant + 1;
-        if (next <= kKept) {
-            digits = digits * kPowersOfTen128.value[next - taken] + digit;
-            taken = next;
-        } else {
-            Truncate();
-        }
-        significant = next;
-    }
-
-    // Eight digits at once, known to be digits; `zeros` when all are "0".
-    void TakeEight(const char* eight, bool zeros)
-    {
-        if (zeros) {
-            if (significant != 0)
-                significant += 8;
-        } else if (significant >= kKept) {
-            Truncate();
-            significant += 8;
-        } else {
-            for (int i = 0; i < 8; ++i)
-                Take(static_cast<unsigned>(eight[i] - '0'));
-        }
-    }
-
-    // The zeros held back fill the kept digits, so that they are at least 10^37.
-    void Truncate()
-    {
-        if (taken < kKept) {
-            digits *= kPowersOfTen128.value[kKept - taken];
-            taken = kKept;
-        }
-        truncated = true;
-    }
-};
+constexpr std::uint64_t kEightZeros = 0x3030303030303030ULL;
 
 std::uint64_t LoadEight(const char* p)
 {
@@ -89,8 +48,6 @@ std::uint64_t LoadEight(const char* p)
     return block;
 }
 
-constexpr std::uint64_t kEightZeros = 0x3030303030303030ULL;
-
 bool AllDigits(std::uint64_t block)
 {
     // Each byte from '0' to '9': subtracting '0' borrows from no byte above 0x2F, adding 0x46
@@ -98,26 +55,118 @@ bool AllDigits(std::uint64_t block)
     return (((block + 0x4646464646464646ULL) | (block - kEightZeros)) & 0x8080808080808080ULL) == 0;
 }
 
+// The value of eight digits, the first in the lowest byte.
+std::uint64_t EightDigitsValue(std::uint64_t block)
+{
+    std::uint64_t v = block - kEightZeros;
+    v = v * 10 + (v >> 8); // pairs of digits
+    v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+         (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+        32;
+    return v;
+}
+
+struct Significand {
+    Uint128 digits = 0;
+    long long taken = 0;       // digits in `digits`
+    long long significant = 0; // digits from the first nonzero one on
+    bool truncated = false;
+
+    // Eight digits (known to be digits) taken as one number, unless they would pass the kept
+    // digits.
+    void TakeEight(std::uint64_t block)
+    {
+        if (block == kEightZeros) {
+            if (significant != 0)
+                significant += 8;
+            return;
+        }
+        if (significant >= kKept)
+            return Truncate(8);
+        // Bytes that are not "0": the lowest is the first nonzero digit, the highest the last.
+        const std::uint64_t nonzero = ((block - kEightZeros) + 0x7F7F7F7F7F7F7F7FULL) & 0x8080808080808080ULL;
+        const int count = significant == 0 ? 8 - __builtin_ctzll(nonzero) / 8 : 8; // leading zeros do not count
+        const int trailingZeros = __builtin_clzll(nonzero) / 8;
+        if (significant + count > kKept) {
+            for (int i = 8 - count; i < 8; ++i)
+                TakeOne(static_cast<unsigned>((block >> (8 * i)) & 0xF));
+            return;
+        }
+        // The trailing zeros are shifted out and held back like any others.
+        const std::uint64_t shifted =
+            trailingZeros == 0 ? block : (block << (8 * trailingZeros)) | (kEightZeros >> (64 - 8 * trailingZeros));
+        const std::uint64_t value = EightDigitsValue(shifted);
+        const long long next = significant + count - trailingZeros; // the last nonzero digit
+        if (next <= kKeptNarrow)
+            digits = Low(digits) * kPowersOfTen64.value[next - taken] + value;
+        else
+            digits = digits * kPowersOfTen128.value[next - taken] + value;
+        taken = next;
+        significant += count;
+    }
+
+    void TakeOne(unsigned digit)
+    {
+        if (digit == 0) {
+            if (significant != 0)
+                ++significant;
+            return;
+        }
+        const long long next = significant + 1;
+        if (next > kKept)
+            return Truncate(1);
+        digits = digits * kPowersOfTen128.value[next - taken] + digit;
+        taken = significant = next;
+    }
+
+    // Digits beyond the kept ones, a nonzero one among them. The zeros held back fill the
+    // kept digits, so that they are at least 10^37.
+    void Truncate(int count)
+    {
+        if (taken < kKept) {
+            digits *= kPowersOfTen128.value[kKept - taken];
+            taken = kKept;
+        }
+        truncated = true;
+        significant += count;
+    }
+};
+
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-// Feeds a run of digits to the significand; gives where the run ends. Long runs go eight
-// digits at a time.
-const char* ScanDigits(const char* p, const char* end, Significand& significand)
+// Feeds a run of digits to the significand; gives where the run ends. While fewer than 19
+// digits count, with none held back, each is simply taken into one word; after that, eight
+// go at a time where they can. The significand is worked on in a local copy, which the
+// caller keeps in a local of its own, out of reach of the text's characters.
+[[gnu::always_inline]] inline const char* ScanDigits(const char* p, const char* end, Significand& s)
 {
+    if (s.significant < kKeptNarrow && s.taken == s.significant) {
+        std::uint64_t narrow = Low(s.digits);
+        long long count = s.significant;
+        for (; p != end && count < kKeptNarrow; ++p) {
+            const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            if ((digit | count) != 0) { // a leading zero does not count
+                narrow = narrow * 10 + digit;
+                ++count;
+            }
+        }
+        s.digits = narrow;
+        s.taken = s.significant = count;
+    }
     while (end - p >= 8) {
         const std::uint64_t block = LoadEight(p);
         if (!AllDigits(block))
             break;
-        significand.TakeEight(p, block == kEightZeros);
+        s.TakeEight(block);
         p += 8;
     }
-    while (p != end && IsDigit(*p)) {
-        significand.Take(static_cast<unsigned>(*p - '0'));
-        ++p;
-    }
+    for (; p != end && IsDigit(*p); ++p)
+        s.TakeOne(static_cast<unsigned>(*p - '0'));
     return p;
 }
 
@@ -126,6 +175,16 @@ const char* SkipBlanks(const char* p, const char* end)
     while (p != end && *p == ' ')
         ++p;
     return p;
+}
+
+bool StartsWith(const char* p, const char* end, std::string_view prefix)
+{
+    if (prefix.empty() || static_cast<std::size_t>(end - p) < prefix.size())
+        return false;
+    for (const char c : prefix)
+        if (*p++ != c)
+            return false;
+    return true;
 }
 
 // An accepted text: its sign, its significant digits and its decimal scale, and where the
@@ -140,7 +199,8 @@ struct Number {
     const char* fractionEnd = nullptr;
 };
 
-// One pass over the text: the grammar and the digits at once.
+// One pass over the text: the grammar and the digits at once. The significand is built in a
+// local that the text's characters cannot alias, so that it stays in registers.
 bool Parse(std::string_view text, std::string_view separator, Number& number)
 {
     const char* p = text.data();
@@ -151,17 +211,23 @@ bool Parse(std::string_view text, std::string_view separator, Number& number)
         ++p;
     }
 
-    number.integerBegin = p;
-    p = ScanDigits(p, end, number.significand);
-    number.integerEnd = number.fractionBegin = number.fractionEnd = p;
-    if (!separator.empty() && static_cast<std::size_t>(end - p) >= separator.size() &&
-        std::memcmp(p, separator.data(), separator.size()) == 0) {
+    Significand significand;
+    const char* const integerBegin = p;
+    p = ScanDigits(p, end, significand);
+    const char* const integerEnd = p;
+    const char* fractionBegin = p;
+    if (StartsWith(p, end, separator)) {
         p += separator.size();
-        number.fractionBegin = p;
-        p = number.fractionEnd = ScanDigits(p, end, number.significand);
-    } else if (p == number.integerBegin) {
+        fractionBegin = p;
+        p = ScanDigits(p, end, significand);
+    } else if (p == integerBegin) {
         return false; // neither a digit nor the separator
     }
+    number.significand = significand;
+    number.integerBegin = integerBegin;
+    number.integerEnd = integerEnd;
+    number.fractionBegin = fractionBegin;
+    number.fractionEnd = p;
 
     int exponent = 0;
     if (p != end && (*p == 'E' || *p == 'e')) {
