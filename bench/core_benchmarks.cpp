@@ -142,7 +142,7 @@ const ValueCase kValueCases[] = {
     {"typical/two_thirds", 2.0L / 3.0L},
     {"integer/100", 100.0L},
     {"integer/123456789012345", 123456789012345.0L},
-    {"integer/0", 0.0L},
+    {"zero/0", 0.0L},
     {"below_1e-2/0,00012345", 0.00012345L},
     {"below_1e-2/1,5E-5", 0.000015L},
     {"below_1e-2/-4,99999999953663E-7", -4.99999999953663e-7L},
@@ -156,11 +156,18 @@ const ValueCase kValueCases[] = {
     {"tiny/3,6E-4951", 3.6e-4951L},
 };
 
+// Into a string that keeps its storage, as the recalculation writes its results; the peer
+// writes into a buffer on the stack.
 void NumberToTextBenchmark(benchmark::State& state, long double value)
 {
     SetDecimalSeparator(",");
+    std::string text;
     Paired(
-        state, [&] { benchmark::DoNotOptimize(NumberToText(value)); },
+        state,
+        [&] {
+            NumberToText(value, text);
+            benchmark::DoNotOptimize(text.data());
+        },
         [&] {
             char text[48];
             std::snprintf(text, sizeof text, "%.15Lg", value);

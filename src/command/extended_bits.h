@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 
 // The x87 extended format bit by bit: a 64-bit significand with an explicit integer bit and
 // a 15-bit exponent biased by 16383; exponent 0 holds the subnormals, whose least value is
@@ -12,10 +13,11 @@ inline constexpr int kExtendedMaxExponent = 16383;  // of the greatest finite va
 
 inline long double ExtendedFromBits(std::uint64_t significand, int biasedExponent)
 {
-    unsigned char bytes[sizeof(long double)] = {};
-    const auto exponent = static_cast<std::uint16_t>(biasedExponent);
-    std::memcpy(bytes, &significand, sizeof significand);
-    std::memcpy(bytes + sizeof significand, &exponent, sizeof exponent);
+    // One 16-byte store, from which the 10-byte load is forwarded; two smaller stores would
+    // make the processor wait for them to reach the cache.
+    alignas(16) unsigned char bytes[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(bytes),
+                    _mm_set_epi64x(static_cast<long long>(biasedExponent), static_cast<long long>(significand)));
     long double value;
     std::memcpy(&value, bytes, sizeof value);
     return value;

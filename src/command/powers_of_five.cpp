@@ -4,22 +4,9 @@
 
 namespace {
 
-// 5^q = 5^(28 i) * 5^j with 0 <= j < 28: 5^27 < 2^64 is exact in one word, and the blocks
-// 5^(28 i) come from a table that the compiler works out below.
-constexpr int kBlock = 28;
-constexpr int kLeastBlock = -180; // 28 * -180 = kLeastPowerOfFive
-constexpr int kGreatestBlock = 177; // 28 * 177 + 27 = kGreatestPowerOfFive
+constexpr int kLeastBlock = kLeastBlockOfFive;
+constexpr int kGreatestBlock = kGreatestBlockOfFive;
 constexpr int kBlocks = kGreatestBlock - kLeastBlock + 1;
-
-constexpr std::array<std::uint64_t, kBlock> kSmallPowers = [] {
-    std::array<std::uint64_t, kBlock> powers{};
-    std::uint64_t p = 1;
-    for (auto& power : powers) {
-        power = p;
-        p *= 5;
-    }
-    return powers;
-}();
 
 // A positive number to 256 bits: limb[3] holds the top bit; value = limbs * 2^(exponent - 255).
 struct Wide {
@@ -64,17 +51,14 @@ constexpr Wide DividedBy(const Wide& x, std::uint64_t divisor)
     return Normalised(quotient, x.exponent - 64);
 }
 
-struct Block {
-    Uint128 significand;
-    int exponent;
-};
+} // namespace
 
 // Each step multiplies or divides by 5^14 twice, truncating at 256 bits: after at most 360
 // steps the 256-bit value is below the true one by less than 2^-245 of it, so the top 128
 // bits are the true ones truncated, or one less.
-constexpr std::array<Block, kBlocks> kBlockPowers = [] {
+constexpr std::array<BlockOfFive, kBlocks> kBlocksOfFive = [] {
     constexpr std::uint64_t kHalfBlock = 6103515625ULL; // 5^14
-    std::array<Block, kBlocks> blocks{};
+    std::array<BlockOfFive, kBlocks> blocks{};
     auto keep = [&](int i, const Wide& w) {
         blocks[i - kLeastBlock] = {(static_cast<Uint128>(w.limb[3]) << 64) | w.limb[2], w.exponent};
     };
@@ -95,25 +79,16 @@ constexpr std::array<Block, kBlocks> kBlockPowers = [] {
     return blocks;
 }();
 
-static_assert(kBlockPowers[1 - kLeastBlock].significand == static_cast<Uint128>(7450580596923828125ULL) * 5 << 62 &&
-                  kBlockPowers[1 - kLeastBlock].exponent == 65,
+constexpr std::array<std::uint64_t, kBlockOfFive> kSmallPowersOfFive = [] {
+    std::array<std::uint64_t, kBlockOfFive> powers{};
+    std::uint64_t p = 1;
+    for (auto& power : powers) {
+        power = p;
+        p *= 5;
+    }
+    return powers;
+}();
+
+static_assert(kBlocksOfFive[1 - kLeastBlock].significand == static_cast<Uint128>(7450580596923828125ULL) * 5 << 62 &&
+                  kBlocksOfFive[1 - kLeastBlock].exponent == 65,
               "5^28, a 66-bit number, is exact");
-
-} // namespace
-
-PowerOfFive PowerOfFiveFor(int q)
-{
-    const int i = q >= 0 ? q / kBlock : -((kBlock - 1 - q) / kBlock);
-    const int j = q - kBlock * i;
-    const Block& block = kBlockPowers[static_cast<std::size_t>(i - kLeastBlock)];
-    const bool exact = q >= 0 && q <= 55;
-    if (j == 0)
-        return {block.significand, block.exponent, exact};
-    // The block's error of at most 2 in its last place grows by the factor below 2^64 and
-    // the renormalisation to at most 4, and the truncation adds 1.
-    const Uint192 product = MultiplyWide(kSmallPowers[static_cast<std::size_t>(j)], block.significand);
-    const int shift = std::countl_zero(High(product.high)); // the top bit moves up by 64 - shift
-    const Uint128 significand =
-        shift == 0 ? product.high : (product.high << shift) | (product.low >> (64 - shift));
-    return {significand, block.exponent + 64 - shift, exact};
-}

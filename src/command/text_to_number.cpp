@@ -66,6 +66,13 @@ std::uint64_t EightDigitsValue(std::uint64_t block)
     return v;
 }
 
+// The top bit of each byte of eight digits that is not "0": the lowest such byte is the first
+// nonzero digit, the highest the last.
+std::uint64_t NonzeroBytes(std::uint64_t block)
+{
+    return ((block - kEightZeros) + 0x7F7F7F7F7F7F7F7FULL) & 0x8080808080808080ULL;
+}
+
 struct Significand {
     Uint128 digits = 0;
     long long taken = 0;       // digits in `digits`
@@ -83,8 +90,7 @@ struct Significand {
         }
         if (significant >= kKept)
             return Truncate(8);
-        // Bytes that are not "0": the lowest is the first nonzero digit, the highest the last.
-        const std::uint64_t nonzero = ((block - kEightZeros) + 0x7F7F7F7F7F7F7F7FULL) & 0x8080808080808080ULL;
+        const std::uint64_t nonzero = NonzeroBytes(block);
         const int count = significant == 0 ? 8 - __builtin_ctzll(nonzero) / 8 : 8; // leading zeros do not count
         const int trailingZeros = __builtin_clzll(nonzero) / 8;
         if (significant + count > kKept) {
@@ -119,8 +125,8 @@ struct Significand {
         taken = significant = next;
     }
 
-    // Digits beyond the kept ones, a nonzero one among them. The zeros held back fill the
-    // kept digits, so that they are at least 10^37.
+    // `count` digits beyond the kept ones, a nonzero one among them. The zeros held back
+    // fill the kept digits, so that they are at least 10^37.
     void Truncate(int count)
     {
         if (taken < kKept) {
@@ -137,15 +143,48 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Feeds a run of digits to the significand; gives where the run ends. While fewer than 19
-// digits count, with none held back, each is simply taken into one word; after that, eight
-// go at a time where they can. The significand is worked on in a local copy, which the
-// caller keeps in a local of its own, out of reach of the text's characters.
+// Digits beyond the kept ones, eight at a time: only counted, and watched for a nonzero one.
+const char* CountDroppedDigits(const char* p, const char* end, Significand& s)
+{
+    const char* const start = p;
+    bool nonzero = false;
+    while (end - p >= 8) {
+        const std::uint64_t block = LoadEight(p);
+        if (!AllDigits(block))
+            break;
+        nonzero |= block != kEightZeros;
+        p += 8;
+    }
+    if (nonzero)
+        s.Truncate(0);
+    s.significant += p - start;
+    return p;
+}
+
+// Feeds a run of digits to the significand; gives where the run ends. Leading zeros go
+// eight at a time; while fewer than 19 digits count, with none held back, each is simply
+// taken into one word; after that eight go at a time, and beyond the kept digits they are
+// only counted. The significand lives in a local of the caller's, out of reach of the
+// text's characters, so that it can stay in registers.
 [[gnu::always_inline]] inline const char* ScanDigits(const char* p, const char* end, Significand& s)
 {
+    if (s.significant == 0)
+        while (end - p >= 8 && LoadEight(p) == kEightZeros)
+            p += 8;
     if (s.significant < kKeptNarrow && s.taken == s.significant) {
         std::uint64_t narrow = Low(s.digits);
         long long count = s.significant;
+        while (count <= kKeptNarrow - 8 && end - p >= 8) {
+            const std::uint64_t block = LoadEight(p);
+            if (!AllDigits(block))
+                break;
+            if (count == 0) // leading zeros do not count
+                count = 8 - __builtin_ctzll(NonzeroBytes(block)) / 8;
+            else
+                count += 8;
+            narrow = narrow * 100000000 + EightDigitsValue(block);
+            p += 8;
+        }
         for (; p != end && count < kKeptNarrow; ++p) {
             const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
             if (digit > 9)
@@ -159,6 +198,10 @@ bool IsDigit(char c)
         s.taken = s.significant = count;
     }
     while (end - p >= 8) {
+        if (s.significant >= kKept) {
+            p = CountDroppedDigits(p, end, s);
+            break;
+        }
         const std::uint64_t block = LoadEight(p);
         if (!AllDigits(block))
             break;
