@@ -115,6 +115,8 @@ TEST(TextToNumberAgainstTheLibrary, GeneratedTextsOfEveryLengthAndScale)
             digits += static_cast<char>('0' + digit(random));
         if (i % 7 == 0) // trailing zeros, which only scale
             digits.append(static_cast<std::size_t>(digit(random) * 3), '0');
+        if (i % 11 == 0) // leading zeros, which change nothing
+            digits.insert(0, static_cast<std::size_t>(digit(random) * 5), '0');
         const std::size_t point = std::uniform_int_distribution<std::size_t>(0, digits.size())(random);
         std::string text = digits.substr(0, point) + "." + digits.substr(point);
         const int e = i % 3 == 0 ? smallExponent(random) : exponent(random);
