@@ -247,17 +247,27 @@ void RecalculationBenchmark(benchmark::State& state)
         state.SkipWithError("wrong result");
 }
 
+// The names in the order of registration, in which the table lists them whatever order the
+// repetitions ran in.
+std::vector<std::string> g_order;
+
+template <class... Arguments>
+void Register(const std::string& name, Arguments... arguments)
+{
+    g_order.push_back(name);
+    benchmark::RegisterBenchmark(name.c_str(), arguments...);
+}
+
 void RegisterAll()
 {
     for (const TextCase& c : TextCases())
-        benchmark::RegisterBenchmark((std::string("TextToNumber/") + c.name).c_str(), TextToNumberBenchmark, c);
+        Register(std::string("TextToNumber/") + c.name, TextToNumberBenchmark, c);
     for (const ValueCase& c : kValueCases)
-        benchmark::RegisterBenchmark((std::string("NumberToText/") + c.name).c_str(), NumberToTextBenchmark, c.value);
+        Register(std::string("NumberToText/") + c.name, NumberToTextBenchmark, c.value);
     const char* const examples[] = {"first_example", "second_example", "third_example"};
     for (int i = 0; i < 3; ++i)
-        benchmark::RegisterBenchmark((std::string("SolveShieldedPair/") + examples[i]).c_str(),
-                                     SolveShieldedPairBenchmark, kWorkedExamples[i]);
-    benchmark::RegisterBenchmark("RecalculationCommand/first_example", RecalculationBenchmark);
+        Register(std::string("SolveShieldedPair/") + examples[i], SolveShieldedPairBenchmark, kWorkedExamples[i]);
+    Register("RecalculationCommand/first_example", RecalculationBenchmark);
 }
 
 // The console output as usual, then one line a paired benchmark: the median (or the one run)
@@ -289,6 +299,8 @@ public:
         };
         std::map<std::string, Class> classes;
         std::vector<std::string> order;
+        const auto position = [](const Row& row) { return std::find(g_order.begin(), g_order.end(), row.name) - g_order.begin(); };
+        std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) { return position(a) < position(b); });
         for (const Row& row : rows_) {
             std::printf("%-48s %10.1f %10.1f %7.2f\n", row.name.c_str(), row.project, row.peer, row.ratio);
             const std::string name = row.name.substr(0, row.name.rfind('/'));

@@ -3,8 +3,39 @@
 #include "command/extended_bits.h"
 #include "command/powers_of_five.h"
 
-#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Below the least normal value the result keeps fewer bits of h (value (h + f) * 2^lsb, f
+// exact below / 2^128 or within [0, error]), down to none.
+std::optional<long double> RoundedToSubnormal(Uint128 h, Uint128 below, bool exact, std::uint64_t error, int lsb)
+{
+    const int drop = (kExtendedMinExponent - 63) - lsb; // more than 64
+    if (drop > 128) {
+        // Below half the least subnormal: zero, unless the error could reach that half.
+        if (drop > 129 || exact || h <= ~Uint128{0} - error)
+            return 0.0L;
+        return std::nullopt;
+    }
+    const std::uint64_t kept = drop == 128 ? 0 : Low(h >> drop);
+    const Uint128 rest = drop == 128 ? h : h & ((Uint128{1} << drop) - 1);
+    const Uint128 half = Uint128{1} << (drop - 1);
+    bool up;
+    if (exact)
+        up = rest > half || (rest == half && (below != 0 || (kept & 1) != 0));
+    else if (rest < half - error)
+        up = false;
+    else if (rest > half)
+        up = true;
+    else
+        return std::nullopt;
+    // A subnormal that rounds up to 2^63 is the least normal value.
+    const std::uint64_t significand = kept + up;
+    return ExtendedFromBits(significand, static_cast<int>(significand >> 63));
+}
+
+} // namespace
 
 std::optional<long double> RoundDecimalToExtended(Uint128 digits, bool truncated, int q)
 {
@@ -22,47 +53,36 @@ std::optional<long double> RoundDecimalToExtended(Uint128 digits, bool truncated
         --lsb;
     }
     // Exact: f is below / 2^128. Otherwise f lies in [0, error]: the power's error times a
-    // normalised multiplicand, the truncated digits' (under 2^s times the power), the bits cut
-    // off, all doubled by the renormalisation.
+    // normalised multiplicand, the truncated digits' (under 2^s times the power, s at most 5
+    // for at least 37 digits), the bits cut off, all doubled by the renormalisation.
     const bool exact = power.exact && !truncated;
-    const Uint128 error = exact ? 0 : 2 * (kPowerOfFiveError + 2 + (truncated ? Uint128{1} << s : 0));
+    const std::uint64_t error = exact ? 0 : 2 * (kPowerOfFiveError + 2 + (truncated ? std::uint64_t{1} << s : 0));
 
-    int top = lsb + 127; // value in [2^top, 2^(top + 1))
+    const int top = lsb + 127; // value in [2^top, 2^(top + 1))
     if (top > kExtendedMaxExponent)
         return HUGE_VALL;
-    const int resultLsb = std::max(top - 63, kExtendedMinExponent - 63);
-    const int drop = resultLsb - lsb; // 64 for a normal result, more for a subnormal
-    if (drop > 128) {
-        // Below half the least subnormal: zero, unless the error could reach that half.
-        if (drop > 129 || exact || h <= ~Uint128{0} - error)
-            return 0.0L;
-        return std::nullopt;
-    }
+    if (top < kExtendedMinExponent)
+        return RoundedToSubnormal(h, below, exact, error, lsb);
 
-    const std::uint64_t kept = drop == 128 ? 0 : Low(h >> drop);
-    const Uint128 rest = drop == 128 ? h : h & ((Uint128{1} << drop) - 1);
-    const Uint128 half = Uint128{1} << (drop - 1);
+    // A normal result keeps the top 64 bits of h; the low 64 decide its rounding.
+    const std::uint64_t kept = High(h);
+    const std::uint64_t rest = Low(h);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
     bool up;
     if (exact)
-        up = rest > half || (rest == half && (below != 0 || (kept & 1) != 0));
-    else if (rest < half - error)
+        up = rest > kHalf || (rest == kHalf && (below != 0 || (kept & 1) != 0));
+    else if (rest < kHalf - error)
         up = false;
-    else if (rest > half)
+    else if (rest > kHalf)
         up = true;
     else
         return std::nullopt;
-
-    Uint128 rounded = Uint128{kept} + up;
-    int biased;
-    if (top >= kExtendedMinExponent) {
-        if (High(rounded) != 0) { // the significand carried over to 2^64
-            rounded = Uint128{1} << 63;
-            if (++top > kExtendedMaxExponent)
-                return HUGE_VALL;
-        }
-        biased = top + kExtendedBias;
-    } else {
-        biased = static_cast<int>(Low(rounded) >> 63); // a subnormal that rounded up to the least normal
+    std::uint64_t significand = kept + up;
+    int exponent = top;
+    if (significand == 0) { // all ones carried over to 2^64
+        significand = kHalf;
+        if (++exponent > kExtendedMaxExponent)
+            return HUGE_VALL;
     }
-    return ExtendedFromBits(Low(rounded), biased);
+    return ExtendedFromBits(significand, exponent + kExtendedBias);
 }

@@ -6,12 +6,14 @@
 #include "platform/floating_point_modes.h"
 #include "platform/regional_settings.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <emmintrin.h>
 #include <locale.h>
 
 namespace {
@@ -143,11 +145,35 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Digits beyond the kept ones, eight at a time: only counted, and watched for a nonzero one.
+// Sixteen characters at once: whether all are digits, and whether all are "0".
+struct SixteenDigits {
+    bool digits;
+    bool zeros;
+};
+
+SixteenDigits LoadSixteen(const char* p)
+{
+    const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i values = _mm_sub_epi8(text, _mm_set1_epi8('0'));
+    const __m128i nine = _mm_set1_epi8(9);
+    const bool digits = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(values, nine), nine)) == 0xFFFF;
+    const bool zeros = _mm_movemask_epi8(_mm_cmpeq_epi8(values, _mm_setzero_si128())) == 0xFFFF;
+    return {digits, zeros};
+}
+
+// Digits beyond the kept ones, sixteen or eight at a time: only counted, and watched for a
+// nonzero one.
 const char* CountDroppedDigits(const char* p, const char* end, Significand& s)
 {
     const char* const start = p;
     bool nonzero = false;
+    while (end - p >= 16) {
+        const SixteenDigits sixteen = LoadSixteen(p);
+        if (!sixteen.digits)
+            break;
+        nonzero |= !sixteen.zeros;
+        p += 16;
+    }
     while (end - p >= 8) {
         const std::uint64_t block = LoadEight(p);
         if (!AllDigits(block))
@@ -161,16 +187,19 @@ const char* CountDroppedDigits(const char* p, const char* end, Significand& s)
     return p;
 }
 
-// Feeds a run of digits to the significand; gives where the run ends. Leading zeros go
-// eight at a time; while fewer than 19 digits count, with none held back, each is simply
-// taken into one word; after that eight go at a time, and beyond the kept digits they are
-// only counted. The significand lives in a local of the caller's, out of reach of the
+// Feeds a run of digits to the significand; gives where the run ends. Leading zeros are
+// skipped sixteen at a time; while fewer than 19 digits count, with none held back, each is
+// simply taken into one word; after that eight go at a time, and beyond the kept digits they
+// are only counted. The significand lives in a local of the caller's, out of reach of the
 // text's characters, so that it can stay in registers.
 [[gnu::always_inline]] inline const char* ScanDigits(const char* p, const char* end, Significand& s)
 {
-    if (s.significant == 0)
-        while (end - p >= 8 && LoadEight(p) == kEightZeros)
-            p += 8;
+    if (s.significant == 0) {
+        while (end - p >= 16 && LoadSixteen(p).zeros)
+            p += 16;
+        while (p != end && *p == '0')
+            ++p;
+    }
     if (s.significant < kKeptNarrow && s.taken == s.significant) {
         std::uint64_t narrow = Low(s.digits);
         long long count = s.significant;
@@ -178,24 +207,20 @@ const char* CountDroppedDigits(const char* p, const char* end, Significand& s)
             const std::uint64_t block = LoadEight(p);
             if (!AllDigits(block))
                 break;
-            if (count == 0) // leading zeros do not count
-                count = 8 - __builtin_ctzll(NonzeroBytes(block)) / 8;
-            else
-                count += 8;
             narrow = narrow * 100000000 + EightDigitsValue(block);
+            count += 8;
             p += 8;
         }
-        for (; p != end && count < kKeptNarrow; ++p) {
+        const char* const start = p;
+        const char* const stop = p + std::min<std::ptrdiff_t>(end - p, kKeptNarrow - count);
+        for (; p != stop; ++p) {
             const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
             if (digit > 9)
                 break;
-            if ((digit | count) != 0) { // a leading zero does not count
-                narrow = narrow * 10 + digit;
-                ++count;
-            }
+            narrow = narrow * 10 + digit;
         }
         s.digits = narrow;
-        s.taken = s.significant = count;
+        s.taken = s.significant = count + (p - start);
     }
     while (end - p >= 8) {
         if (s.significant >= kKept) {
