@@ -23,6 +23,7 @@
 #include <locale.h>
 #include <map>
 #include <new>
+#include <unistd.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -40,16 +41,18 @@ locale_t CLocale()
 
 // Runs the project's and the peer's call in alternating batches of the same size, each
 // batch timed on its own, the order swapped every iteration. The benchmark's own time is
-// that of both batches; the counters carry the project's and the peer's time per call, and
-// their ratio.
+// that of both batches; the counters carry the project's and the peer's time per call,
+// their ratio, and the heap allocations of a call.
+constexpr int kBatch = 32;
+
 template <class Project, class Peer>
 void Paired(benchmark::State& state, Project project, Peer peer)
 {
     using Clock = std::chrono::steady_clock;
-    constexpr int kBatch = 32;
     std::chrono::duration<double> projectTime{0};
     std::chrono::duration<double> peerTime{0};
     bool projectFirst = true;
+    const std::size_t allocationsBefore = g_allocations;
     for (auto _ : state) {
         for (int round = 0; round < 2; ++round) {
             const bool runProject = (round == 0) == projectFirst;
@@ -66,6 +69,8 @@ void Paired(benchmark::State& state, Project project, Peer peer)
         projectFirst = !projectFirst;
     }
     const double calls = static_cast<double>(state.iterations()) * kBatch;
+    const auto allocations = static_cast<double>(g_allocations - allocationsBefore);
+    state.counters["allocations"] = allocations / (2 * calls); // the project's and the peer's calls
     state.counters["project_ns"] = projectTime.count() / calls * 1e9;
     state.counters["peer_ns"] = peerTime.count() / calls * 1e9;
     state.counters["ratio"] = projectTime.count() / peerTime.count();
@@ -162,6 +167,7 @@ void NumberToTextBenchmark(benchmark::State& state, long double value)
 {
     SetDecimalSeparator(",");
     std::string text;
+    NumberToText(value, text); // the string gets its storage
     Paired(
         state,
         [&] {
@@ -206,7 +212,6 @@ void SolveShieldedPairBenchmark(benchmark::State& state, const TShieldedPairInpu
     SolveUnchecked(input, unchecked);
     if (std::memcmp(&checked, &unchecked, sizeof checked) != 0)
         state.SkipWithError("the unchecked chain gives other records");
-    const std::size_t before = g_allocations;
     Paired(
         state,
         [&] {
@@ -219,7 +224,6 @@ void SolveShieldedPairBenchmark(benchmark::State& state, const TShieldedPairInpu
             SolveUnchecked(input, unchecked);
             benchmark::ClobberMemory();
         });
-    state.counters["allocations"] = static_cast<double>(g_allocations - before);
 }
 
 class InMemoryFields : public FieldTexts {
@@ -241,8 +245,7 @@ void RecalculationBenchmark(benchmark::State& state)
         command.Run(fields);
         benchmark::DoNotOptimize(fields.text[5].data());
     }
-    state.counters["allocations_per_run"] =
-        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+    state.counters["allocations"] = static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
     if (fields.text[5] != "80,5872942261445")
         state.SkipWithError("wrong result");
 }
@@ -270,28 +273,40 @@ void RegisterAll()
     Register("RecalculationCommand/first_example", RecalculationBenchmark);
 }
 
-// The console output as usual, then one line a paired benchmark: the median (or the one run)
-// of the project, of the peer and of their ratio; and for each class, its highest ratio and
-// how far its slowest case is above its fastest.
+// The console output as usual, then one line a benchmark with the median of its repetitions
+// (or its one run): the project's time, the peer's and their ratio where it has a peer, and
+// the heap allocations of one call where they are counted; then for each class of paired
+// benchmarks its highest ratio and how far its slowest case is above its fastest.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!(single || median) || run.counters.count("ratio") == 0)
+            if (!(single || median) || run.error_occurred)
                 continue;
-            rows_.push_back({run.run_name.function_name, run.counters.at("project_ns").value,
-                             run.counters.at("peer_ns").value, run.counters.at("ratio").value});
+            const auto counter = [&](const char* name) {
+                const auto found = run.counters.find(name);
+                return found == run.counters.end() ? -1.0 : found->second.value;
+            };
+            const double project = counter("project_ns");
+            rows_.push_back({run.run_name.function_name, project >= 0 ? project : run.GetAdjustedRealTime(),
+                             counter("peer_ns"), counter("ratio"), counter("allocations")});
         }
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-48s %10s %10s %7s\n", "paired benchmark (medians)", "project ns", "peer ns", "ratio");
+        const auto position = [](const Row& row) {
+            return std::find(g_order.begin(), g_order.end(), row.name) - g_order.begin();
+        };
+        std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) { return position(a) < position(b); });
+        std::printf("\n%-48s %10s %10s %7s %12s\n", "benchmark (medians)", "project ns", "peer ns", "ratio", "allocations");
         struct Class {
             double worstRatio = 0;
             double fastest = 1e300;
@@ -299,10 +314,17 @@ public:
         };
         std::map<std::string, Class> classes;
         std::vector<std::string> order;
-        const auto position = [](const Row& row) { return std::find(g_order.begin(), g_order.end(), row.name) - g_order.begin(); };
-        std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) { return position(a) < position(b); });
         for (const Row& row : rows_) {
-            std::printf("%-48s %10.1f %10.1f %7.2f\n", row.name.c_str(), row.project, row.peer, row.ratio);
+            std::printf("%-48s %10.1f", row.name.c_str(), row.project);
+            if (row.ratio >= 0)
+                std::printf(" %10.1f %7.2f", row.peer, row.ratio);
+            else
+                std::printf(" %10s %7s", "", "");
+            if (row.allocations >= 0)
+                std::printf(" %12g", row.allocations);
+            std::printf("\n");
+            if (row.ratio < 0)
+                continue;
             const std::string name = row.name.substr(0, row.name.rfind('/'));
             if (classes.count(name) == 0)
                 order.push_back(name);
@@ -321,8 +343,9 @@ private:
     struct Row {
         std::string name;
         double project;
-        double peer;
-        double ratio;
+        double peer;        // below zero: no peer
+        double ratio;       // below zero: no peer
+        double allocations; // a call's or a run's; below zero: not counted
     };
     std::vector<Row> rows_;
 };
