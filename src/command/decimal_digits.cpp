@@ -29,6 +29,7 @@ struct Scaled {
     std::uint64_t below;
     int fractionBits;
     Uint128 error;
+    int k;
 
     void TimesTen()
     {
@@ -38,6 +39,7 @@ struct Scaled {
         integer = integer * 10 + Low(fraction10 >> fractionBits);
         fraction = fraction10 & ((Uint128{1} << fractionBits) - 1);
         error *= 10;
+        ++k;
     }
 };
 
@@ -50,11 +52,22 @@ Scaled Scale(NormalisedExtended value, int k)
     // each; the integer part starts fractionBits above its lowest bit.
     const int fractionBits = -(64 + value.exponent + k + power.exponent - 127);
     return {Low(product.high >> fractionBits), product.high & ((Uint128{1} << fractionBits) - 1), product.low,
-            fractionBits, power.exact ? 0 : Uint128{kPowerOfFiveError + 1}};
+            fractionBits, power.exact ? 0 : Uint128{kPowerOfFiveError + 1}, k};
+}
+
+// Whether value * 10^k, k from -27 to -1, lies above integer + 1/2, a tie going to the even
+// one: 2 value against (2 integer + 1) * 10^-k, that is significand * 2^(exponent + 1 + k)
+// against (2 integer + 1) * 5^-k, whose odd product fits 128 bits. Exact, and cheap; only
+// for such k can the value lie exactly halfway.
+bool AboveHalfway(NormalisedExtended value, const Scaled& scaled)
+{
+    const Uint128 odd = Uint128{2 * scaled.integer + 1} * kSmallPowersOfFive[static_cast<std::size_t>(-scaled.k)];
+    const int side = CompareShifted(value.significand, value.exponent + 1 + scaled.k, odd);
+    return side > 0 || (side == 0 && (scaled.integer & 1) != 0);
 }
 
 // Rounded to nearest, ties to even; empty when the error leaves it open.
-std::optional<std::uint64_t> RoundedToNearest(const Scaled& scaled)
+std::optional<std::uint64_t> RoundedToNearest(NormalisedExtended value, const Scaled& scaled)
 {
     const Uint128 half = Uint128{1} << (scaled.fractionBits - 1);
     bool up;
@@ -64,6 +77,8 @@ std::optional<std::uint64_t> RoundedToNearest(const Scaled& scaled)
         up = false;
     else if (scaled.fraction > half)
         up = true;
+    else if (scaled.k < 0 && scaled.k >= -27)
+        up = AboveHalfway(value, scaled);
     else
         return std::nullopt;
     return scaled.integer + up;
@@ -100,7 +115,7 @@ EighteenDigits RoundToEighteenDigits(long double magnitude)
         scaled.TimesTen();
         exponent = x;
     }
-    const std::optional<std::uint64_t> rounded = RoundedToNearest(scaled);
+    const std::optional<std::uint64_t> rounded = RoundedToNearest(value, scaled);
     if (!rounded)
         return RoundByLibrary(magnitude);
     if (*rounded == kLimit)

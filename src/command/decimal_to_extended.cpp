@@ -35,6 +35,18 @@ std::optional<long double> RoundedToSubnormal(Uint128 h, Uint128 below, bool exa
     return ExtendedFromBits(significand, static_cast<int>(significand >> 63));
 }
 
+// Whether digits * 10^q (q from -27 to -1) rounds up from kept * 2^(lsb + 64), the point
+// halfway above it being H = (2 kept + 1) * 2^(lsb + 63); a tie goes to the even one. Only
+// here can the value be H itself: digits * 10^q = H means digits = (2 kept + 1) * 5^-q *
+// 2^(lsb + 63 - q), whose odd part fits 128 bits for 5^-q below 2^63. So the comparison of
+// digits with that is exact, and cheap.
+bool AboveHalfway(Uint128 digits, int q, std::uint64_t kept, int lsb)
+{
+    const Uint128 odd = ((Uint128{kept} << 1) | 1) * kSmallPowersOfFive[static_cast<std::size_t>(-q)];
+    const int halfwayAbove = CompareShifted(odd, lsb + 63 - q, digits); // sign of H - value
+    return halfwayAbove < 0 || (halfwayAbove == 0 && (kept & 1) != 0);
+}
+
 } // namespace
 
 std::optional<long double> RoundDecimalToExtended(Uint128 digits, bool truncated, int q)
@@ -75,6 +87,8 @@ std::optional<long double> RoundDecimalToExtended(Uint128 digits, bool truncated
         up = false;
     else if (rest > kHalf)
         up = true;
+    else if (!truncated && q < 0 && q >= -27)
+        up = AboveHalfway(digits, q, kept, lsb);
     else
         return std::nullopt;
     std::uint64_t significand = kept + up;

@@ -49,3 +49,18 @@ inline constexpr Uint192 MultiplyWide(std::uint64_t a, Uint128 b)
     const Uint128 high = static_cast<Uint128>(a) * High(b) + High(low);
     return {high, Low(low)};
 }
+
+// The sign of a * 2^shift - b, for a and b not zero: exact, whatever the shift.
+inline constexpr int CompareShifted(Uint128 a, int shift, Uint128 b)
+{
+    if (shift > 0) {
+        if (shift > CountLeadingZeros(a)) // a * 2^shift is 2^128 or more
+            return 1;
+        a <<= shift;
+    } else if (shift < 0) {
+        if (-shift > CountLeadingZeros(b))
+            return -1;
+        b <<= -shift;
+    }
+    return a > b ? 1 : a < b ? -1 : 0;
+}

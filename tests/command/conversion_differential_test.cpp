@@ -149,8 +149,13 @@ TEST(TextToNumberAgainstTheLibrary, PointsHalfwayBetweenTwoExtendedValuesAndThei
     for (int i = 0; i < 3000; ++i) {
         // The exact expansion of an odd multiple of 2^-j has at most 20 + 0.7 j significant
         // digits: j up to 7000 keeps it within the 4933 digits a text may have.
-        const long double x = i % 3 == 0 ? std::nextafter(std::ldexp(1.0L, static_cast<int>(random() % 600) - 300), 0.0L)
-                                         : RandomExtended(random, 16383 - 6930);
+        // Near powers of two; anywhere; and with the last place from 2^-27 to 2^-1, where the
+        // halfway point has at most 38 digits and is told from its neighbours without the library.
+        long double x = RandomExtended(random, 16383 - 6930);
+        if (i % 4 == 0)
+            x = std::nextafter(std::ldexp(1.0L, static_cast<int>(random() % 600) - 300), 0.0L);
+        else if (i % 4 == 1)
+            x = FromBits(random() | 1ULL << 63, 16383 + 63 - 1 - static_cast<unsigned>(random() % 27));
         const long double next = std::nextafter(x, HUGE_VALL);
         if (std::isinf(next))
             continue;
