@@ -3,20 +3,23 @@
 #include "command/extended_bits.h"
 #include "command/powers_of_five.h"
 
-#include <cmath>
 
 namespace {
 
+constexpr RoundedDecimal kUndecided{false, 0, 0};
+constexpr RoundedDecimal kZero{true, 0, 0};
+constexpr RoundedDecimal kInfinity{true, std::uint64_t{1} << 63, 0x7FFF};
+
 // Below the least normal value the result keeps fewer bits of h (value (h + f) * 2^lsb, f
 // exact below / 2^128 or within [0, error]), down to none.
-std::optional<long double> RoundedToSubnormal(Uint128 h, Uint128 below, bool exact, std::uint64_t error, int lsb)
+RoundedDecimal RoundedToSubnormal(Uint128 h, Uint128 below, bool exact, std::uint64_t error, int lsb)
 {
     const int drop = (kExtendedMinExponent - 63) - lsb; // more than 64
     if (drop > 128) {
         // Below half the least subnormal: zero, unless the error could reach that half.
         if (drop > 129 || exact || h <= ~Uint128{0} - error)
-            return 0.0L;
-        return std::nullopt;
+            return kZero;
+        return kUndecided;
     }
     const std::uint64_t kept = drop == 128 ? 0 : Low(h >> drop);
     const Uint128 rest = drop == 128 ? h : h & ((Uint128{1} << drop) - 1);
@@ -29,10 +32,10 @@ std::optional<long double> RoundedToSubnormal(Uint128 h, Uint128 below, bool exa
     else if (rest > half)
         up = true;
     else
-        return std::nullopt;
+        return kUndecided;
     // A subnormal that rounds up to 2^63 is the least normal value.
     const std::uint64_t significand = kept + up;
-    return ExtendedFromBits(significand, static_cast<int>(significand >> 63));
+    return {true, significand, static_cast<int>(significand >> 63)};
 }
 
 // Whether digits * 10^q (q from -27 to -1) rounds up from kept * 2^(lsb + 64), the point
@@ -49,7 +52,7 @@ bool AboveHalfway(Uint128 digits, int q, std::uint64_t kept, int lsb)
 
 } // namespace
 
-std::optional<long double> RoundDecimalToExtended(Uint128 digits, bool truncated, int q)
+RoundedDecimal RoundDecimalToExtended(Uint128 digits, bool truncated, int q)
 {
     // digits * 10^q = (digits << s) * 5^q * 2^(q - s); the 256-bit product of the two
     // normalised significands is taken to its top 128 bits h, with the value (h + f) * 2^lsb.
@@ -72,7 +75,7 @@ std::optional<long double> RoundDecimalToExtended(Uint128 digits, bool truncated
 
     const int top = lsb + 127; // value in [2^top, 2^(top + 1))
     if (top > kExtendedMaxExponent)
-        return HUGE_VALL;
+        return kInfinity;
     if (top < kExtendedMinExponent)
         return RoundedToSubnormal(h, below, exact, error, lsb);
 
@@ -90,13 +93,13 @@ std::optional<long double> RoundDecimalToExtended(Uint128 digits, bool truncated
     else if (!truncated && q < 0 && q >= -27)
         up = AboveHalfway(digits, q, kept, lsb);
     else
-        return std::nullopt;
+        return kUndecided;
     std::uint64_t significand = kept + up;
     int exponent = top;
     if (significand == 0) { // all ones carried over to 2^64
         significand = kHalf;
         if (++exponent > kExtendedMaxExponent)
-            return HUGE_VALL;
+            return kInfinity;
     }
-    return ExtendedFromBits(significand, exponent + kExtendedBias);
+    return {true, significand, exponent + kExtendedBias};
 }

@@ -1,7 +1,7 @@
 #include "command/text_to_number.h"
 
 #include "command/decimal_to_extended.h"
-#include "command/powers_of_five.h"
+#include "command/extended_bits.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
 #include "platform/regional_settings.h"
@@ -356,8 +356,9 @@ long double Rounded(const Number& number, long long q, long long scale)
         return HUGE_VALL;
     if (q + s.taken <= -4951)
         return 0.0L;
-    if (const auto value = RoundDecimalToExtended(s.digits, s.truncated, static_cast<int>(q)))
-        return *value;
+    const RoundedDecimal rounded = RoundDecimalToExtended(s.digits, s.truncated, static_cast<int>(q));
+    if (rounded.decided)
+        return ExtendedFromBits(rounded.significand, rounded.biasedExponent);
     return RoundedByLibrary(number, scale);
 }
 
