@@ -2,6 +2,7 @@
 
 #include "command/extended_bits.h"
 #include "command/powers_of_five.h"
+#include "command/round_to_nearest.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,19 +70,13 @@ bool AboveHalfway(NormalisedExtended value, const Scaled& scaled)
 // Rounded to nearest, ties to even; empty when the error leaves it open.
 std::optional<std::uint64_t> RoundedToNearest(NormalisedExtended value, const Scaled& scaled)
 {
-    const Uint128 half = Uint128{1} << (scaled.fractionBits - 1);
-    bool up;
-    if (scaled.error == 0)
-        up = scaled.fraction > half || (scaled.fraction == half && (scaled.below != 0 || (scaled.integer & 1) != 0));
-    else if (scaled.fraction < half - scaled.error)
-        up = false;
-    else if (scaled.fraction > half)
-        up = true;
-    else if (scaled.k < 0 && scaled.k >= -27)
-        up = AboveHalfway(value, scaled);
-    else
+    Rounding rounding = RoundingOf(scaled.fraction, Uint128{1} << (scaled.fractionBits - 1), scaled.error,
+                                   scaled.error == 0, scaled.below != 0, (scaled.integer & 1) != 0);
+    if (rounding == Rounding::Open && scaled.k < 0 && scaled.k >= -27)
+        rounding = AboveHalfway(value, scaled) ? Rounding::Up : Rounding::Down;
+    if (rounding == Rounding::Open)
         return std::nullopt;
-    return scaled.integer + up;
+    return scaled.integer + (rounding == Rounding::Up);
 }
 
 // The C library prints the exact decimal expansion rounded to 18 digits: for the rare value

@@ -2,6 +2,7 @@
 
 #include "command/extended_bits.h"
 #include "command/powers_of_five.h"
+#include "command/round_to_nearest.h"
 
 
 namespace {
@@ -23,16 +24,10 @@ RoundedDecimal RoundedToSubnormal(Uint128 h, Uint128 below, bool exact, std::uin
     }
     const std::uint64_t kept = drop == 128 ? 0 : Low(h >> drop);
     const Uint128 rest = drop == 128 ? h : h & ((Uint128{1} << drop) - 1);
-    const Uint128 half = Uint128{1} << (drop - 1);
-    bool up;
-    if (exact)
-        up = rest > half || (rest == half && (below != 0 || (kept & 1) != 0));
-    else if (rest < half - error)
-        up = false;
-    else if (rest > half)
-        up = true;
-    else
+    const Rounding rounding = RoundingOf<Uint128>(rest, Uint128{1} << (drop - 1), error, exact, below != 0, (kept & 1) != 0);
+    if (rounding == Rounding::Open)
         return kUndecided;
+    const bool up = rounding == Rounding::Up;
     // A subnormal that rounds up to 2^63 is the least normal value.
     const std::uint64_t significand = kept + up;
     return {true, significand, static_cast<int>(significand >> 63)};
@@ -83,17 +78,12 @@ RoundedDecimal RoundDecimalToExtended(Uint128 digits, bool truncated, int q)
     const std::uint64_t kept = High(h);
     const std::uint64_t rest = Low(h);
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    bool up;
-    if (exact)
-        up = rest > kHalf || (rest == kHalf && (below != 0 || (kept & 1) != 0));
-    else if (rest < kHalf - error)
-        up = false;
-    else if (rest > kHalf)
-        up = true;
-    else if (!truncated && q < 0 && q >= -27)
-        up = AboveHalfway(digits, q, kept, lsb);
-    else
+    Rounding rounding = RoundingOf(rest, kHalf, error, exact, below != 0, (kept & 1) != 0);
+    if (rounding == Rounding::Open && !truncated && q < 0 && q >= -27)
+        rounding = AboveHalfway(digits, q, kept, lsb) ? Rounding::Up : Rounding::Down;
+    if (rounding == Rounding::Open)
         return kUndecided;
+    const bool up = rounding == Rounding::Up;
     std::uint64_t significand = kept + up;
     int exponent = top;
     if (significand == 0) { // all ones carried over to 2^64
