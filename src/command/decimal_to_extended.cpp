@@ -4,7 +4,6 @@
 #include "command/powers_of_five.h"
 #include "command/round_to_nearest.h"
 
-
 namespace {
 
 constexpr RoundedDecimal kUndecided{false, 0, 0};
