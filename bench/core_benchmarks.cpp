@@ -43,7 +43,7 @@ locale_t CLocale()
 // batch timed on its own, the order swapped every iteration. The benchmark's own time is
 // that of both batches; the counters carry the project's and the peer's time per call,
 // their ratio, and the heap allocations of a call.
-constexpr int kBatch = 32;
+constexpr int kBatch = 128;
 
 template <class Project, class Peer>
 void Paired(benchmark::State& state, Project project, Peer peer)
@@ -203,6 +203,17 @@ const TShieldedPairInput kWorkedExamples[] = {
     {0.00045, 0.001, 0.0035, 500, 2.2},
 };
 
+// The address of `input`, made to depend on the last result: the next evaluation cannot
+// start before this one has ended. A recalculation evaluates the model once, so what counts
+// is the time from inputs to results, not how well the processor overlaps evaluations.
+const TShieldedPairInput* AfterResult(const TShieldedPairInput& input, const TShieldedPairResult& result)
+{
+    std::uint64_t link;
+    std::memcpy(&link, &result.FieldStrength, sizeof link);
+    asm("and $0, %0" : "+r"(link)); // zero, but only once the result is there
+    return reinterpret_cast<const TShieldedPairInput*>(reinterpret_cast<std::uintptr_t>(&input) + link);
+}
+
 void SolveShieldedPairBenchmark(benchmark::State& state, const TShieldedPairInput& input)
 {
     ResetFloatingPoint();
@@ -212,17 +223,16 @@ void SolveShieldedPairBenchmark(benchmark::State& state, const TShieldedPairInpu
     SolveUnchecked(input, unchecked);
     if (std::memcmp(&checked, &unchecked, sizeof checked) != 0)
         state.SkipWithError("the unchecked chain gives other records");
+    const TShieldedPairInput* next = &input;
     Paired(
         state,
         [&] {
-            benchmark::DoNotOptimize(&input);
-            SolveShieldedPair(input, checked);
-            benchmark::ClobberMemory();
+            SolveShieldedPair(*next, checked);
+            next = AfterResult(input, checked);
         },
         [&] {
-            benchmark::DoNotOptimize(&input);
-            SolveUnchecked(input, unchecked);
-            benchmark::ClobberMemory();
+            SolveUnchecked(*next, unchecked);
+            next = AfterResult(input, unchecked);
         });
 }
 
