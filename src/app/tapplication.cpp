@@ -17,7 +17,7 @@ TApplication::EarlyStartUp::EarlyStartUp()
     ResetFloatingPoint();
     InstallLastChanceHandler();
     SetErrorReporter(ShowError);
-    TerminationSignals::Block();
+    TerminationSignals::Install();
     ReadRegionalSettings();
 }
 
