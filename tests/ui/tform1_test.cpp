@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -309,6 +310,72 @@ private slots:
         QCOMPARE(caretColumns(), 0);
         result->setFocus(Qt::TabFocusReason);
         QCOMPARE(caretColumns(), 1);
+    }
+
+    // A paste or a drop keeps the text up to its first line break, every other character as
+    // it came: a cell copied from a spreadsheet ends in a line break.
+    void pasteAndDropKeepTheFirstLine_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        for (const char* way : {"Ctrl+V", "Shift+Insert", "context menu", "drop"}) {
+            const QByteArray name(way);
+            QTest::newRow(name + ", LF") << way << "1,2\n" << "1,2";
+            QTest::newRow(name + ", CR LF") << way << "1,2\r\n3,4\r\n" << "1,2";
+            QTest::newRow(name + ", CR") << way << "1,2\r3" << "1,2";
+            QTest::newRow(name + ", LF first") << way << "\n1,2" << "";
+            QTest::newRow(name + ", blanks, tab and markup kept") << way << " 1,2\t<b>&amp; " << " 1,2\t<b>&amp; ";
+        }
+    }
+
+    void pasteAndDropKeepTheFirstLine()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        FieldEdit* field = Edit("Edit1");
+        QApplication::clipboard()->setText(text);
+        if (way == "Ctrl+V") {
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == "Shift+Insert") {
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == "context menu") {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(field, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text().section('\t', 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste"))
+                    action->trigger();
+            menu->close();
+        } else {
+            QMimeData dragged;
+            dragged.setText(text);
+            const QPoint at = field->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(field, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(field, &drop);
+            QVERIFY(drop.isAccepted());
+        }
+        QCOMPARE(field->text(), kept);
+    }
+
+    // No limit of the field's own: the command sees the whole text and quotes it.
+    void longPasteIsKeptWhole()
+    {
+        const QString text = "1" + QString(99998, u' ') + "x";
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(Control("Edit1"), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(Edit("Edit1")->text() == text); // QCOMPARE would print it
+        for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5"})
+            QTest::keyClicks(Control(name), "3");
+        QTest::keyClick(Control("Edit1"), Qt::Key_Return);
+        const QStringList errors = WindowFixture::TakeReportedErrors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors[0] == "'" + text + "' is not a valid floating point value");
     }
 
     void keypadDecimalKeyTypesTheSeparator_data()
