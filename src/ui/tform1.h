@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class FieldEdit;
-class QGroupBox;
+class FieldGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -23,7 +23,7 @@ public:
     void Button1Click(QObject* sender);
 
     // The controls, in the order of the form's declaration.
-    QGroupBox* GroupBox1 = nullptr;
+    FieldGroupBox* GroupBox1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
@@ -34,12 +34,12 @@ public:
     FieldEdit* Edit4 = nullptr;
     QLabel* Label5 = nullptr;
     FieldEdit* Edit5 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
+    FieldGroupBox* GroupBox3 = nullptr;
     QLabel* Label9 = nullptr;
     QLabel* Label10 = nullptr;
     FieldEdit* Edit9 = nullptr;
     FieldEdit* Edit11 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
+    FieldGroupBox* GroupBox4 = nullptr;
     QLabel* Label11 = nullptr;
     QLabel* Label13 = nullptr;
     FieldEdit* Edit10 = nullptr;

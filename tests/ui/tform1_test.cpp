@@ -2,6 +2,7 @@
 
 #include "platform/regional_settings.h"
 #include "ui/field_edit.h"
+#include "ui/field_group_box.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
@@ -310,6 +311,60 @@ private slots:
         QCOMPARE(caretColumns(), 0);
         result->setFocus(Qt::TabFocusReason);
         QCOMPARE(caretColumns(), 1);
+    }
+
+    // Each group box's caption stands in the frame's top edge, the line through its middle and
+    // broken behind it, above the first row of fields: the same geometry at every scale (run
+    // again with QT_SCALE_FACTOR=1.25), checked on the pixels drawn.
+    void groupBoxCaptionInTheFrame_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("firstField");
+        QTest::newRow("GroupBox1") << "GroupBox1" << "Edit1";
+        QTest::newRow("GroupBox4") << "GroupBox4" << "Edit17";
+    }
+
+    void groupBoxCaptionInTheFrame()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, firstField);
+        auto* box = qobject_cast<FieldGroupBox*>(Control(group.toUtf8()));
+        QVERIFY(box != nullptr);
+        const QRect caption = box->CaptionRect();
+        QCOMPARE(box->FrameRect(), QRect(0, 6, box->width(), box->height() - 6));
+        QCOMPARE(caption.topLeft(), QPoint(8, 0));
+        QCOMPARE(caption.height(), 13);
+        QVERIFY(caption.width() > box->fontMetrics().horizontalAdvance(box->title()));
+        QVERIFY(Control(firstField.toUtf8())->geometry().top() > caption.bottom());
+
+        const QImage picture = form_->grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        const QRgb background = picture.pixel(int((box->x() + 3) * ratio), int((box->y() + 2) * ratio));
+        // The rows in which anything is drawn in a column of the box, in its own pixels.
+        auto drawnRows = [&](int x, int fromY, int toY) {
+            QList<int> rows;
+            for (int y = int(fromY * ratio); y < int(toY * ratio); ++y)
+                if (picture.pixel(int((box->x() + x) * ratio), int(box->y() * ratio) + y) != background)
+                    rows << y;
+            return rows;
+        };
+        // Left of the caption the frame's top line is at 6 and 7 (dark, then light), and nothing
+        // else crosses the column down to the bottom line.
+        const QList<int> left = drawnRows(4, 0, box->height() - 3);
+        QVERIFY2(!left.isEmpty() && left.first() >= int(6 * ratio) && left.last() < qCeil(8 * ratio),
+                 qPrintable(QString("rows %1 to %2").arg(left.value(0)).arg(left.value(left.size() - 1))));
+        // Behind the caption, where its text has not begun, the line is broken.
+        QVERIFY(drawnRows(caption.left() + 1, 0, caption.bottom() + 1).isEmpty());
+        // Right of the caption the line goes on.
+        QCOMPARE(drawnRows(caption.right() + 3, 0, 12), left);
+        // The caption's letters stand around the line.
+        QList<int> ink;
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            ink << drawnRows(x, 0, caption.bottom() + 1);
+        std::sort(ink.begin(), ink.end());
+        QVERIFY(!ink.isEmpty());
+        QVERIFY(ink.first() < int(6 * ratio) && ink.last() > int(7 * ratio));
+        QVERIFY(qAbs((ink.first() + ink.last()) / 2.0 - 6.5 * ratio) <= 2 * ratio);
     }
 
     // A paste or a drop keeps the text up to its first line break, every other character as
