@@ -2,13 +2,13 @@
 
 # What building the calculator needs on a fresh Debian 12 machine; the fonts give the captions
 # the widths the window was laid out for, and Qt's translations its own texts in the user's
-# language.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation2 qt6-translations-l10n)
+# language; XCB's headers for the window manager's frame on X11.
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n)
 # What running it on a desktop adds: Qt's native Wayland support.
 RUN_PACKAGES=(qt6-wayland)
-# What the tests and benchmarks add: the test frameworks, and an X server with the tools that
-# drive the real program end to end.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool xclip libx11-dev
+# What the tests and benchmarks add: the test frameworks, and an X server with a window manager
+# and the tools that drive the real program end to end.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth openbox x11-utils xdotool xclip libx11-dev
                desktop-file-utils)
 
 missing_packages() {

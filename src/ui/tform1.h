@@ -3,6 +3,7 @@
 #include "command/field_texts.h"
 #include "command/recalculation_command.h"
 
+#include <QMargins>
 #include <QWidget>
 
 class FieldEdit;
@@ -53,15 +54,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     std::string ReadText(FieldId field) override;
     void WriteText(FieldId field, const std::string& text) override;
     FieldEdit* Field(FieldId field) const;
-    void CentreOnPrimaryScreen();
+    void CentreOnPrimaryScreen(const QMargins& frame);
 
     RecalculationCommand recalculation_;
     bool placed_ = false;
+    bool frameKnown_ = false; // when placed
 };
 
 // The only instance, set when it is created.

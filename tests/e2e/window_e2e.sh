@@ -34,6 +34,10 @@ title=$(xprop -id "$window" _NET_WM_NAME)
 class=$(xprop -id "$window" WM_CLASS)
 [ "$class" = 'WM_CLASS(STRING) = "pairfield", "pairfield"' ] || fail "$class"
 
+# No signal is blocked: the programs it starts (a D-Bus helper, say) begin with none blocked.
+blocked=$(awk '/^SigBlk:/ {print $2}' "/proc/$pid/status")
+[ "$blocked" = 0000000000000000 ] || fail "signals blocked: $blocked"
+
 # Idle, it uses no processor time.
 before=$(cpu_ticks "$pid")
 sleep 5

@@ -39,22 +39,32 @@ std::string WindowName(Display* display, Window window)
     return text;
 }
 
-Window FindMapped(Display* display, const std::string& caption)
+// A window manager puts each top-level window into a frame of its own, a child of the root:
+// the window is looked for among the root's children and theirs.
+Window FindMapped(Display* display, Window parent, const std::string& caption, int depth)
 {
-    Window root, parent, *children = nullptr;
+    Window root, grandparent, *children = nullptr;
     unsigned int count = 0;
     Window found = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
+    if (XQueryTree(display, parent, &root, &grandparent, &children, &count) == 0)
         return 0;
     for (unsigned int i = 0; i < count && found == 0; ++i) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
-            WindowName(display, children[i]) == caption)
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        if (WindowName(display, children[i]) == caption)
             found = children[i];
+        else if (depth > 1)
+            found = FindMapped(display, children[i], caption, depth - 1);
     }
     if (children)
         XFree(children);
     return found;
+}
+
+Window FindMapped(Display* display, const std::string& caption)
+{
+    return FindMapped(display, DefaultRootWindow(display), caption, 2);
 }
 
 int Wait(Display* display, const std::string& caption, double seconds)
