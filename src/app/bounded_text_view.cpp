@@ -87,15 +87,17 @@ BoundedTextView::~BoundedTextView() = default;
 
 void BoundedTextView::AddLine(const QString& line)
 {
+    QTextOption unwrapped;
+    unwrapped.setWrapMode(QTextOption::NoWrap);
     auto layout = std::make_unique<QTextLayout>(line, font());
-    layout->setTextOption(QTextOption());
+    layout->setTextOption(unwrapped);
     layout->beginLayout();
     QTextLine only = layout->createLine();
+    layout->endLayout();
     if (only.isValid()) {
         only.setPosition(QPointF(0, QFontMetricsF(font()).lineSpacing() * qreal(layouts_.size())));
         width_ = std::max(width_, only.naturalTextWidth());
     }
-    layout->endLayout();
     layouts_.push_back(std::move(layout));
 }
 

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -310,6 +311,14 @@ private slots:
             const auto* view = box->findChild<BoundedTextView*>();
             QCOMPARE(view->IsCut(), cut);
             QString shown = view->ShownText();
+            // Every line shows whole.
+            const QStringList lines = shown.split('\n');
+            QVERIFY(view->height() >= int(lines.size() * QFontMetricsF(view->font()).lineSpacing()));
+            for (QString line : lines) {
+                while (line.endsWith(' '))
+                    line.chop(1); // a blank where a line wraps takes no room
+                QVERIFY(QFontMetricsF(view->font()).horizontalAdvance(line) <= view->width() + 1);
+            }
             if (cut) {
                 QVERIFY(shown.endsWith(QChar(0x2026)));
                 shown.chop(1);
