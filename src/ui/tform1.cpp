@@ -83,6 +83,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         const QString caption = QString::fromUtf8(row.caption);
         control->setGeometry(row.left, row.top, row.width, row.height);
         if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setTextFormat(Qt::PlainText);
             label->setText(caption);
             label->adjustSize(); // labels size themselves to their captions
         } else if (auto* group = qobject_cast<QGroupBox*>(control)) {

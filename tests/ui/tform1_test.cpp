@@ -153,10 +153,12 @@ private slots:
         QVERIFY(control != nullptr);
         QCOMPARE(control->parentWidget()->objectName(), QString(expected.parent));
         QCOMPARE(control->pos(), expected.geometry.topLeft());
-        if (!qobject_cast<QLabel*>(control))
-            QCOMPARE(control->size(), expected.geometry.size());
-        else
+        if (auto* label = qobject_cast<QLabel*>(control)) {
             QCOMPARE(control->size(), control->sizeHint()); // sized to its caption
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        } else {
+            QCOMPARE(control->size(), expected.geometry.size());
+        }
         QCOMPARE(CaptionOf(control), QString::fromUtf8(expected.caption));
         QCOMPARE(control->isVisibleTo(form_.get()), expected.visible);
         if (auto* edit = qobject_cast<QLineEdit*>(control))
