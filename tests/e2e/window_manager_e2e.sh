@@ -32,12 +32,32 @@ frame_of() {
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
 
-# The text that Ctrl+A, Ctrl+C copies from the focused field.
-field_text() {
-    xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard
+# The clipboard once the keys have put something new in it; a marker no field holds comes
+# back when they do not.
+clipboard_after() {
+    local text marker=$'\x01'
+    printf '%s' "$marker" | xclip -selection clipboard
+    xdotool key "$@"
+    for _ in $(seq 100); do
+        text=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$text" != "$marker" ] && break
+        sleep 0.05
+    done
+    printf '%s' "$text"
 }
+
+# Closes the box with Enter on its OK button and waits until it is gone.
+close_box() {
+    xdotool key Return
+    for _ in $(seq 100); do
+        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+        sleep 0.05
+    done
+    fail "the box stays open"
+}
+
+# The text of the focused field.
+field_text() { clipboard_after ctrl+a ctrl+c; }
 
 "${russian[@]}" "$program" & pid=$!
 window=$("$x11_window" wait "$caption" 20) || fail "the window did not appear"
@@ -57,12 +77,9 @@ printf '<b>12</b>\n' | xclip -selection clipboard
 xdotool key ctrl+a ctrl+v Return
 box=$("$x11_window" wait pairfield 10) || fail "no error box"
 xdotool windowfocus --sync "$box"
-xdotool key ctrl+c
-sleep 0.2
-copied=$(xclip -o -selection clipboard)
+copied=$(clipboard_after ctrl+c)
 [ "$copied" = "'<b>12</b>' is not a valid floating point value." ] || fail "the box copied [$copied]"
-xdotool key Return
-sleep 0.3
+close_box "$box"
 [ "$(field_text)" = '<b>12</b>' ] || fail "after the box Edit1 holds [$(field_text)]"
 
 # The middle button pastes the selection's first line.
@@ -81,12 +98,10 @@ read -r x y w h < <(frame_of "$box")
 [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] && [ $((y + h)) -le "$screen_height" ] ||
     fail "the box's frame ${w}x$h at $x,$y leaves the screen"
 xdotool windowfocus --sync "$box"
-xdotool key ctrl+Insert
-sleep 0.5
+clipboard_after ctrl+Insert >"$work/copied"
 { printf "'"; cat "$work/megabyte"; printf "' is not a valid floating point value."; } >"$work/expected"
-xclip -o -selection clipboard >"$work/copied"
 cmp -s "$work/expected" "$work/copied" || fail "the box copied $(wc -c <"$work/copied") bytes"
-xdotool key Return
+close_box "$box"
 
 "$x11_window" close "$window"
 status=0
