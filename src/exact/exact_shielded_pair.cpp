@@ -85,24 +85,34 @@ ExactShieldedPair::Fit ExactShieldedPair::FitBoundary(const PairBasis& basis)
     solution.pop_back();
     fit.coefficients = std::move(solution);
 
-    const std::size_t samples = rows + 1; // between the collocation points, and both ends
-    fit.surfaceField.resize(samples);
     double potentialError = 0.0;
     double tangential = 0.0;
     double weakest = INFINITY;
-    for (std::size_t i = 0; i < samples; ++i) {
-        const double angle = kPi * static_cast<double>(i) / static_cast<double>(samples - 1);
+    const auto measure = [&](double angle) {
         double value;
         Complex slope;
-        basis.Sum(std::polar(1.0, angle), fit.coefficients.data(), value, slope);
-        // E = -conj(dF/dz); its parts along the outward normal and the tangent.
-        const Complex field = -std::conj(slope);
         const Complex normal = std::polar(1.0, angle);
-        const Complex local = field * std::conj(normal);
+        basis.Sum(normal, fit.coefficients.data(), value, slope);
+        // E = -conj(dF/dz); its parts along the outward normal and the tangent.
+        const Complex local = -std::conj(slope) * std::conj(normal);
         potentialError = std::max(potentialError, std::abs(value - fit.potential));
         tangential = std::max(tangential, std::abs(local.imag()));
         weakest = std::min(weakest, std::abs(local.real()));
-        fit.surfaceField[i] = std::abs(field);
+        return std::abs(slope);
+    };
+    const std::size_t samples = rows + 1; // between the collocation points, and both ends
+    fit.surfaceField.resize(samples);
+    for (std::size_t i = 0; i < samples; ++i)
+        fit.surfaceField[i] = measure(kPi * static_cast<double>(i) / static_cast<double>(samples - 1));
+    // Across a narrow gap the field changes within about sqrt(2 gap) radian of its middle,
+    // which even sampling could step over: there the residual is looked at closely too.
+    const double gaps[] = {basis.HalfSpacing() - 1, basis.SheathRadius() - basis.HalfSpacing() - 1};
+    for (int side = 0; side < 2; ++side) {
+        const double width = std::sqrt(2 * gaps[side]);
+        if (width > 0.5)
+            continue;
+        for (int k = 1; k <= 24; ++k)
+            measure(side == 0 ? width * k / 6 : kPi - width * k / 6);
     }
     fit.accuracy = std::max(potentialError / std::abs(fit.potential), tangential / weakest);
     if (!std::isfinite(fit.accuracy))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <complex>
 #include <cstddef>
 #include <vector>
@@ -24,6 +25,8 @@ public:
 
     std::size_t Size() const { return offsets_.size() + multipoles_; }
     std::size_t Multipoles() const { return multipoles_; }
+    double HalfSpacing() const { return d_; }
+    double SheathRadius() const { return std::sqrt(sheath2_); }
 
 
     // Points are given as zeta = z + d, their offset from the positive conductor's centre, so
