@@ -34,6 +34,13 @@ std::size_t ExpectedMultipoles(double gap)
     return 8;
 }
 
+// sin and cos of an angle, exact at the ends 0 and pi of a half circle, where the maxima of a
+// symmetric surface so often lie.
+Complex Direction(double angle)
+{
+    return angle == kPi ? Complex(-1, 0) : std::polar(1.0, angle);
+}
+
 const PairGeometry& Validated(const PairGeometry& geometry)
 {
     ValidateGeometry(geometry);
@@ -91,7 +98,7 @@ ExactShieldedPair::Fit ExactShieldedPair::FitBoundary(const PairBasis& basis)
     const auto measure = [&](double angle) {
         double value;
         Complex slope;
-        const Complex normal = std::polar(1.0, angle);
+        const Complex normal = Direction(angle);
         basis.Sum(normal, fit.coefficients.data(), value, slope);
         // E = -conj(dF/dz); its parts along the outward normal and the tangent.
         const Complex local = -std::conj(slope) * std::conj(normal);
@@ -172,15 +179,17 @@ void ExactShieldedPair::Adopt(Fit fit)
     const AngleMaximum conductor = RefineMaximum(fit.surfaceField, 0.0, kPi, [this](double angle) {
         return ConductorField(Conductor::Positive, angle);
     });
-    conductorMaximum_ = {conductor.angle, -geometry_.halfSpacing + geometry_.radius * std::cos(conductor.angle),
-                         geometry_.radius * std::sin(conductor.angle), conductor.value};
+    const Complex onConductor = Direction(conductor.angle);
+    conductorMaximum_ = {conductor.angle, -geometry_.halfSpacing + geometry_.radius * onConductor.real(),
+                         geometry_.radius * onConductor.imag(), conductor.value};
 
     std::vector<double> sheath(97);
     for (std::size_t i = 0; i < sheath.size(); ++i)
         sheath[i] = SheathField(kPi / 2 + kPi / 2 * static_cast<double>(i) / static_cast<double>(sheath.size() - 1));
     const AngleMaximum wall = RefineMaximum(sheath, kPi / 2, kPi, [this](double angle) { return SheathField(angle); });
-    sheathMaximum_ = {wall.angle, geometry_.sheathRadius * std::cos(wall.angle),
-                      geometry_.sheathRadius * std::sin(wall.angle), wall.value};
+    const Complex onSheath = Direction(wall.angle);
+    sheathMaximum_ = {wall.angle, geometry_.sheathRadius * onSheath.real(), geometry_.sheathRadius * onSheath.imag(),
+                      wall.value};
 }
 
 Complex ExactShieldedPair::Offset(double x, double y) const
@@ -225,7 +234,7 @@ double ExactShieldedPair::ConductorField(Conductor conductor, double angle) cons
 {
     // The negative conductor's point is the mirror image in x = 0 of (-d - r cos, r sin), so
     // its offset from the positive centre is 2d - r cos + i r sin.
-    const Complex surface = std::polar(1.0, angle);
+    const Complex surface = Direction(angle);
     const Complex offset = conductor == Conductor::Positive ? surface : 2 * HalfSpacing() - std::conj(surface);
     const Complex slope = basis_.SumDerivative(offset, coefficients_.data());
     return std::abs(slope) * std::abs(potentialScale_) / geometry_.radius;
@@ -233,6 +242,7 @@ double ExactShieldedPair::ConductorField(Conductor conductor, double angle) cons
 
 double ExactShieldedPair::SheathField(double angle) const
 {
-    const FieldVector field = FieldAnywhere(geometry_.sheathRadius * std::cos(angle), geometry_.sheathRadius * std::sin(angle));
+    const Complex at = geometry_.sheathRadius * Direction(angle);
+    const FieldVector field = FieldAnywhere(at.real(), at.imag());
     return std::hypot(field.x, field.y);
 }
