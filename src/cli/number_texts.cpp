@@ -1,6 +1,7 @@
 #include "cli/number_texts.h"
 
 #include <charconv>
+#include <cstdio>
 #include <system_error>
 
 namespace {
@@ -20,6 +21,17 @@ std::string Significant(double value, int digits, const std::string& separator)
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     return WithSeparator(std::string(buffer, result.ptr), separator);
+}
+
+std::string Digits(double value, int digits, const std::string& separator)
+{
+    char buffer[64];
+    // The C library's conversions run in the "C" locale here: the command never sets another.
+    std::snprintf(buffer, sizeof buffer, "%#.*g", digits, value);
+    std::string text(buffer);
+    if (text.back() == '.')
+        text.pop_back();
+    return WithSeparator(text, separator);
 }
 
 std::string FullPrecision(double value)

@@ -8,6 +8,10 @@
 // without trailing zeros: "80.58729423", "1.5e-05".
 std::string Significant(double value, int digits, const std::string& separator);
 
+// Exactly this many significant digits, trailing zeros kept, as a table of values of known
+// precision shows them: "715.2793000".
+std::string Digits(double value, int digits, const std::string& separator);
+
 // The shortest text that reads back to exactly this double, with ".": every digit it has.
 std::string FullPrecision(double value);
 

@@ -19,7 +19,7 @@ std::string Millimetres(double metres, const std::string& separator)
 
 std::string VoltsPerMillimetre(double voltsPerMetre, const std::string& separator)
 {
-    return Significant(voltsPerMetre / 1000, kDigits, separator);
+    return Digits(voltsPerMetre / 1000, kDigits, separator);
 }
 
 std::string Padded(const std::string& text, std::size_t width)
@@ -86,8 +86,8 @@ std::string FormatTable(const InputTexts& texts, const WindowResult& window, con
     out << "  " << Padded("field at point 1, V/mm", 30) << Padded(window.fieldText, 20)
         << Padded(VoltsPerMillimetre(exactAtPointOne, s), 20)
         << PercentError(window.model.FieldStrength, exactAtPointOne, s) << "\n";
-    out << "  " << Padded("capacitance, pF/m", 30) << Padded(Significant(window.model.Capacitance * 1e12, kDigits, s), 20)
-        << Padded(Significant(exact.Capacitance() * 1e12, kDigits, s), 20)
+    out << "  " << Padded("capacitance, pF/m", 30) << Padded(Digits(window.model.Capacitance * 1e12, kDigits, s), 20)
+        << Padded(Digits(exact.Capacitance() * 1e12, kDigits, s), 20)
         << PercentError(window.model.Capacitance, exact.Capacitance(), s) << "\n\n";
 
     out << "Exact maximum on the conductors: " << VoltsPerMillimetre(conductor.field, s) << " V/mm, "
