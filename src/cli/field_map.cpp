@@ -188,7 +188,9 @@ QImage DrawFieldMap(const InputTexts& texts, const WindowResult& window, const E
     const PairGeometry& g = exact.Geometry();
     const double scale = (kPlot / 2.0 - 8) / g.sheathRadius; // px per metre
     const Grid grid = Sample(exact, scale);
-    const double maximum = std::max(exact.ConductorMaximum().field, exact.SheathMaximum().field);
+    // The scale ends at the strongest field among the pixels: at the surface of a thin
+    // conductor it can be far above anything the picture can show.
+    const double maximum = *std::max_element(grid.field.begin(), grid.field.end());
 
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -12,7 +12,10 @@
 
 #include <QGuiApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <unistd.h>
@@ -28,8 +31,10 @@ int Table(const CommandLine& line)
     const std::string separator = SeparatorOf(line.numbers.data(), line.numbers.size());
     SetDecimalSeparator(separator);
     const WindowResult window = RecalculateAsTheWindow(line.numbers);
+    // The window's result stands even where the exact solution then refuses the geometry.
+    std::cout << FormatWindowPart(line.numbers, window) << std::flush;
     const ExactShieldedPair exact(GeometryOf(window.input));
-    std::cout << FormatTable(line.numbers, window, exact, separator);
+    std::cout << FormatExactPart(window, exact, separator);
     return kDone;
 }
 
@@ -37,9 +42,15 @@ int Csv(const CommandLine& line)
 {
     std::ifstream file;
     if (!line.file.empty()) {
+        errno = 0;
         file.open(line.file, std::ios::binary);
-        if (!file)
-            throw BadInput("cannot read '" + line.file + "'");
+        if (file && std::filesystem::is_directory(line.file))
+            errno = EISDIR;
+        else if (file)
+            file.peek(); // a file that opens may still refuse to be read
+        if (!file || file.bad() || errno == EISDIR)
+            throw BadInput("cannot read '" + line.file + "': " + std::strerror(errno ? errno : EIO));
+        file.clear();
     }
     std::istream& in = line.file.empty() ? std::cin : file;
     CsvBatch batch(in, std::cout, isatty(STDERR_FILENO) ? &std::cerr : nullptr);

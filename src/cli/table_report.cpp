@@ -66,21 +66,25 @@ bool MaximumIsOffPointOne(const ExactShieldedPair& exact)
            exact.ConductorMaximum().field > atPointOne * (1 + 10 * ExactShieldedPair::kPromisedAccuracy);
 }
 
-std::string FormatTable(const InputTexts& texts, const WindowResult& window, const ExactShieldedPair& exact,
-                        const std::string& separator)
+std::string FormatWindowPart(const InputTexts& texts, const WindowResult& window)
+{
+    std::ostringstream out;
+    out << "Screened pair: 2r = " << texts[0] << " mm, 2d = " << texts[1] << " mm, R = " << texts[2]
+        << " mm, U = " << texts[3] << " V, εr = " << texts[4] << "\n\n";
+    out << "The window shows\n";
+    out << "  " << Padded("field at point 1, V/mm", 30) << window.fieldText << "\n";
+    out << "  " << Padded("x of point 1, mm", 30) << window.pointXText << "\n";
+    out << "  " << Padded("y of point 1, mm", 30) << window.pointYText << "\n\n";
+    return out.str();
+}
+
+std::string FormatExactPart(const WindowResult& window, const ExactShieldedPair& exact, const std::string& separator)
 {
     const std::string& s = separator;
     const double exactAtPointOne = exact.ConductorField(Conductor::Positive, 0);
     const SurfacePoint& conductor = exact.ConductorMaximum();
     const SurfacePoint& sheath = exact.SheathMaximum();
     std::ostringstream out;
-    out << "Screened pair: 2r = " << texts[0] << " mm, 2d = " << texts[1] << " mm, R = " << texts[2]
-        << " mm, U = " << texts[3] << " V, εr = " << texts[4] << "\n\n";
-
-    out << "The window shows\n";
-    out << "  " << Padded("field at point 1, V/mm", 30) << window.fieldText << "\n";
-    out << "  " << Padded("x of point 1, mm", 30) << window.pointXText << "\n";
-    out << "  " << Padded("y of point 1, mm", 30) << window.pointYText << "\n\n";
 
     out << "  " << Padded("", 30) << Padded("model", 20) << Padded("exact", 20) << "model's error\n";
     out << "  " << Padded("field at point 1, V/mm", 30) << Padded(window.fieldText, 20)

@@ -5,12 +5,13 @@
 
 #include <string>
 
-// The short table for one geometry: the inputs as typed, the window's three texts, the model
-// and the exact solution side by side with the model's error, where the exact field is
-// strongest on the conductors and on the sheath, and a plain warning when the most stressed
-// point is not point 1. Numbers are written with the separator the inputs were typed with.
-std::string FormatTable(const InputTexts& texts, const WindowResult& window, const ExactShieldedPair& exact,
-                        const std::string& separator);
+// The short table for one geometry, in two parts. First the inputs as typed and the window's
+// three texts; then the model and the exact solution side by side with the model's error,
+// where the exact field is strongest on the conductors and on the sheath, and a plain
+// warning when the most stressed point is not point 1. Numbers are written with the
+// separator the inputs were typed with.
+std::string FormatWindowPart(const InputTexts& texts, const WindowResult& window);
+std::string FormatExactPart(const WindowResult& window, const ExactShieldedPair& exact, const std::string& separator);
 
 // The model's error relative to the exact value, in percent with a sign ("+0.521 %"), or
 // "n/a" where the exact value is zero.

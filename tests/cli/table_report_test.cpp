@@ -16,7 +16,8 @@ std::string Table(const InputTexts& texts, const std::string& separator)
     ResetFloatingPoint();
     ScopedDecimalSeparator scoped(separator);
     const WindowResult window = RecalculateAsTheWindow(texts);
-    return FormatTable(texts, window, ExactShieldedPair(GeometryOf(window.input)), separator);
+    return FormatWindowPart(texts, window) +
+           FormatExactPart(window, ExactShieldedPair(GeometryOf(window.input)), separator);
 }
 
 TEST(TableReport, ShowsTheWindowsTextsBesideTheExactValues)
