@@ -54,11 +54,7 @@ int Csv(const CommandLine& line)
     }
     std::istream& in = line.file.empty() ? std::cin : file;
     CsvBatch batch(in, std::cout, isatty(STDERR_FILENO) ? &std::cerr : nullptr);
-    const bool allSolved = batch.Run();
-    std::cout.flush();
-    if (!std::cout)
-        throw BadInput("cannot write the results");
-    return allSolved ? kDone : kBadInput;
+    return batch.Run() ? kDone : kBadInput;
 }
 
 int Map(const CommandLine& line)
@@ -86,6 +82,25 @@ int Report(const std::string& message, int code)
     return code;
 }
 
+int Perform(const CommandLine& line)
+{
+    switch (line.action) {
+    case Action::Help:
+        std::cout << UsageText();
+        return kDone;
+    case Action::Version:
+        std::cout << "pairfield-solve " PAIRFIELD_VERSION "\n";
+        return kDone;
+    case Action::Table:
+        return Table(line);
+    case Action::Csv:
+        return Csv(line);
+    case Action::Map:
+        return Map(line);
+    }
+    return kBadUsage;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -93,21 +108,12 @@ int main(int argc, char* argv[])
     ResetFloatingPoint();
     std::ios::sync_with_stdio(false);
     try {
-        const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-        switch (line.action) {
-        case Action::Help:
-            std::cout << UsageText();
-            return kDone;
-        case Action::Version:
-            std::cout << "pairfield-solve " PAIRFIELD_VERSION "\n";
-            return kDone;
-        case Action::Table:
-            return Table(line);
-        case Action::Csv:
-            return Csv(line);
-        case Action::Map:
-            return Map(line);
-        }
+        const int code = Perform(ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
+        // Results that did not reach their reader are no results.
+        std::cout.flush();
+        if (!std::cout)
+            throw BadInput("cannot write to standard output");
+        return code;
     } catch (const UsageError& error) {
         Report(error.what(), kBadUsage);
         std::cerr << "Try 'pairfield-solve --help'.\n";
@@ -119,5 +125,4 @@ int main(int argc, char* argv[])
     } catch (const BadInput& badInput) {
         return Report(badInput.what(), kBadInput);
     }
-    return kBadUsage;
 }

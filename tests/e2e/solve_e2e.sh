@@ -43,6 +43,12 @@ run 1.2 3 5 100 -2.3
 expect_status 1 "a negative permittivity"
 grep -q 'permittivity must be positive' <<<"$err" || fail "message: $err"
 
+# Results that cannot be written are a failure, not a success.
+status=0
+"$program" 1.2 3 5 100 2.3 >/dev/full 2>"$work/err" || status=$?
+expect_status 1 "a full disk"
+grep -q 'cannot write to standard output' "$work/err" || fail "message: $(cat "$work/err")"
+
 # Bad usage: exit code 2 and a hint.
 for args in "" "1 2 3 4" "1 2 3 4 5 6" "--bogus" "--csv a b" "--map" "--map out.png 1 2"; do
     # shellcheck disable=SC2086
