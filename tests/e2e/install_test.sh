@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/usr" >/dev/null
-for file in bin/pairfield share/applications/pairfield.desktop share/icons/hicolor/32x32/apps/pairfield.xpm \
+for file in bin/pairfield bin/pairfield-solve share/man/man1/pairfield-solve.1.gz share/applications/pairfield.desktop share/icons/hicolor/32x32/apps/pairfield.xpm \
             share/metainfo/pairfield.metainfo.xml; do
     [ -f "$work/usr/$file" ] || fail "not installed: $file"
 done
@@ -23,4 +23,7 @@ for package in libqt6widgets6 fonts-liberation2 qt6-translations-l10n; do
 done
 contents=$(dpkg-deb -c "$deb")
 grep -q ' ./usr/bin/pairfield$' <<<"$contents" || fail "the package lacks /usr/bin/pairfield"
+grep -q ' ./usr/bin/pairfield-solve$' <<<"$contents" || fail "the package lacks /usr/bin/pairfield-solve"
+grep -q ' ./usr/share/man/man1/pairfield-solve.1.gz$' <<<"$contents" || fail "the package lacks the manual page"
+gzip -t "$work/usr/share/man/man1/pairfield-solve.1.gz" || fail "the manual page is not gzipped"
 echo "install: passed"
