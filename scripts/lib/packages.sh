@@ -1,9 +1,10 @@
 # Installs the Debian packages a command needs, or says how to. Sourced by the scripts.
 
 # What building the calculator needs on a fresh Debian 12 machine; the fonts give the captions
-# the widths the window was laid out for, and Qt's translations its own texts in the user's
-# language; XCB's headers for the window manager's frame on X11.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n)
+# the widths the window was laid out for, Qt's translations its own texts in the user's
+# language; XCB's headers for the window manager's frame on X11; and rsvg-convert renders the
+# icon's sizes from its drawing.
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n librsvg2-bin)
 # What running it on a desktop adds: Qt's native Wayland support.
 RUN_PACKAGES=(qt6-wayland)
 # What the tests and benchmarks add: the test frameworks, and an X server with a window manager

@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/usr" >/dev/null
-for file in bin/pairfield bin/pairfield-solve share/man/man1/pairfield-solve.1.gz share/applications/pairfield.desktop share/icons/hicolor/32x32/apps/pairfield.xpm \
+for file in bin/pairfield bin/pairfield-solve share/man/man1/pairfield-solve.1.gz share/applications/pairfield.desktop share/icons/hicolor/32x32/apps/pairfield.png share/icons/hicolor/scalable/apps/pairfield.svg \
             share/metainfo/pairfield.metainfo.xml; do
     [ -f "$work/usr/$file" ] || fail "not installed: $file"
 done
