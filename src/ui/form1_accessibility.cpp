@@ -64,17 +64,21 @@ private:
     }
 };
 
-// Qt reports every line edit as editable, read-only or not. A result field is read-only text
-// that the user can read, select and copy, with a caret to move.
-class ResultFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// Qt reports every line edit as editable, read-only or not, and decides once, when a field is
+// first described, often while it is still being built. The fields report what they are at
+// each moment: the input fields editable text, the result fields read-only text that the user
+// can read, select and copy, with a caret to move.
+class FieldAccessible : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface {
 public:
-    explicit ResultFieldAccessible(FieldEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+    explicit FieldAccessible(FieldEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.editable = false;
+        state.readOnly = Field()->isReadOnly();
+        state.editable = !Field()->isReadOnly();
         state.selectableText = true;
         return state;
     }
@@ -84,14 +88,24 @@ public:
         return kind == QAccessible::Value ? Field()->text() : QAccessibleWidget::text(kind);
     }
 
+    void setText(QAccessible::Text kind, const QString& text) override
+    {
+        if (kind != QAccessible::Value)
+            QAccessibleWidget::setText(kind, text);
+        else if (!Field()->isReadOnly())
+            Field()->setText(text);
+    }
+
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return Field()->isReadOnly() ? nullptr : static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The text interface, on the field's one selection.
+    // The text, on the field's one selection.
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override
     {
         *startOffset = *endOffset = 0;
@@ -144,6 +158,17 @@ public:
         return {};
     }
 
+    // Editing, offered by the input fields only.
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        if (Field()->isReadOnly())
+            return;
+        Field()->setText(Field()->text().replace(startOffset, endOffset - startOffset, text));
+        Field()->setCursorPosition(startOffset + int(text.size()));
+    }
+
 private:
     FieldEdit* Field() const { return static_cast<FieldEdit*>(widget()); }
 };
@@ -157,8 +182,8 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
         return new ShownChildrenAccessible(widget, QAccessible::Window);
     if (className == QLatin1String("QGroupBox") && qobject_cast<TForm1*>(widget->window()))
         return new ShownChildrenAccessible(widget, QAccessible::Grouping);
-    if (auto* field = qobject_cast<FieldEdit*>(widget); className == QLatin1String("FieldEdit") && field->isReadOnly())
-        return new ResultFieldAccessible(field);
+    if (className == QLatin1String("FieldEdit"))
+        return new FieldAccessible(static_cast<FieldEdit*>(widget));
     return nullptr;
 }
 

@@ -257,6 +257,30 @@ private slots:
         QCOMPARE(result->text(), QString("80,5872942261445"));
     }
 
+    // An input field takes text from assistive tools as from the keyboard; a result field refuses.
+    void inputFieldsTakeTextFromAssistiveTools()
+    {
+        FieldEdit* input = Edit("Edit4");
+        input->setText("100");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);
+        QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+        QVERIFY(editable != nullptr);
+        editable->insertText(3, "0");
+        QCOMPARE(input->text(), QString("1000"));
+        editable->replaceText(0, 1, "2");
+        QCOMPARE(input->text(), QString("2000"));
+        editable->deleteText(1, 3);
+        QCOMPARE(input->text(), QString("20"));
+        QCOMPARE(accessible->textInterface()->text(0, 2), QString("20"));
+        accessible->setText(QAccessible::Value, "7,5");
+        QCOMPARE(input->text(), QString("7,5"));
+
+        FieldEdit* result = Edit("Edit12");
+        result->setText("80,5872942261445");
+        QAccessible::queryAccessibleInterface(result)->setText(QAccessible::Value, "1");
+        QCOMPARE(result->text(), QString("80,5872942261445"));
+    }
+
     // Walking the tree from the window meets every shown control once, in the window's order,
     // and none of the hidden ones.
     void accessibilityTreeHoldsTheShownControlsOnly()
