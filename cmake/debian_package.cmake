@@ -1,7 +1,8 @@
-# The Debian package, made by `cmake --build BUILD --target package`. The program is stripped
-# in it; the build's own copy keeps its debug symbols. (CPack's separate -dbgsym package is not
-# made: CMake 3.25 writes build paths into its md5sums.) The libraries the program needs are
-# found by dpkg-shlibdeps, with the versions that the build machine's libraries ask for.
+# The Debian package, made by `cmake --build BUILD --target package`. The programs are
+# stripped in it; the build's own copies keep their debug symbols. (CPack's separate -dbgsym
+# package is not made: CMake 3.25 writes build paths into its md5sums.) The libraries the
+# programs need are found by dpkg-shlibdeps, with the versions that the build machine's
+# libraries ask for.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pairfield)
@@ -18,7 +19,11 @@ stressed point of a screened symmetric pair, and the coordinates of that point.
 
 Its one window is in Russian. Numbers are typed and shown with the decimal
 separator of the user's regional settings. The calculator keeps no files or
-settings.]])
+settings.
+
+The companion command pairfield-solve shows the calculator's result beside the
+exact solution of the same electrostatic problem, for one geometry, for a batch
+of geometries in CSV, or as a map of the field.]])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
