@@ -82,9 +82,13 @@ xdotool key Return
 box=$("$x11_window" wait pairfield 10) || fail "no error box"
 check_icon "$box" "the error box"
 "$x11_window" close "$box"
+for _ in $(seq 100); do
+    xwininfo -id "$box" 2>/dev/null | grep -q IsViewable || break
+    sleep 0.05
+done
+xwininfo -id "$box" 2>/dev/null | grep -q IsViewable && fail "the error box stays open"
 
 # The second worked example, typed and read back from Edit12 through the clipboard.
-sleep 0.3
 xdotool windowfocus --sync "$window"
 for text in 1 4 10 1000; do
     xdotool type --delay 5 "$text"
