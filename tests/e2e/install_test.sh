@@ -60,7 +60,10 @@ for name in pairfield pairfield-solve; do
     readelf -dW "$program" | grep -q 'BIND_NOW' || fail "$name: no immediate binding (-z now)"
     symbols=$(readelf --dyn-syms -W "$program")
     grep -q '__stack_chk_fail' <<<"$symbols" || fail "$name: no stack protector"
-    grep -q '__[a-z]*_chk@' <<<"$symbols" || fail "$name: no fortified functions"
+    # AddressSanitizer, in the sanitized build, checks memory in place of the fortified functions.
+    if ! readelf -dW "$program" | grep -q 'NEEDED.*libasan'; then
+        grep -q '__[a-z]*_chk@' <<<"$symbols" || fail "$name: no fortified functions"
+    fi
 done
 
 # The manual pages and the changelog: compressed by gzip -9n (no name, no time: reproducible),
