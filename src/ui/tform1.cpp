@@ -2,6 +2,7 @@
 
 #include "ui/error_boundary.h"
 #include "ui/field_edit.h"
+#include "ui/form1_accessibility.h"
 #include "ui/form1_layout.h"
 #include "ui/x11_frame_extents.h"
 
@@ -74,8 +75,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
+    InstallWindowAccessibility();
     std::map<std::string_view, QWidget*> controls;
-    QString previousCaption;
     for (const ControlRow& row : Form1Layout()) {
         QWidget* control = row.create(*this, row.parent ? controls.at(row.parent) : this);
         controls[row.name] = control;
@@ -90,7 +91,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
             group->setTitle(caption);
         } else if (auto* edit = qobject_cast<FieldEdit*>(control)) {
             edit->setReadOnly(row.settings & kReadOnly);
-            edit->setAccessibleName(previousCaption); // its label stands just before it
             edit->installEventFilter(this);
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
             button->setText(caption);
@@ -101,9 +101,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         }
         if (row.settings & kHidden)
             control->setVisible(false);
-        previousCaption = caption;
     }
     installEventFilter(this);
+    NameControlsForScreenReaders(*this);
 
     std::vector<QWidget*> sequence;
     AppendTabSequence(nullptr, controls, sequence);

@@ -68,10 +68,21 @@ sleep 1
 read -r x y _ < <(frame_of "$window")
 [ "$x $y" = "$centred" ] || fail "the frame moved to $x,$y after mapping"
 
-# A cell copied from a spreadsheet pastes as its text; markup stays text.
+# A cell copied from a spreadsheet pastes as its text; markup stays text. The program takes
+# the pasted text from the clipboard's owner, xclip, after the key arrives: the test waits
+# until it has been served before it puts anything else on the clipboard.
 xdotool windowfocus --sync "$window"
-printf '1,2\r\n' | xclip -selection clipboard
-xdotool key ctrl+v
+printf '1,2\r\n' | xclip -selection clipboard -quiet -loops 2 & clip=$!
+for _ in $(seq 100); do
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" = $'1,2\r' ] && break # the first request
+    sleep 0.05
+done
+xdotool key ctrl+v # the second
+for _ in $(seq 100); do
+    kill -0 "$clip" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$clip" 2>/dev/null && fail "the program did not take the pasted text"
 [ "$(field_text)" = 1,2 ] || fail "a pasted cell gives [$(field_text)]"
 printf '<b>12</b>\n' | xclip -selection clipboard
 xdotool key ctrl+a ctrl+v Return

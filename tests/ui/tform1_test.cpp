@@ -5,6 +5,7 @@
 #include "ui/field_group_box.h"
 #include "ui/tform1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -174,8 +176,132 @@ private slots:
                 continue;
             QWidget* field = Control(kControls[i + 1].name);
             QVERIFY2(label->geometry().right() < field->geometry().left(), kControls[i].name);
-            QCOMPARE(field->accessibleName(), label->text());
         }
+    }
+
+    // What a screen reader is told of each control, read through Qt's accessibility interface:
+    // every quantity in full words with its unit, the button its action, the results read-only.
+    void accessibleNamesAndStates_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("readOnly");
+        const int edit = QAccessible::EditableText;
+        QTest::newRow("Form1") << "Form1" << int(QAccessible::Window) << "Расчёт напряженности поля в СК V1.0 " << false;
+        QTest::newRow("GroupBox1") << "GroupBox1" << int(QAccessible::Grouping) << "Размеры симметричного кабеля" << false;
+        QTest::newRow("Edit1") << "Edit1" << edit << "Диаметр жилы, миллиметров" << false;
+        QTest::newRow("Edit2") << "Edit2" << edit << "Расстояние между центрами жил, миллиметров" << false;
+        QTest::newRow("Edit3") << "Edit3" << edit << "Внутренний радиус оболочки, миллиметров" << false;
+        QTest::newRow("Edit4") << "Edit4" << edit << "Приложенное напряжение, вольт" << false;
+        QTest::newRow("Edit5") << "Edit5" << edit << "Относительная диэлектрическая проницаемость среды" << false;
+        QTest::newRow("Label5") << "Label5" << int(QAccessible::StaticText)
+                                << "Относительная диэлектрическая проницаемость среды" << false;
+        QTest::newRow("GroupBox4") << "GroupBox4" << int(QAccessible::Grouping) << "Результаты вычислений" << false;
+        QTest::newRow("Edit17") << "Edit17" << edit << "Координата икс точки 1, миллиметров" << true;
+        QTest::newRow("Edit10") << "Edit10" << edit << "Координата игрек точки 1, миллиметров" << true;
+        QTest::newRow("Edit12") << "Edit12" << edit << "Напряжённость поля в точке 1, вольт на миллиметр" << true;
+        QTest::newRow("Label13") << "Label13" << int(QAccessible::StaticText)
+                                 << "Напряжённость поля в точке 1, вольт на миллиметр" << false;
+        QTest::newRow("Button1") << "Button1" << int(QAccessible::PushButton) << "Пересчитать" << false;
+    }
+
+    void accessibleNamesAndStates()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(bool, readOnly);
+        QWidget* widget = control == "Form1" ? form_.get() : Control(control.toUtf8());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(int(accessible->role()), role);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        const QAccessible::State state = accessible->state();
+        QVERIFY(!state.invisible);
+        if (role == QAccessible::EditableText) {
+            QCOMPARE(bool(state.readOnly), readOnly);
+            QCOMPARE(bool(state.editable), !readOnly);
+        }
+        // The captions on the screen stay as they are.
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            QVERIFY(label->text() != name);
+    }
+
+    // A result field's text, caret and selection reach the screen reader as they stand.
+    void resultFieldsGiveTheirTextToScreenReaders()
+    {
+        FieldEdit* result = Edit("Edit12");
+        result->setText("80,5872942261445");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(result);
+        QCOMPARE(accessible->text(QAccessible::Value), QString("80,5872942261445"));
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QVERIFY(text != nullptr);
+        QVERIFY(accessible->editableTextInterface() == nullptr);
+        QCOMPARE(text->characterCount(), 16);
+        QCOMPARE(text->text(0, 2), QString("80"));
+        text->setSelection(0, 3, 7);
+        QCOMPARE(result->selectedText(), QString("5872"));
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(3, 7));
+        QCOMPARE(text->selectionCount(), 1);
+        text->removeSelection(0);
+        QCOMPARE(text->selectionCount(), 0);
+        text->setCursorPosition(5);
+        QCOMPARE(result->cursorPosition(), 5);
+        QCOMPARE(text->cursorPosition(), 5);
+        // Each character's box lies where the field shows that character.
+        for (int i = 0; i < 16; ++i)
+            QCOMPARE(text->offsetAtPoint(text->characterRect(i).center() - QPoint(1, 0)), i);
+        QCOMPARE(result->text(), QString("80,5872942261445"));
+    }
+
+    // An input field takes text from assistive tools as from the keyboard; a result field refuses.
+    void inputFieldsTakeTextFromAssistiveTools()
+    {
+        FieldEdit* input = Edit("Edit4");
+        input->setText("100");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);
+        QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+        QVERIFY(editable != nullptr);
+        editable->insertText(3, "0");
+        QCOMPARE(input->text(), QString("1000"));
+        editable->replaceText(0, 1, "2");
+        QCOMPARE(input->text(), QString("2000"));
+        editable->deleteText(1, 3);
+        QCOMPARE(input->text(), QString("20"));
+        QCOMPARE(accessible->textInterface()->text(0, 2), QString("20"));
+        accessible->setText(QAccessible::Value, "7,5");
+        QCOMPARE(input->text(), QString("7,5"));
+
+        FieldEdit* result = Edit("Edit12");
+        result->setText("80,5872942261445");
+        QAccessible::queryAccessibleInterface(result)->setText(QAccessible::Value, "1");
+        QCOMPARE(result->text(), QString("80,5872942261445"));
+    }
+
+    // Walking the tree from the window meets every shown control once, in the window's order,
+    // and none of the hidden ones.
+    void accessibilityTreeHoldsTheShownControlsOnly()
+    {
+        QStringList met;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                QVERIFY(child != nullptr);
+                QCOMPARE(node->indexOfChild(child), i);
+                QCOMPARE(child->parent(), node);
+                met << child->object()->objectName();
+                walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(form_.get()));
+        QStringList shown;
+        for (const ::Control& control : kControls)
+            if (control.visible)
+                shown << control.name;
+        QCOMPARE(met, shown);
     }
 
     void tabCycle()
