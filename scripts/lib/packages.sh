@@ -1,15 +1,18 @@
 # Installs the Debian packages a command needs, or says how to. Sourced by the scripts.
 
 # What building the calculator needs on a fresh Debian 12 machine; the fonts give the captions
-# the widths the window was laid out for, and Qt's translations its own texts in the user's
-# language.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation2 qt6-translations-l10n)
-# What running it on a desktop adds: Qt's native Wayland support.
-RUN_PACKAGES=(qt6-wayland)
-# What the tests and benchmarks add: the test frameworks, and an X server with the tools that
-# drive the real program end to end.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool xclip libx11-dev
-               desktop-file-utils)
+# the widths the window was laid out for, Qt's translations its own texts in the user's
+# language; XCB's headers for the window manager's frame on X11; and rsvg-convert renders the
+# icon's sizes from its drawing.
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n librsvg2-bin)
+# What running it on a Wayland desktop adds: Qt's native Wayland support. An X11 session needs
+# nothing more.
+WAYLAND_PACKAGES=(qt6-wayland)
+# What the tests and benchmarks add: the test frameworks; an X server with a window manager and
+# the tools that drive the real program end to end; and what makes the Debian package and
+# checks it as a distribution and a software centre would.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth openbox x11-utils xdotool xclip libx11-dev
+               desktop-file-utils dpkg-dev file lintian appstream appstream-compose)
 
 missing_packages() {
     local package
@@ -19,7 +22,7 @@ missing_packages() {
 }
 
 # ensure_packages NAME...: installs the missing ones as root; otherwise prints the exact
-# command to run and stops.
+# command to run, with sudo or as root, and stops.
 ensure_packages() {
     local missing
     mapfile -t missing < <(missing_packages "$@")
@@ -27,6 +30,8 @@ ensure_packages() {
     if [ "$(id -u)" -ne 0 ]; then
         echo "Missing Debian packages. Install them with:" >&2
         echo "  sudo apt-get install -y ${missing[*]}" >&2
+        echo "or, as root (su -):" >&2
+        echo "  apt-get install -y ${missing[*]}" >&2
         exit 1
     fi
     echo "Installing ${missing[*]}" >&2

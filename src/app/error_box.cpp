@@ -1,11 +1,11 @@
 #include "app/error_box.h"
 
+#include "app/error_message_box.h"
 #include "app/error_text.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -33,9 +33,7 @@ void ShowError(std::exception_ptr error)
     const QPointer<QWidget> active = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const std::string text = ErrorBoxText(MessageOf(error));
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), QString::fromStdString(text),
-                    QMessageBox::Ok, active);
-    box.setWindowModality(Qt::ApplicationModal);
+    ErrorMessageBox box(QCoreApplication::applicationName(), QString::fromStdString(text), active);
     box.exec();
     // Not every window manager gives the activation back to the window the box covered.
     if (active) {

@@ -1,12 +1,12 @@
 #include "app/last_chance.h"
 
 #include "app/error_box.h"
+#include "app/error_message_box.h"
 #include "app/error_text.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -103,9 +103,7 @@ void EndAtLastChance(std::exception_ptr error, const void* address) noexcept
     const std::string text = LastChanceText(error ? ClassNameOf(error) : "Exception", module, offset,
                                             error ? MessageOf(error) : std::string());
     if (g_canShowBox && qApp != nullptr) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), QString::fromStdString(text),
-                        QMessageBox::Ok);
-        box.setWindowModality(Qt::ApplicationModal);
+        ErrorMessageBox box(QStringLiteral("Application Error"), QString::fromStdString(text), nullptr);
         box.exec();
     } else {
         std::fputs(text.c_str(), stderr);

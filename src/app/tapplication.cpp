@@ -1,5 +1,6 @@
 #include "app/tapplication.h"
 
+#include "app/application_icon.h"
 #include "app/application_title.h"
 #include "app/error_box.h"
 #include "app/last_chance.h"
@@ -8,7 +9,6 @@
 #include "ui/error_boundary.h"
 #include "ui/tform1.h"
 
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -17,7 +17,7 @@ TApplication::EarlyStartUp::EarlyStartUp()
     ResetFloatingPoint();
     InstallLastChanceHandler();
     SetErrorReporter(ShowError);
-    TerminationSignals::Block();
+    TerminationSignals::Install();
     ReadRegionalSettings();
 }
 
@@ -37,7 +37,7 @@ TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv)
     const QString title = ApplicationTitle(ProgramPath());
     QCoreApplication::setApplicationName(title);
     QGuiApplication::setDesktopFileName(title);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    QApplication::setWindowIcon(ApplicationIcon());
     // A steady caret: a blinking one would wake the idle application twice a second.
     QApplication::setCursorFlashTime(0);
     if (qtTexts_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -5,52 +5,64 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
-#include <sys/signalfd.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-sigset_t TerminationSet()
+constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+// Written by the handler, read by the event loop.
+int g_pipe[2] = {-1, -1};
+// Set by the first signal; lock-free, so the handler may test and set it.
+std::atomic_flag g_signalled = ATOMIC_FLAG_INIT;
+
+// Async-signal-safe: it may run on any thread, at any moment.
+void OnTerminationSignal(int)
 {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
-    sigaddset(&set, SIGINT);
-    return set;
+    if (g_signalled.test_and_set())
+        _exit(0);
+    const int savedErrno = errno;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = write(g_pipe[1], &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
 
-void TerminationSignals::Block()
+void TerminationSignals::Install()
 {
-    const sigset_t set = TerminationSet();
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    pthread_sigmask(SIG_SETMASK, &none, nullptr);
+    if (pipe2(g_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
+        return; // the signals then end the process by their default action
+    struct sigaction action = {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : kTerminationSignals) {
+        struct sigaction previous = {};
+        if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN)
+            sigaction(signal, &action, nullptr);
+    }
 }
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {
-    const sigset_t set = TerminationSet();
-    descriptor_ = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
-    if (descriptor_ < 0) { // then the signals end the process by their default action
-        pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    if (g_pipe[0] < 0)
         return;
-    }
-    notifier_ = new QSocketNotifier(descriptor_, QSocketNotifier::Read, this);
+    notifier_ = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { AtQtBoundary([this] { Receive(); }); });
-}
-
-TerminationSignals::~TerminationSignals()
-{
-    if (descriptor_ >= 0)
-        close(descriptor_);
 }
 
 void TerminationSignals::Receive()
 {
-    signalfd_siginfo info;
-    while (read(descriptor_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+    char bytes[16];
+    while (read(g_pipe[0], bytes, sizeof bytes) > 0) {
     }
     QCoreApplication::exit(0);
 }

@@ -3,11 +3,31 @@
 #include "platform/regional_settings.h"
 #include "ui/error_boundary.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
+
+#include <limits>
+
+namespace {
+
+// QLineEdit would keep a pasted text's line breaks, and everything after them, in the field.
+QString FirstLine(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'\r' || text[i] == u'\n')
+            return text.left(i);
+    return text;
+}
+
+} // namespace
 
 FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent)
 {
+    // Qt's default would cut every text at 32767 characters without a word.
+    setMaxLength(std::numeric_limits<int>::max());
     // Qt keeps a selection drawn, in its inactive colours, while the window is inactive.
     QPalette colours = palette();
     colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Inactive, QPalette::Base));
@@ -15,9 +35,21 @@ FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent)
     setPalette(colours);
 }
 
+void FieldEdit::PasteFirstLine(QClipboard::Mode mode)
+{
+    const QString text = QGuiApplication::clipboard()->text(mode);
+    if (!text.isEmpty() || hasSelectedText())
+        insert(FirstLine(text));
+}
+
 void FieldEdit::keyPressEvent(QKeyEvent* event)
 {
     AtQtBoundary([&] {
+        if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+            PasteFirstLine(QClipboard::Clipboard);
+            event->accept();
+            return;
+        }
         const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) &&
                                    (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
         if (keypadDecimal && !isReadOnly()) {
@@ -26,6 +58,60 @@ void FieldEdit::keyPressEvent(QKeyEvent* event)
             return;
         }
         QLineEdit::keyPressEvent(event);
+    });
+}
+
+// The middle button pastes the selection, where the platform has one (X11).
+void FieldEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    AtQtBoundary([&] {
+        if (event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+            deselect();
+            PasteFirstLine(QClipboard::Selection);
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    });
+}
+
+// The standard menu, whose Paste pastes as the keyboard does.
+void FieldEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    AtQtBoundary([&] {
+        QMenu* menu = createStandardContextMenu();
+        const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction* action : menu->actions())
+            if (action->text().section(u'\t', 0, 0) == paste) {
+                disconnect(action, &QAction::triggered, this, nullptr);
+                connect(action, &QAction::triggered, this,
+                        [this] { AtQtBoundary([this] { PasteFirstLine(QClipboard::Clipboard); }); });
+            }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+        event->accept();
+    });
+}
+
+// A text dragged from elsewhere is dropped up to its first line break; QLineEdit places it
+// and moves or copies it as for any drop.
+void FieldEdit::dropEvent(QDropEvent* event)
+{
+    AtQtBoundary([&] {
+        const QString text = event->mimeData()->text();
+        const QString line = FirstLine(text);
+        if (line.size() == text.size() || event->source() == this) {
+            QLineEdit::dropEvent(event);
+            return;
+        }
+        QMimeData cut;
+        cut.setText(line);
+        QDropEvent drop(event->position(), event->possibleActions(), &cut, event->buttons(), event->modifiers(),
+                        event->type());
+        drop.setDropAction(event->dropAction());
+        QLineEdit::dropEvent(&drop);
+        event->setDropAction(drop.dropAction());
+        event->setAccepted(drop.isAccepted());
     });
 }
 

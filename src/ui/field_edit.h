@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 // A single-line field as the window's fields behave: entered by Tab it selects all its text
 // (QLineEdit's own rule), its selection is not shown while it lacks the focus, and the
-// keypad's decimal key types the current decimal separator. Read-only, it still takes the
-// focus and shows a caret, and lets the user select and copy but not change its text.
+// keypad's decimal key types the current decimal separator. It holds whatever is typed or
+// pasted, with no length limit; a paste or a drop keeps the text up to its first line break
+// (CR, LF or CR LF), every other character as it came. Read-only, it still takes the focus
+// and shows a caret, and lets the user select and copy but not change its text.
 class FieldEdit : public QLineEdit {
     Q_OBJECT
 
@@ -14,5 +17,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void PasteFirstLine(QClipboard::Mode mode);
 };

@@ -1,6 +1,7 @@
 #include "ui/form1_layout.h"
 
 #include "ui/field_edit.h"
+#include "ui/field_group_box.h"
 #include "ui/tform1.h"
 
 #include <QGroupBox>

@@ -2,7 +2,9 @@
 
 #include "ui/error_boundary.h"
 #include "ui/field_edit.h"
+#include "ui/form1_accessibility.h"
 #include "ui/form1_layout.h"
+#include "ui/x11_frame_extents.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -72,8 +75,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
+    InstallWindowAccessibility();
     std::map<std::string_view, QWidget*> controls;
-    QString previousCaption;
     for (const ControlRow& row : Form1Layout()) {
         QWidget* control = row.create(*this, row.parent ? controls.at(row.parent) : this);
         controls[row.name] = control;
@@ -81,13 +84,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         const QString caption = QString::fromUtf8(row.caption);
         control->setGeometry(row.left, row.top, row.width, row.height);
         if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setTextFormat(Qt::PlainText);
             label->setText(caption);
             label->adjustSize(); // labels size themselves to their captions
         } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
             group->setTitle(caption);
         } else if (auto* edit = qobject_cast<FieldEdit*>(control)) {
             edit->setReadOnly(row.settings & kReadOnly);
-            edit->setAccessibleName(previousCaption); // its label stands just before it
             edit->installEventFilter(this);
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
             button->setText(caption);
@@ -98,9 +101,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         }
         if (row.settings & kHidden)
             control->setVisible(false);
-        previousCaption = caption;
     }
     installEventFilter(this);
+    NameControlsForScreenReaders(*this);
 
     std::vector<QWidget*> sequence;
     AppendTabSequence(nullptr, controls, sequence);
@@ -137,24 +140,44 @@ void TForm1::showEvent(QShowEvent* event)
     AtQtBoundary([&] {
         if (!placed_) {
             placed_ = true;
-            CentreOnPrimaryScreen();
+            const std::optional<QMargins> frame = X11FrameExtents::BeforeMapping(*this);
+            frameKnown_ = frame.has_value();
+            CentreOnPrimaryScreen(frame.value_or(QMargins()));
         }
     });
     QWidget::showEvent(event);
 }
 
-// Once, before the window is first mapped. The frame is not known before the window manager
-// has decorated the window, so the client size stands for the outer size. On Wayland the
-// compositor places windows itself and ignores the position asked for.
-void TForm1::CentreOnPrimaryScreen()
+// A window manager that could not tell the frame before mapping tells it once it has
+// decorated the window: the window is centred again then, once.
+bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (placed_ && !frameKnown_)
+        AtQtBoundary([&] {
+            if (const std::optional<QMargins> frame = X11FrameExtents::Announced(*this, eventType, message)) {
+                frameKnown_ = true;
+                // Once Qt has taken in the event too.
+                QMetaObject::invokeMethod(
+                    this, [this, frame = *frame] { AtQtBoundary([&] { CentreOnPrimaryScreen(frame); }); },
+                    Qt::QueuedConnection);
+            }
+        });
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+// The outer frame is centred: the frame that the window manager adds (none where it is not
+// known) counts towards the outer size, and the client area is placed inside it. On Wayland
+// the compositor places windows itself and ignores the position asked for.
+void TForm1::CentreOnPrimaryScreen(const QMargins& frame)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
     const QRect area = screen->geometry();
-    const int left = std::max(0, (area.width() - frameGeometry().width()) / 2);
-    const int top = std::max(0, (area.height() - frameGeometry().height()) / 2);
-    move(area.left() + left, area.top() + top);
+    const QSize outer = size().grownBy(frame);
+    const int left = std::max(0, (area.width() - outer.width()) / 2);
+    const int top = std::max(0, (area.height() - outer.height()) / 2);
+    setGeometry(QRect(area.topLeft() + QPoint(left + frame.left(), top + frame.top()), size()));
 }
 
 FieldEdit* TForm1::Field(FieldId field) const

@@ -3,10 +3,11 @@
 #include "command/field_texts.h"
 #include "command/recalculation_command.h"
 
+#include <QMargins>
 #include <QWidget>
 
 class FieldEdit;
-class QGroupBox;
+class FieldGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -23,7 +24,7 @@ public:
     void Button1Click(QObject* sender);
 
     // The controls, in the order of the form's declaration.
-    QGroupBox* GroupBox1 = nullptr;
+    FieldGroupBox* GroupBox1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
@@ -34,12 +35,12 @@ public:
     FieldEdit* Edit4 = nullptr;
     QLabel* Label5 = nullptr;
     FieldEdit* Edit5 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
+    FieldGroupBox* GroupBox3 = nullptr;
     QLabel* Label9 = nullptr;
     QLabel* Label10 = nullptr;
     FieldEdit* Edit9 = nullptr;
     FieldEdit* Edit11 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
+    FieldGroupBox* GroupBox4 = nullptr;
     QLabel* Label11 = nullptr;
     QLabel* Label13 = nullptr;
     FieldEdit* Edit10 = nullptr;
@@ -53,15 +54,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     std::string ReadText(FieldId field) override;
     void WriteText(FieldId field, const std::string& text) override;
     FieldEdit* Field(FieldId field) const;
-    void CentreOnPrimaryScreen();
+    void CentreOnPrimaryScreen(const QMargins& frame);
 
     RecalculationCommand recalculation_;
     bool placed_ = false;
+    bool frameKnown_ = false; // when placed
 };
 
 // The only instance, set when it is created.

@@ -1,22 +1,34 @@
 #include "../ui/window_fixture.h"
 
 #include "app/application_title.h"
+#include "app/bounded_text_view.h"
 #include "app/error_box.h"
+#include "app/error_message_box.h"
 #include "app/error_text.h"
 #include "app/regional_settings_reader.h"
 #include "app/tapplication.h"
+#include "app/termination_signals.h"
 #include "platform/regional_settings.h"
 #include "ui/error_boundary.h"
 #include "ui/field_edit.h"
 #include "ui/tform1.h"
 
 #include <QAbstractButton>
-#include <QMessageBox>
+#include <QClipboard>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
+#include <csignal>
+#include <cstdio>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,9 +49,52 @@ void AnnounceLocaleChange()
 struct ShownBox {
     QString text, caption;
     int buttons = 0;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool criticalIcon = false;
     Qt::WindowModality modality = Qt::NonModal;
 };
+
+// Whether the signal is pending for the process, from /proc/PID/status.
+bool SignalPending(pid_t pid, int signal)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    quint64 pending = 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigPnd:") || line.startsWith("ShdPnd:"))
+            pending |= line.mid(7).trimmed().toULongLong(nullptr, 16);
+    return pending & (quint64(1) << (signal - 1));
+}
+
+bool HasCriticalIcon(const ErrorMessageBox& box)
+{
+    const auto* icon = box.findChild<QLabel*>("icon");
+    const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const QPixmap critical = box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
+                                 .pixmap(QSize(size, size), box.devicePixelRatioF());
+    return icon != nullptr && icon->pixmap().toImage() == critical.toImage();
+}
+
+// The box's text as the clipboard holds it after the keys were pressed on its focused button.
+QString CopiedBy(ErrorMessageBox& box, Qt::Key key)
+{
+    QGuiApplication::clipboard()->setText("before");
+    QTest::keyClick(box.findChild<QPushButton*>(), key, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
+}
+
+// The line the shell prints for a program it starts, from /proc/self/status: the signals
+// blocked in it.
+QByteArray BlockedSignalsOfAChild()
+{
+    FILE* child = popen("grep SigBlk /proc/self/status", "r");
+    char line[128] = {};
+    if (child == nullptr || std::fgets(line, sizeof line, child) == nullptr)
+        line[0] = 0;
+    if (child)
+        pclose(child);
+    return QByteArray(line).trimmed();
+}
 
 } // namespace
 
@@ -57,15 +112,16 @@ private:
     void ExpectErrorBox()
     {
         WindowFixture::ExpectModalBox([this](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
+            auto* box = qobject_cast<ErrorMessageBox*>(modal);
             QVERIFY(box != nullptr);
-            boxes_.append({box->text(), box->windowTitle(), int(box->buttons().size()), box->icon(), box->windowModality()});
+            boxes_.append({box->Text(), box->windowTitle(), int(box->findChildren<QAbstractButton*>().size()),
+                           HasCriticalIcon(*box), box->windowModality()});
             QSignalSpy clicked(form_->Button1, &QPushButton::clicked);
             QTest::keyClick(form_->windowHandle(), Qt::Key_7);
             QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
             QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, form_->Button1->geometry().center());
             QCOMPARE(clicked.count(), 0);
-            box->button(QMessageBox::Ok)->click();
+            box->findChild<QPushButton*>()->click();
         });
     }
 
@@ -176,7 +232,7 @@ private slots:
         QCOMPARE(boxes_[0].caption, QCoreApplication::applicationName());
         QCOMPARE(boxes_[0].caption, ApplicationTitle(ProgramPath()));
         QCOMPARE(boxes_[0].buttons, 1);
-        QCOMPARE(boxes_[0].icon, QMessageBox::Critical);
+        QVERIFY(boxes_[0].criticalIcon);
         QCOMPARE(boxes_[0].modality, Qt::ApplicationModal);
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QCOMPARE(QApplication::focusWidget(), Edit("Edit3"));
@@ -220,6 +276,122 @@ private slots:
         QCOMPARE(boxes_.size(), runs.size());
         for (int i = 0; i < runs.size(); ++i)
             QCOMPARE(boxes_[i].text, runs[i].second);
+    }
+
+    // Whatever a field holds is quoted as plain text: never rendered, never followed to a
+    // file, never allowed to push the box beyond the screen or its button out of view.
+    void errorBoxShowsTheFieldTextAsPlainText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("tags") << "<b>12</b>" << false;
+        QTest::newRow("entities") << "&lt;1&gt; &amp; &#1040; &nbsp;" << false;
+        QTest::newRow("nested markup") << QString("<table><tr><td>").repeated(40) + "1" << false;
+        QTest::newRow("file reference") << "<img src=\"/etc/hostname\"><a href=\"file:///etc\">x</a>" << false;
+        QTest::newRow("long line without a blank") << QString(3000, u'x') << false;
+        QTest::newRow("long line of words") << QString("12,5 ").repeated(600) << false;
+        QTest::newRow("a megabyte") << QString("<i>1").repeated(256 * 1024) << true;
+    }
+
+    void errorBoxShowsTheFieldTextAsPlainText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        const QString held = "'" + text + "' is not a valid floating point value.";
+        Edit("Edit1")->setText(text);
+        Edit("Edit1")->setFocus(Qt::TabFocusReason);
+        bool inspected = false;
+        WindowFixture::ExpectModalBox([&](QWidget* modal) {
+            auto* box = qobject_cast<ErrorMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            QVERIFY(box->Text() == held); // QCOMPARE would print a megabyte
+            // No label is handed the text, so nothing can guess it is rich text.
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                QVERIFY(label->text().isEmpty());
+            const auto* view = box->findChild<BoundedTextView*>();
+            QCOMPARE(view->IsCut(), cut);
+            QString shown = view->ShownText();
+            // Every line shows whole.
+            const QStringList lines = shown.split('\n');
+            QVERIFY(view->height() >= int(lines.size() * QFontMetricsF(view->font()).lineSpacing()));
+            for (QString line : lines) {
+                while (line.endsWith(' '))
+                    line.chop(1); // a blank where a line wraps takes no room
+                QVERIFY(QFontMetricsF(view->font()).horizontalAdvance(line) <= view->width() + 1);
+            }
+            if (cut) {
+                QVERIFY(shown.endsWith(QChar(0x2026)));
+                shown.chop(1);
+                QVERIFY(held.startsWith(shown.remove('\n')));
+            } else {
+                QVERIFY(shown.remove('\n') == held); // long lines wrapped, nothing left out
+            }
+            // Within the screen, the button in view.
+            const QRect area = box->screen()->availableGeometry();
+            QVERIFY2(area.contains(box->frameGeometry()), qPrintable(QString("%1x%2").arg(box->width()).arg(box->height())));
+            QVERIFY(view->geometry().right() < box->width() && view->geometry().bottom() < box->height());
+            auto* ok = box->findChild<QPushButton*>();
+            QVERIFY(ok->isVisible());
+            QVERIFY(box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size())));
+            // Copied whole, as the box holds it.
+            QVERIFY(CopiedBy(*box, Qt::Key_C) == held);
+            QVERIFY(CopiedBy(*box, Qt::Key_Insert) == held);
+            inspected = true;
+            ok->click();
+        });
+        Recalculate("Edit1");
+        QVERIFY(inspected);
+    }
+
+    // The last-chance box is the same box: its text's line breaks break its lines, and the
+    // text is copied with them.
+    void lastChanceBox()
+    {
+        const QString text = QString::fromStdString(LastChanceText("EOutOfResources", "pairfield", 0x1A2B, "<b>No</b>"));
+        ErrorMessageBox box("Application Error", text, nullptr);
+        QCOMPARE(box.windowTitle(), QString("Application Error"));
+        QCOMPARE(box.parentWidget(), nullptr);
+        QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+        QVERIFY(HasCriticalIcon(box));
+        QCOMPARE(box.findChildren<QAbstractButton*>().size(), 1);
+        QCOMPARE(box.findChild<BoundedTextView*>()->ShownText(),
+                 QString("Exception EOutOfResources in module pairfield at 00001A2B.\n<b>No</b>."));
+        QCOMPARE(CopiedBy(box, Qt::Key_C), QString("Exception EOutOfResources in module pairfield at 00001A2B.\r\n<b>No</b>.\r\n"));
+    }
+
+    // The first signal ends the application through the event loop (tests/e2e); a second one
+    // while the first waits for a busy main thread ends the process at once, with exit code 0.
+    void secondSignalEndsABusyProcess()
+    {
+        int ready[2];
+        QCOMPARE(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            TerminationSignals::Install(); // a pipe of its own, which nothing reads
+            const char byte = 0;
+            [[maybe_unused]] const ssize_t written = write(ready[1], &byte, 1);
+            for (volatile bool busy = true; busy;) {
+            }
+        }
+        close(ready[1]);
+        char byte;
+        QCOMPARE(read(ready[0], &byte, 1), ssize_t(1));
+        close(ready[0]);
+        QCOMPARE(kill(child, SIGTERM), 0);
+        // Signals of one kind do not queue: the second is sent once the first was taken.
+        QTRY_VERIFY(!SignalPending(child, SIGTERM));
+        QTest::qWait(50);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, WNOHANG), pid_t(0)); // the first waits for the loop
+        QCOMPARE(kill(child, SIGTERM), 0);
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    void childrenStartWithNoSignalBlocked()
+    {
+        QCOMPARE(BlockedSignalsOfAChild(), QByteArray("SigBlk:\t0000000000000000"));
     }
 
     // Run again with LC_ALL=ru_RU.UTF-8: the user's locale, even where it is not generated.

@@ -1,26 +1,119 @@
 #!/usr/bin/env bash
-# What `cmake --install` lays out and what the Debian package declares.
+# What `cmake --install` lays out and what the Debian package holds and declares, checked as a
+# distribution and a software centre check them: lintian, appstreamcli validate and compose.
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
+source=$(cd "$(dirname "$0")/../.." && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+icons="16 32 48 64 128 256"
+files="bin/pairfield bin/pairfield-solve share/applications/pairfield.desktop
+       share/metainfo/pairfield.metainfo.xml share/icons/hicolor/scalable/apps/pairfield.svg
+       share/man/man1/pairfield.1.gz share/man/man1/pairfield-solve.1.gz
+       share/doc/pairfield/copyright share/doc/pairfield/changelog.gz"
+for size in $icons; do
+    files+=" share/icons/hicolor/${size}x${size}/apps/pairfield.png"
+done
+
+# The installed tree.
 cmake --install "$build" --prefix "$work/usr" >/dev/null
-for file in bin/pairfield share/applications/pairfield.desktop share/icons/hicolor/32x32/apps/pairfield.xpm \
-            share/metainfo/pairfield.metainfo.xml; do
+for file in $files; do
     [ -f "$work/usr/$file" ] || fail "not installed: $file"
 done
 hints=$(desktop-file-validate "$work/usr/share/applications/pairfield.desktop") || fail "the desktop file is not valid"
 [ -z "$hints" ] || fail "$hints"
 
-(cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null)
+# The package and what it holds: the same files, nothing else but directories.
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1) ||
+    fail "cpack: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/package/*.deb)
-depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 fonts-liberation2 qt6-translations-l10n; do
-    grep -q "$package" <<<"$depends" || fail "the package does not depend on $package: $depends"
+packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort)
+[ "$packaged" = "$(tr -s ' \n' '\n' <<<"$files" | sed '/^$/d' | sort)" ] || fail "the package holds: $packaged"
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+
+for size in $icons; do
+    picture=$(file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/pairfield.png")
+    grep -q "^PNG image data, $size x $size," <<<"$picture" || fail "the ${size}x${size} icon is $picture"
 done
-contents=$(dpkg-deb -c "$deb")
-grep -q ' ./usr/bin/pairfield$' <<<"$contents" || fail "the package lacks /usr/bin/pairfield"
+
+# The control file: a maintainer that names no person, an extended description, and the
+# libraries' versions as dpkg-shlibdeps found them, with the fonts and Qt's translations.
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+[ "$maintainer" = "pairfield developers <pairfield@pairfield.invalid>" ] || fail "maintainer: $maintainer"
+[ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 3 ] || fail "no extended description"
+depends=$(dpkg-deb -f "$deb" Depends)
+for dependency in 'libc6 (>= ' 'libstdc++6 (>= ' 'libqt6core6 (>= ' 'libqt6widgets6 (>= ' fonts-liberation2 \
+                  qt6-translations-l10n; do
+    grep -qF "$dependency" <<<"$depends" || fail "the package does not depend on $dependency: $depends"
+done
+
+# The programs: stripped, and built with Debian's hardening.
+for name in pairfield pairfield-solve; do
+    program="$root/usr/bin/$name"
+    file -b "$program" | grep -q ', stripped$' || fail "$name is not stripped"
+    readelf -h "$program" | grep -q 'Type: *DYN' || fail "$name is not position-independent"
+    readelf -lW "$program" | grep -q GNU_RELRO || fail "$name: no RELRO"
+    readelf -dW "$program" | grep -q 'BIND_NOW' || fail "$name: no immediate binding (-z now)"
+    symbols=$(readelf --dyn-syms -W "$program")
+    grep -q '__stack_chk_fail' <<<"$symbols" || fail "$name: no stack protector"
+    # AddressSanitizer, in the sanitized build, checks memory in place of the fortified functions.
+    if ! readelf -dW "$program" | grep -q 'NEEDED.*libasan'; then
+        grep -q '__[a-z]*_chk@' <<<"$symbols" || fail "$name: no fortified functions"
+    fi
+done
+
+# The manual pages and the changelog: compressed by gzip -9n (no name, no time: reproducible),
+# each the text of its source.
+for pair in "usr/share/man/man1/pairfield.1.gz resources/man/pairfield.1" \
+            "usr/share/man/man1/pairfield-solve.1.gz resources/man/pairfield-solve.1" \
+            "usr/share/doc/pairfield/changelog.gz resources/debian/changelog"; do
+    read -r packed original <<<"$pair"
+    header=$(od -An -tx1 -N10 "$root/$packed" | tr -d ' \n')
+    [ "${header:6:10}" = 0000000000 ] || fail "$packed records a name or a time: $header"
+    [ "${header:16:2}" = 02 ] || fail "$packed is not compressed at level 9: $header"
+    cmp -s <(gzip -dc "$root/$packed") "$source/$original" || fail "$packed is not $original"
+done
+for page in pairfield pairfield-solve; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "the manual page $page(1): $warnings"
+done
+
+# The changelog's versions and dates are the releases of the AppStream metadata, newest first.
+metainfo="$root/usr/share/metainfo/pairfield.metainfo.xml"
+changelog="$work/changelog"
+gzip -dc "$root/usr/share/doc/pairfield/changelog.gz" >"$changelog"
+[ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$(dpkg-deb -f "$deb" Version)" ] ||
+    fail "the changelog's last version is not the package's"
+entries=$(dpkg-parsechangelog -l "$changelog" --all -S Version | tr ',' '\n' | sed 's/ //g')
+dates=$(dpkg-parsechangelog -l "$changelog" --all --format rfc822 | sed -n 's/^Date: //p' |
+        while read -r date; do date -u -d "$date" +%F; done)
+releases=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" | sed 's/.*version="\([^"]*\)" date="\([^"]*\)"/\1 \2/')
+[ "$releases" = "$(paste -d ' ' <(echo "$entries") <(echo "$dates"))" ] ||
+    fail "AppStream releases [$releases], changelog [$entries / $dates]"
+
+# lintian: no error and no warning.
+status=0
+report=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
+[ "$status" = 0 ] || fail "lintian: $report"
+
+# AppStream: valid but for the component id, which is not a reverse domain name; composed
+# into a software centre's catalogue, the component comes with its icons.
+validation=$(appstreamcli validate --pedantic --no-color --no-net "$metainfo" 2>&1 || true)
+problems=$(grep -E '^[EW]:' <<<"$validation" | grep -v ' cid-desktopapp-is-not-rdns ' || true)
+[ -z "$problems" ] || fail "appstreamcli validate: $problems"
+appstreamcli compose --no-net --origin=pairfield --result-root="$work/catalogue" "$root" >/dev/null 2>&1 ||
+    fail "appstreamcli compose failed"
+catalogue=$(gzip -dc "$work/catalogue/usr/share/swcatalog/xml/pairfield.xml.gz")
+grep -q '<id>pairfield</id>' <<<"$catalogue" || fail "the catalogue has no component"
+for size in 64 128; do
+    grep -q "<icon type=\"cached\" width=\"$size\" height=\"$size\">pairfield.png</icon>" <<<"$catalogue" ||
+        fail "the catalogue has no ${size}x${size} icon"
+    [ -f "$work/catalogue/usr/share/swcatalog/icons/pairfield/${size}x${size}/pairfield.png" ] ||
+        fail "compose made no ${size}x${size} icon"
+done
+
 echo "install: passed"

@@ -1,15 +1,46 @@
 #!/usr/bin/env bash
 # The built calculator under a real X server, driven as a user's tools would drive it: its
-# window and title, a recalculation typed in and read back through the clipboard, an idle
-# window that costs nothing, and the ways it ends.
-# Usage: window_e2e.sh PROGRAM X11_WINDOW_TOOL   (run inside xvfb-run)
+# window, title and icon, the error box, a recalculation typed in and read back through the
+# clipboard, an idle window that costs nothing, and the ways it ends.
+# Usage: window_e2e.sh PROGRAM X11_WINDOW_TOOL MAINICON_XPM   (run inside xvfb-run)
 set -euo pipefail
 program=$1
 x11_window=$2
+main_icon=$3
 caption='Расчёт напряженности поля в СК V1.0 '
 export LC_ALL=C.UTF-8 # the point as decimal separator
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The pixels of an XPM picture of one character a pixel, as `x11_window icon ID SIZE` prints
+# an icon's: a line of AARRGGBB words a row, transparent pixels as 00000000.
+xpm_pixels() {
+    awk -F'"' '
+        !/^"/ { next }
+        !width { split($2, header, " "); width = header[1]; rows = header[2]; colours = header[3]; next }
+        colours > 0 {
+            value = $2
+            sub(/^. c /, "", value)
+            colour[substr($2, 1, 1)] = value == "None" ? "00000000" : "FF" toupper(substr(value, 2))
+            colours--
+            next
+        }
+        rows > 0 {
+            line = colour[substr($2, 1, 1)]
+            for (i = 2; i <= width; i++)
+                line = line " " colour[substr($2, i, 1)]
+            print line
+            rows--
+        }' "$1"
+}
+
+# Window $1 carries MAINICON at 32 x 32, and larger renderings of it.
+check_icon() {
+    local sizes
+    sizes=$("$x11_window" icon "$1" | sort -n | tr '\n' ' ') || fail "$2 has no icon"
+    [ "$sizes" = "32x32 48x48 64x64 128x128 256x256 " ] || fail "$2: icon sizes $sizes"
+    [ "$("$x11_window" icon "$1" 32)" = "$(xpm_pixels "$main_icon")" ] || fail "$2: the 32 x 32 icon is not MAINICON"
+}
 
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 
@@ -33,12 +64,29 @@ title=$(xprop -id "$window" _NET_WM_NAME)
 [ "$title" = "_NET_WM_NAME(UTF8_STRING) = \"$caption\"" ] || fail "title: $title"
 class=$(xprop -id "$window" WM_CLASS)
 [ "$class" = 'WM_CLASS(STRING) = "pairfield", "pairfield"' ] || fail "$class"
+check_icon "$window" "the main window"
+
+# No signal is blocked: the programs it starts (a D-Bus helper, say) begin with none blocked.
+blocked=$(awk '/^SigBlk:/ {print $2}' "/proc/$pid/status")
+[ "$blocked" = 0000000000000000 ] || fail "signals blocked: $blocked"
 
 # Idle, it uses no processor time.
 before=$(cpu_ticks "$pid")
 sleep 5
 after=$(cpu_ticks "$pid")
 [ "$before" = "$after" ] || fail "idle for 5 s it used $((after - before)) ticks"
+
+# Enter with the fields empty: the error box, captioned with the title, carries the icon too.
+xdotool windowfocus --sync "$window"
+xdotool key Return
+box=$("$x11_window" wait pairfield 10) || fail "no error box"
+check_icon "$box" "the error box"
+"$x11_window" close "$box"
+for _ in $(seq 100); do
+    xwininfo -id "$box" 2>/dev/null | grep -q IsViewable || break
+    sleep 0.05
+done
+xwininfo -id "$box" 2>/dev/null | grep -q IsViewable && fail "the error box stays open"
 
 # The second worked example, typed and read back from Edit12 through the clipboard.
 xdotool windowfocus --sync "$window"

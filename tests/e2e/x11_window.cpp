@@ -5,6 +5,10 @@
 //                                     button does (WM_DELETE_WINDOW)
 //   x11_window map CAPTION PROGRAM... starts PROGRAM, returns as soon as its window captioned
 //                                     CAPTION is mapped and ends it: a start-up to time
+//   x11_window icon ID [SIZE]         prints the sizes of the pictures in the window's icon
+//                                     (_NET_WM_ICON), one WIDTHxHEIGHT a line; with SIZE, the
+//                                     SIZE x SIZE picture instead, a line of AARRGGBB words a
+//                                     row, transparent pixels as 00000000
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -15,6 +19,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,22 +44,32 @@ std::string WindowName(Display* display, Window window)
     return text;
 }
 
-Window FindMapped(Display* display, const std::string& caption)
+// A window manager puts each top-level window into a frame of its own, a child of the root:
+// the window is looked for among the root's children and theirs.
+Window FindMapped(Display* display, Window parent, const std::string& caption, int depth)
 {
-    Window root, parent, *children = nullptr;
+    Window root, grandparent, *children = nullptr;
     unsigned int count = 0;
     Window found = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
+    if (XQueryTree(display, parent, &root, &grandparent, &children, &count) == 0)
         return 0;
     for (unsigned int i = 0; i < count && found == 0; ++i) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
-            WindowName(display, children[i]) == caption)
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        if (WindowName(display, children[i]) == caption)
             found = children[i];
+        else if (depth > 1)
+            found = FindMapped(display, children[i], caption, depth - 1);
     }
     if (children)
         XFree(children);
     return found;
+}
+
+Window FindMapped(Display* display, const std::string& caption)
+{
+    return FindMapped(display, DefaultRootWindow(display), caption, 2);
 }
 
 int Wait(Display* display, const std::string& caption, double seconds)
@@ -115,6 +130,48 @@ int StartUntilMapped(Display* display, const std::string& caption, char** progra
     return status;
 }
 
+// _NET_WM_ICON: pictures one after the other, each its width, its height and its ARGB pixels.
+int Icon(Display* display, Window window, long size)
+{
+    const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+    Atom type;
+    int format;
+    unsigned long count, remaining;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, icon, 0, 1 << 22, False, XA_CARDINAL, &type, &format, &count, &remaining,
+                           &data) != Success ||
+        data == nullptr || format != 32) {
+        std::fprintf(stderr, "x11_window: the window has no icon\n");
+        return 1;
+    }
+    // Xlib hands 32-bit items over as longs.
+    const std::vector<unsigned long> items(reinterpret_cast<unsigned long*>(data),
+                                           reinterpret_cast<unsigned long*>(data) + count);
+    XFree(data);
+    bool found = false;
+    for (std::size_t at = 0; at + 2 <= items.size();) {
+        const unsigned long width = items[at], height = items[at + 1];
+        const std::size_t pixels = at + 2;
+        at = pixels + width * height;
+        if (at > items.size())
+            break;
+        if (size == 0) {
+            std::printf("%lux%lu\n", width, height);
+            found = true;
+        } else if (width == static_cast<unsigned long>(size) && height == width && !found) {
+            for (unsigned long y = 0; y < height; ++y)
+                for (unsigned long x = 0; x < width; ++x) {
+                    unsigned long pixel = items[pixels + y * width + x] & 0xFFFFFFFFul;
+                    if ((pixel >> 24) == 0)
+                        pixel = 0;
+                    std::printf("%08lX%c", pixel, x + 1 == width ? '\n' : ' ');
+                }
+            found = true;
+        }
+    }
+    return found ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -131,8 +188,11 @@ int main(int argc, char* argv[])
         status = Close(display, std::strtoul(argv[2], nullptr, 0));
     else if (argc >= 4 && std::strcmp(argv[1], "map") == 0)
         status = StartUntilMapped(display, argv[2], argv + 3);
+    else if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "icon") == 0)
+        status = Icon(display, std::strtoul(argv[2], nullptr, 0), argc == 4 ? std::atol(argv[3]) : 0);
     else
-        std::fprintf(stderr, "usage: x11_window wait CAPTION SECONDS | close ID | map CAPTION PROGRAM...\n");
+        std::fprintf(stderr, "usage: x11_window wait CAPTION SECONDS | close ID | map CAPTION PROGRAM... | "
+                             "icon ID [SIZE]\n");
     XCloseDisplay(display);
     return status;
 }

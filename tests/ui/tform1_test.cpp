@@ -2,19 +2,23 @@
 
 #include "platform/regional_settings.h"
 #include "ui/field_edit.h"
+#include "ui/field_group_box.h"
 #include "ui/tform1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -151,10 +155,12 @@ private slots:
         QVERIFY(control != nullptr);
         QCOMPARE(control->parentWidget()->objectName(), QString(expected.parent));
         QCOMPARE(control->pos(), expected.geometry.topLeft());
-        if (!qobject_cast<QLabel*>(control))
-            QCOMPARE(control->size(), expected.geometry.size());
-        else
+        if (auto* label = qobject_cast<QLabel*>(control)) {
             QCOMPARE(control->size(), control->sizeHint()); // sized to its caption
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        } else {
+            QCOMPARE(control->size(), expected.geometry.size());
+        }
         QCOMPARE(CaptionOf(control), QString::fromUtf8(expected.caption));
         QCOMPARE(control->isVisibleTo(form_.get()), expected.visible);
         if (auto* edit = qobject_cast<QLineEdit*>(control))
@@ -170,8 +176,132 @@ private slots:
                 continue;
             QWidget* field = Control(kControls[i + 1].name);
             QVERIFY2(label->geometry().right() < field->geometry().left(), kControls[i].name);
-            QCOMPARE(field->accessibleName(), label->text());
         }
+    }
+
+    // What a screen reader is told of each control, read through Qt's accessibility interface:
+    // every quantity in full words with its unit, the button its action, the results read-only.
+    void accessibleNamesAndStates_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("readOnly");
+        const int edit = QAccessible::EditableText;
+        QTest::newRow("Form1") << "Form1" << int(QAccessible::Window) << "Расчёт напряженности поля в СК V1.0 " << false;
+        QTest::newRow("GroupBox1") << "GroupBox1" << int(QAccessible::Grouping) << "Размеры симметричного кабеля" << false;
+        QTest::newRow("Edit1") << "Edit1" << edit << "Диаметр жилы, миллиметров" << false;
+        QTest::newRow("Edit2") << "Edit2" << edit << "Расстояние между центрами жил, миллиметров" << false;
+        QTest::newRow("Edit3") << "Edit3" << edit << "Внутренний радиус оболочки, миллиметров" << false;
+        QTest::newRow("Edit4") << "Edit4" << edit << "Приложенное напряжение, вольт" << false;
+        QTest::newRow("Edit5") << "Edit5" << edit << "Относительная диэлектрическая проницаемость среды" << false;
+        QTest::newRow("Label5") << "Label5" << int(QAccessible::StaticText)
+                                << "Относительная диэлектрическая проницаемость среды" << false;
+        QTest::newRow("GroupBox4") << "GroupBox4" << int(QAccessible::Grouping) << "Результаты вычислений" << false;
+        QTest::newRow("Edit17") << "Edit17" << edit << "Координата икс точки 1, миллиметров" << true;
+        QTest::newRow("Edit10") << "Edit10" << edit << "Координата игрек точки 1, миллиметров" << true;
+        QTest::newRow("Edit12") << "Edit12" << edit << "Напряжённость поля в точке 1, вольт на миллиметр" << true;
+        QTest::newRow("Label13") << "Label13" << int(QAccessible::StaticText)
+                                 << "Напряжённость поля в точке 1, вольт на миллиметр" << false;
+        QTest::newRow("Button1") << "Button1" << int(QAccessible::PushButton) << "Пересчитать" << false;
+    }
+
+    void accessibleNamesAndStates()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(bool, readOnly);
+        QWidget* widget = control == "Form1" ? form_.get() : Control(control.toUtf8());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(int(accessible->role()), role);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        const QAccessible::State state = accessible->state();
+        QVERIFY(!state.invisible);
+        if (role == QAccessible::EditableText) {
+            QCOMPARE(bool(state.readOnly), readOnly);
+            QCOMPARE(bool(state.editable), !readOnly);
+        }
+        // The captions on the screen stay as they are.
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            QVERIFY(label->text() != name);
+    }
+
+    // A result field's text, caret and selection reach the screen reader as they stand.
+    void resultFieldsGiveTheirTextToScreenReaders()
+    {
+        FieldEdit* result = Edit("Edit12");
+        result->setText("80,5872942261445");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(result);
+        QCOMPARE(accessible->text(QAccessible::Value), QString("80,5872942261445"));
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QVERIFY(text != nullptr);
+        QVERIFY(accessible->editableTextInterface() == nullptr);
+        QCOMPARE(text->characterCount(), 16);
+        QCOMPARE(text->text(0, 2), QString("80"));
+        text->setSelection(0, 3, 7);
+        QCOMPARE(result->selectedText(), QString("5872"));
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(3, 7));
+        QCOMPARE(text->selectionCount(), 1);
+        text->removeSelection(0);
+        QCOMPARE(text->selectionCount(), 0);
+        text->setCursorPosition(5);
+        QCOMPARE(result->cursorPosition(), 5);
+        QCOMPARE(text->cursorPosition(), 5);
+        // Each character's box lies where the field shows that character.
+        for (int i = 0; i < 16; ++i)
+            QCOMPARE(text->offsetAtPoint(text->characterRect(i).center() - QPoint(1, 0)), i);
+        QCOMPARE(result->text(), QString("80,5872942261445"));
+    }
+
+    // An input field takes text from assistive tools as from the keyboard; a result field refuses.
+    void inputFieldsTakeTextFromAssistiveTools()
+    {
+        FieldEdit* input = Edit("Edit4");
+        input->setText("100");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);
+        QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+        QVERIFY(editable != nullptr);
+        editable->insertText(3, "0");
+        QCOMPARE(input->text(), QString("1000"));
+        editable->replaceText(0, 1, "2");
+        QCOMPARE(input->text(), QString("2000"));
+        editable->deleteText(1, 3);
+        QCOMPARE(input->text(), QString("20"));
+        QCOMPARE(accessible->textInterface()->text(0, 2), QString("20"));
+        accessible->setText(QAccessible::Value, "7,5");
+        QCOMPARE(input->text(), QString("7,5"));
+
+        FieldEdit* result = Edit("Edit12");
+        result->setText("80,5872942261445");
+        QAccessible::queryAccessibleInterface(result)->setText(QAccessible::Value, "1");
+        QCOMPARE(result->text(), QString("80,5872942261445"));
+    }
+
+    // Walking the tree from the window meets every shown control once, in the window's order,
+    // and none of the hidden ones.
+    void accessibilityTreeHoldsTheShownControlsOnly()
+    {
+        QStringList met;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                QVERIFY(child != nullptr);
+                QCOMPARE(node->indexOfChild(child), i);
+                QCOMPARE(child->parent(), node);
+                met << child->object()->objectName();
+                walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(form_.get()));
+        QStringList shown;
+        for (const ::Control& control : kControls)
+            if (control.visible)
+                shown << control.name;
+        QCOMPARE(met, shown);
     }
 
     void tabCycle()
@@ -309,6 +439,126 @@ private slots:
         QCOMPARE(caretColumns(), 0);
         result->setFocus(Qt::TabFocusReason);
         QCOMPARE(caretColumns(), 1);
+    }
+
+    // Each group box's caption stands in the frame's top edge, the line through its middle and
+    // broken behind it, above the first row of fields: the same geometry at every scale (run
+    // again with QT_SCALE_FACTOR=1.25), checked on the pixels drawn.
+    void groupBoxCaptionInTheFrame_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("firstField");
+        QTest::newRow("GroupBox1") << "GroupBox1" << "Edit1";
+        QTest::newRow("GroupBox4") << "GroupBox4" << "Edit17";
+    }
+
+    void groupBoxCaptionInTheFrame()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, firstField);
+        auto* box = qobject_cast<FieldGroupBox*>(Control(group.toUtf8()));
+        QVERIFY(box != nullptr);
+        const QRect caption = box->CaptionRect();
+        QCOMPARE(box->FrameRect(), QRect(0, 6, box->width(), box->height() - 6));
+        QCOMPARE(caption.topLeft(), QPoint(8, 0));
+        QCOMPARE(caption.height(), 13);
+        QVERIFY(caption.width() > box->fontMetrics().horizontalAdvance(box->title()));
+        QVERIFY(Control(firstField.toUtf8())->geometry().top() > caption.bottom());
+
+        const QImage picture = form_->grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        const QRgb background = picture.pixel(int((box->x() + 3) * ratio), int((box->y() + 2) * ratio));
+        // The rows in which anything is drawn in a column of the box, in its own pixels.
+        auto drawnRows = [&](int x, int fromY, int toY) {
+            QList<int> rows;
+            for (int y = int(fromY * ratio); y < int(toY * ratio); ++y)
+                if (picture.pixel(int((box->x() + x) * ratio), int(box->y() * ratio) + y) != background)
+                    rows << y;
+            return rows;
+        };
+        // Left of the caption the frame's top line is at 6 and 7 (dark, then light), and nothing
+        // else crosses the column down to the bottom line.
+        const QList<int> left = drawnRows(4, 0, box->height() - 3);
+        QVERIFY2(!left.isEmpty() && left.first() >= int(6 * ratio) && left.last() < qCeil(8 * ratio),
+                 qPrintable(QString("rows %1 to %2").arg(left.value(0)).arg(left.value(left.size() - 1))));
+        // Behind the caption, where its text has not begun, the line is broken.
+        QVERIFY(drawnRows(caption.left() + 1, 0, caption.bottom() + 1).isEmpty());
+        // Right of the caption the line goes on.
+        QCOMPARE(drawnRows(caption.right() + 3, 0, 12), left);
+        // The caption's letters stand around the line.
+        QList<int> ink;
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            ink << drawnRows(x, 0, caption.bottom() + 1);
+        std::sort(ink.begin(), ink.end());
+        QVERIFY(!ink.isEmpty());
+        QVERIFY(ink.first() < int(6 * ratio) && ink.last() > int(7 * ratio));
+        QVERIFY(qAbs((ink.first() + ink.last()) / 2.0 - 6.5 * ratio) <= 2 * ratio);
+    }
+
+    // A paste or a drop keeps the text up to its first line break, every other character as
+    // it came: a cell copied from a spreadsheet ends in a line break.
+    void pasteAndDropKeepTheFirstLine_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        for (const char* way : {"Ctrl+V", "Shift+Insert", "context menu", "drop"}) {
+            const QByteArray name(way);
+            QTest::newRow(name + ", LF") << way << "1,2\n" << "1,2";
+            QTest::newRow(name + ", CR LF") << way << "1,2\r\n3,4\r\n" << "1,2";
+            QTest::newRow(name + ", CR") << way << "1,2\r3" << "1,2";
+            QTest::newRow(name + ", LF first") << way << "\n1,2" << "";
+            QTest::newRow(name + ", blanks, tab and markup kept") << way << " 1,2\t<b>&amp; " << " 1,2\t<b>&amp; ";
+        }
+    }
+
+    void pasteAndDropKeepTheFirstLine()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        FieldEdit* field = Edit("Edit1");
+        QApplication::clipboard()->setText(text);
+        if (way == "Ctrl+V") {
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == "Shift+Insert") {
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == "context menu") {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(field, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text().section('\t', 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste"))
+                    action->trigger();
+            menu->close();
+        } else {
+            QMimeData dragged;
+            dragged.setText(text);
+            const QPoint at = field->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(field, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(field, &drop);
+            QVERIFY(drop.isAccepted());
+        }
+        QCOMPARE(field->text(), kept);
+    }
+
+    // No limit of the field's own: the command sees the whole text and quotes it.
+    void longPasteIsKeptWhole()
+    {
+        const QString text = "1" + QString(99998, u' ') + "x";
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(Control("Edit1"), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(Edit("Edit1")->text() == text); // QCOMPARE would print it
+        for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5"})
+            QTest::keyClicks(Control(name), "3");
+        QTest::keyClick(Control("Edit1"), Qt::Key_Return);
+        const QStringList errors = WindowFixture::TakeReportedErrors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors[0] == "'" + text + "' is not a valid floating point value");
     }
 
     void keypadDecimalKeyTypesTheSeparator_data()

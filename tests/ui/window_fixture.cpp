@@ -3,7 +3,6 @@
 #include "ui/error_boundary.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QWidget>
 
 #include <exception>
@@ -67,8 +66,9 @@ void WindowFixture::CloseUnexpectedModalBox()
         std::exchange(g_inspector, nullptr)(modal);
         return;
     }
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    g_unexpectedBox = box ? box->text() : modal->windowTitle();
+    // A message box, Qt's or the application's, has a text; any other window its title.
+    const QString text = modal->property("text").toString();
+    g_unexpectedBox = text.isEmpty() ? modal->windowTitle() : text;
     qCritical("unexpected modal box: %s", qPrintable(g_unexpectedBox));
     modal->close();
 }

@@ -1,0 +1,9 @@
+#include "app/application_icon.h"
+
+QIcon ApplicationIcon()
+{
+    QIcon icon(QStringLiteral(":/MAINICON"));
+    for (const int size : {48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/pairfield-%1.png").arg(size), QSize(size, size));
+    return icon;
+}

@@ -1,0 +1,94 @@
+#include "app/error_message_box.h"
+
+#include "app/bounded_text_view.h"
+#include "ui/error_boundary.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+// Room for the window manager's frame and title bar, which are not known before the box is
+// shown: generous enough for the common desktops.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 64;
+// A readable measure for a long line, in average characters.
+constexpr int kLongestLine = 80;
+constexpr int kSpacing = 12;
+
+QRect AvailableArea(const QWidget* owner)
+{
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::screenAt(QCursor::pos());
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
+} // namespace
+
+ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QWidget* owner)
+    : QDialog(owner), text_(text)
+{
+    setWindowTitle(caption);
+    setWindowModality(Qt::ApplicationModal);
+
+    auto* layout = new QGridLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSpacing(kSpacing);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("icon"));
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                        .pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
+    layout->addWidget(icon, 0, 0, Qt::AlignTop);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons, 1, 0, 1, 2);
+
+    // What the screen leaves for the text once the frame, the margins, the icon and the
+    // button row have their room.
+    const QRect area = AvailableArea(owner);
+    const QMargins margins = layout->contentsMargins();
+    const int textWidth = std::min(area.width() - kFrameWidth - margins.left() - margins.right() - iconSize - kSpacing,
+                                   QFontMetrics(font()).averageCharWidth() * kLongestLine);
+    const int textHeight = area.height() - kFrameHeight - margins.top() - margins.bottom() -
+                           kSpacing - buttons->sizeHint().height();
+    auto* view = new BoundedTextView(text, std::max(1, textWidth),
+                                     textHeight / QFontMetrics(font()).lineSpacing(), this);
+    view->setObjectName(QStringLiteral("text"));
+    view->setAccessibleName(view->ShownText());
+    layout->addWidget(view, 0, 1, Qt::AlignTop);
+
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    buttons->button(QDialogButtonBox::Ok)->setFocus(Qt::OtherFocusReason);
+}
+
+// The whole text: QMessageBox's own Ctrl+C would copy a text decorated with the caption and
+// the buttons' names.
+void ErrorMessageBox::keyPressEvent(QKeyEvent* event)
+{
+    AtQtBoundary([&] {
+        const bool copy = event->matches(QKeySequence::Copy) ||
+                          (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ControlModifier);
+        if (!copy) {
+            QDialog::keyPressEvent(event);
+            return;
+        }
+        QGuiApplication::clipboard()->setText(text_);
+        event->accept();
+    });
+}

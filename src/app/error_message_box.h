@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QWidget;
+
+// The box in which the application shows an error: the critical icon, the text as plain
+// text, one OK button, a caption; modal for the whole application. However long the text,
+// the box stays within the screen's available area: long lines wrap and a text taller than
+// the screen is cut with an ellipsis, the OK button always in view. Ctrl+C or Ctrl+Insert
+// copies the whole text, exactly as the box holds it, to the clipboard.
+class ErrorMessageBox : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ Text CONSTANT)
+
+public:
+    // Centred on the owner's window, or without an owner on the screen of the pointer.
+    ErrorMessageBox(const QString& caption, const QString& text, QWidget* owner);
+
+    QString Text() const { return text_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString text_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// How the command writes the exact solution's numbers.
+
+// The general format with this many significant digits and the given decimal separator,
+// without trailing zeros: "80.58729423", "1.5e-05".
+std::string Significant(double value, int digits, const std::string& separator);
+
+// Exactly this many significant digits, trailing zeros kept, as a table of values of known
+// precision shows them: "715.2793000".
+std::string Digits(double value, int digits, const std::string& separator);
+
+// The shortest text that reads back to exactly this double, with ".": every digit it has.
+std::string FullPrecision(double value);
+
+// The separator of a set of typed numbers: "," when any of them holds a comma, else ".".
+std::string SeparatorOf(const std::string* texts, std::size_t count);

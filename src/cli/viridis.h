@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QColor>
+
+// The colour of a value on the viridis scale: 0 dark blue, 1 yellow; outside [0, 1] clamped.
+QColor Viridis(double fraction);

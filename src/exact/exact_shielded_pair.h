@@ -1,0 +1,85 @@
+#pragma once
+
+#include "exact/pair_basis.h"
+#include "exact/pair_geometry.h"
+
+#include <complex>
+#include <cstddef>
+#include <vector>
+
+struct FieldVector {
+    double x = 0.0; // V/m
+    double y = 0.0;
+};
+
+// A point of a boundary: its angle (radian), its coordinates (metre) and |E| there (V/m).
+struct SurfacePoint {
+    double angle = 0.0;
+    double x = 0.0;
+    double y = 0.0;
+    double field = 0.0;
+};
+
+enum class Conductor { Positive, Negative };
+
+// The exact electrostatic field of a screened symmetric pair. The potential is a sum of
+// functions that are harmonic in the insulation, zero on the sheath and of the pair's
+// symmetry (PairBasis); their coefficients and the conductors' potential come from a
+// least-squares fit on the positive conductor. The number of multipoles is raised until the
+// boundary residual shows a relative accuracy of 1e-10 in the potential and in the field on
+// the conductor; a geometry for which even the most terms leave it above 1e-9 is refused.
+class ExactShieldedPair {
+public:
+    static constexpr double kPromisedAccuracy = 1e-9;
+
+    // Solves; throws ExactError for a geometry ValidateGeometry refuses or that the series
+    // cannot resolve to the promised accuracy.
+    explicit ExactShieldedPair(const PairGeometry& geometry);
+    // With exactly this many multipoles, whatever accuracy they reach: how the series converges.
+    ExactShieldedPair(const PairGeometry& geometry, std::size_t multipoles);
+
+    const PairGeometry& Geometry() const { return geometry_; }
+
+    double Capacitance() const { return capacitance_; } // C = Q / U, F/m
+    double Charge() const { return capacitance_ * geometry_.voltage; } // Q of the positive conductor, C/m
+
+    // Anywhere in the plane: inside a conductor its potential and no field, beyond the sheath 0.
+    double Potential(double x, double y) const;
+    FieldVector Field(double x, double y) const;
+
+    // |E| on a conductor's surface at an angle from its point facing the other conductor
+    // (0, point 1 on the positive conductor) to its point facing the sheath (pi), either way round.
+    double ConductorField(Conductor conductor, double angle) const;
+    // |E| on the sheath at the polar angle of the point (0 on the positive x axis).
+    double SheathField(double angle) const;
+
+    // The largest field on the conductors' surfaces, as the point on the positive conductor
+    // with its angle in [0, pi] (the mirror points share it), and on the sheath, as the point
+    // with its polar angle in [pi/2, pi], on the side of the positive conductor.
+    const SurfacePoint& ConductorMaximum() const { return conductorMaximum_; }
+    const SurfacePoint& SheathMaximum() const { return sheathMaximum_; }
+
+    std::size_t Multipoles() const { return basis_.Multipoles(); }
+    // The relative accuracy the boundary residual shows (potential, and field on the conductor).
+    double Accuracy() const { return accuracy_; }
+
+private:
+    struct Fit;
+    static Fit FitBoundary(const PairBasis& basis);
+    void Adopt(Fit fit);
+    double HalfSpacing() const;  // d / r
+    double SheathRadius() const; // R / r
+    bool Inside(double x, double y) const;
+    std::complex<double> Offset(double x, double y) const; // (z + d) / r, as PairBasis takes points
+    // The field of the series at a point of the insulation or of its boundary.
+    FieldVector FieldAnywhere(double x, double y) const;
+
+    PairGeometry geometry_;
+    PairBasis basis_;
+    std::vector<double> coefficients_;
+    double potentialScale_ = 0.0; // volt per unit of the fitted potential
+    double capacitance_ = 0.0;
+    double accuracy_ = 0.0;
+    SurfacePoint conductorMaximum_;
+    SurfacePoint sheathMaximum_;
+};

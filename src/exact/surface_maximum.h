@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+// Where a smooth function of the angle on a boundary is largest, and its value there.
+struct AngleMaximum {
+    double angle = 0.0; // radian
+    double value = 0.0;
+};
+
+// The largest of values[k], sampled at angles first + k * step, refined by golden-section
+// search between the samples beside it (clipped to [first, last]) down to 1e-10 radian.
+AngleMaximum RefineMaximum(const std::vector<double>& values, double first, double last,
+                           const std::function<double(double)>& function);

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The built calculator under a real X server with a window manager (openbox), as a Russian
+# user works with it: the outer frame centred on the screen from the first moment, pastes that
+# keep the first line, and error boxes that quote what was pasted as plain text, stay within
+# the screen and copy their whole text with Ctrl+C.
+# Usage: window_manager_e2e.sh PROGRAM X11_WINDOW_TOOL   (run inside xvfb-run, 1280x1024)
+set -euo pipefail
+program=$1
+x11_window=$2
+caption='Расчёт напряженности поля в СК V1.0 '
+# The comma as decimal separator; the locale need not be generated, Qt reads the name.
+russian=(env LC_ALL=ru_RU.UTF-8)
+work=$(mktemp -d)
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+openbox --config-file /dev/null >/dev/null 2>&1 & wm=$!
+pid=
+trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+
+# The outer frame's top-left corner and size, from the client's place and the frame extents.
+frame_of() {
+    local left right top bottom x y w h
+    IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+                                                /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# The clipboard once the keys have put something new in it; a marker no field holds comes
+# back when they do not.
+clipboard_after() {
+    local text marker=$'\x01'
+    printf '%s' "$marker" | xclip -selection clipboard
+    xdotool key "$@"
+    for _ in $(seq 100); do
+        text=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$text" != "$marker" ] && break
+        sleep 0.05
+    done
+    printf '%s' "$text"
+}
+
+# Closes the box with Enter on its OK button and waits until it is gone.
+close_box() {
+    xdotool key Return
+    for _ in $(seq 100); do
+        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+        sleep 0.05
+    done
+    fail "the box stays open"
+}
+
+# The text of the focused field.
+field_text() { clipboard_after ctrl+a ctrl+c; }
+
+"${russian[@]}" "$program" & pid=$!
+window=$("$x11_window" wait "$caption" 20) || fail "the window did not appear"
+read -r x y w h < <(frame_of "$window")
+centred="$(((screen_width - w) / 2)) $(((screen_height - h) / 2))"
+[ "$x $y" = "$centred" ] || fail "the frame ${w}x$h is at $x,$y when mapped, centred is $centred"
+sleep 1
+read -r x y _ < <(frame_of "$window")
+[ "$x $y" = "$centred" ] || fail "the frame moved to $x,$y after mapping"
+
+# A cell copied from a spreadsheet pastes as its text; markup stays text. The program takes
+# the pasted text from the clipboard's owner, xclip, after the key arrives: the test waits
+# until it has been served before it puts anything else on the clipboard.
+xdotool windowfocus --sync "$window"
+printf '1,2\r\n' | xclip -selection clipboard -quiet -loops 2 & clip=$!
+for _ in $(seq 100); do
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" = $'1,2\r' ] && break # the first request
+    sleep 0.05
+done
+xdotool key ctrl+v # the second
+for _ in $(seq 100); do
+    kill -0 "$clip" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$clip" 2>/dev/null && fail "the program did not take the pasted text"
+[ "$(field_text)" = 1,2 ] || fail "a pasted cell gives [$(field_text)]"
+printf '<b>12</b>\n' | xclip -selection clipboard
+xdotool key ctrl+a ctrl+v Return
+box=$("$x11_window" wait pairfield 10) || fail "no error box"
+xdotool windowfocus --sync "$box"
+copied=$(clipboard_after ctrl+c)
+[ "$copied" = "'<b>12</b>' is not a valid floating point value." ] || fail "the box copied [$copied]"
+close_box "$box"
+[ "$(field_text)" = '<b>12</b>' ] || fail "after the box Edit1 holds [$(field_text)]"
+
+# The middle button pastes the selection's first line.
+xdotool key Tab
+printf '3,5\nnext' | xclip -selection primary
+xdotool mousemove --window "$window" 250 58 click 2
+[ "$(field_text)" = 3,5 ] || fail "a middle-click paste gives [$(field_text)]"
+
+# A megabyte pasted: a box within the screen at once, and Ctrl+C copies all of it.
+xdotool key shift+Tab
+head -c 1048576 /dev/zero | tr '\0' x >"$work/megabyte"
+xclip -selection clipboard -i "$work/megabyte"
+xdotool key ctrl+a ctrl+v Return
+box=$("$x11_window" wait pairfield 10) || fail "no error box for a megabyte"
+read -r x y w h < <(frame_of "$box")
+[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] && [ $((y + h)) -le "$screen_height" ] ||
+    fail "the box's frame ${w}x$h at $x,$y leaves the screen"
+xdotool windowfocus --sync "$box"
+clipboard_after ctrl+Insert >"$work/copied"
+{ printf "'"; cat "$work/megabyte"; printf "' is not a valid floating point value."; } >"$work/expected"
+cmp -s "$work/expected" "$work/copied" || fail "the box copied $(wc -c <"$work/copied") bytes"
+close_box "$box"
+
+"$x11_window" close "$window"
+status=0
+wait "$pid" || status=$?
+[ "$status" = 0 ] || fail "exit code $status after closing the window"
+echo "window manager end to end: passed"
