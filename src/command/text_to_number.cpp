@@ -257,14 +257,16 @@ bool StartsWith(const char* p, const char* end, std::string_view prefix)
 
 // An accepted text: its sign, its significant digits and its decimal scale, and where the
 // mantissa's two runs of digits lie.
+// Parse sets every member of an accepted text's; none is initialised before, since clearing
+// the whole record costs a short text more than its digits do.
 struct Number {
-    bool negative = false;
+    bool negative;
     Significand significand;
-    long long scale = 0; // the exponent less the count of digits after the separator
-    const char* integerBegin = nullptr;
-    const char* integerEnd = nullptr;
-    const char* fractionBegin = nullptr;
-    const char* fractionEnd = nullptr;
+    long long scale; // the exponent less the count of digits after the separator
+    const char* integerBegin;
+    const char* integerEnd;
+    const char* fractionBegin;
+    const char* fractionEnd;
 };
 
 // One pass over the text: the grammar and the digits at once. The significand is built in a
@@ -274,6 +276,7 @@ bool Parse(std::string_view text, std::string_view separator, Number& number)
     const char* p = text.data();
     const char* const end = p + text.size();
     p = SkipBlanks(p, end);
+    number.negative = false;
     if (p != end && (*p == '+' || *p == '-')) {
         number.negative = *p == '-';
         ++p;
