@@ -4,6 +4,8 @@
 #include "platform/regional_settings.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -15,6 +17,28 @@ struct FifteenDigits {
     int exponent;
 };
 
+constexpr auto kDigitPairs = [] {
+    struct Table {
+        char pair[200];
+    } table{};
+    for (int i = 0; i < 100; ++i) {
+        table.pair[2 * i] = static_cast<char>('0' + i / 10);
+        table.pair[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return table;
+}();
+
+// The `count` decimal digits of value, with leading zeros.
+void WriteDigits(char* out, std::uint32_t value, int count)
+{
+    for (; count >= 2; count -= 2) {
+        std::memcpy(out + count - 2, kDigitPairs.pair + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (count == 1)
+        out[0] = static_cast<char>('0' + value);
+}
+
 FifteenDigits RoundToFifteen(EighteenDigits eighteen)
 {
     std::uint64_t first15 = eighteen.digits / 1000;
@@ -25,56 +49,89 @@ FifteenDigits RoundToFifteen(EighteenDigits eighteen)
         ++exponent;
     }
     FifteenDigits result{{}, 15, exponent};
-    for (int i = 14; i >= 0; --i) {
-        result.digit[i] = static_cast<char>('0' + first15 % 10);
-        first15 /= 10;
-    }
+    // Two independent halves, two digits at a time: far shorter than fifteen divisions in a row.
+    WriteDigits(result.digit, static_cast<std::uint32_t>(first15 / 100000000), 7);
+    WriteDigits(result.digit + 7, static_cast<std::uint32_t>(first15 % 100000000), 8);
     while (result.digit[result.count - 1] == '0')
         --result.count;
     return result;
 }
 
-} // namespace
-
-std::string NumberToText(long double value)
+// The decimal digits of n >= 0.
+void AppendDecimal(std::string& text, int n)
 {
-    if (value == 0.0L)
-        return "0";
+    char digits[8];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    while (count > 0)
+        text += digits[--count];
+}
+
+void Format(long double value, std::string& text)
+{
+    text.clear();
+    if (value == 0.0L) {
+        text += '0';
+        return;
+    }
     // The command hands over only finite values; these texts merely keep anything else readable.
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
+    if (std::isnan(value)) {
+        text += "NAN";
+        return;
+    }
+    if (std::isinf(value)) {
+        if (value < 0)
+            text += '-';
+        text += "INF";
+        return;
+    }
 
     const std::string& separator = DecimalSeparator();
     const FifteenDigits rounded = RoundToFifteen(RoundToEighteenDigits(std::fabs(value)));
-    const std::string_view digits(rounded.digit, static_cast<std::size_t>(rounded.count));
+    const char* const digits = rounded.digit;
     const int x = rounded.exponent;
     const int n = rounded.count;
 
-    std::string text;
     if (value < 0)
         text += '-';
     if (x > 15 || x < -3) {
         text += digits[0];
         if (n > 1) {
             text += separator;
-            text += digits.substr(1);
+            text.append(digits + 1, static_cast<std::size_t>(n - 1));
         }
         text += 'E';
-        text += std::to_string(x - 1);
+        if (x - 1 < 0)
+            text += '-';
+        AppendDecimal(text, std::abs(x - 1));
     } else if (x <= 0) {
         text += '0';
         text += separator;
         text.append(static_cast<std::size_t>(-x), '0');
-        text += digits;
+        text.append(digits, static_cast<std::size_t>(n));
     } else if (n <= x) {
-        text += digits;
+        text.append(digits, static_cast<std::size_t>(n));
         text.append(static_cast<std::size_t>(x - n), '0');
     } else {
-        text += digits.substr(0, static_cast<std::size_t>(x));
+        text.append(digits, static_cast<std::size_t>(x));
         text += separator;
-        text += digits.substr(static_cast<std::size_t>(x));
+        text.append(digits + x, static_cast<std::size_t>(n - x));
     }
+}
+
+} // namespace
+
+void NumberToText(long double value, std::string& text)
+{
+    Format(value, text);
+}
+
+std::string NumberToText(long double value)
+{
+    std::string text;
+    Format(value, text);
     return text;
 }

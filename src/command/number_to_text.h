@@ -7,3 +7,7 @@
 // ("1,5E-5", "1E20", no "+" in the exponent) otherwise; zero of either sign is "0". The
 // value is rounded to 18 digits, then the 16th digit rounds the first 15 half up.
 std::string NumberToText(long double value);
+
+// The same text into `text`, replacing what it held and reusing its storage: once the string
+// has grown to the longest text it needs no memory of its own any more.
+void NumberToText(long double value, std::string& text);

@@ -27,10 +27,10 @@ void RecalculationCommand::Run(FieldTexts& fields)
 
     // Scaled in extended and formatted without rounding to double first. All three texts
     // exist before the first is written, so the window never shows a mix of two runs.
-    const std::string strength = NumberToText(static_cast<long double>(result_.FieldStrength) / 1000);
-    const std::string x = NumberToText(static_cast<long double>(result_.PointX) * 1000);
-    const std::string y = NumberToText(static_cast<long double>(result_.PointY) * 1000);
-    fields.WriteText(FieldId::Edit12, strength);
-    fields.WriteText(FieldId::Edit17, x);
-    fields.WriteText(FieldId::Edit10, y);
+    NumberToText(static_cast<long double>(result_.FieldStrength) / 1000, strength_);
+    NumberToText(static_cast<long double>(result_.PointX) * 1000, pointX_);
+    NumberToText(static_cast<long double>(result_.PointY) * 1000, pointY_);
+    fields.WriteText(FieldId::Edit12, strength_);
+    fields.WriteText(FieldId::Edit17, pointX_);
+    fields.WriteText(FieldId::Edit10, pointY_);
 }

@@ -3,6 +3,8 @@
 #include "command/field_texts.h"
 #include "model/shielded_pair_records.h"
 
+#include <string>
+
 // The calculator's one action. Reads the five input fields one after the other, converting,
 // scaling and storing each before the next is read; solves the shielded pair; writes the
 // field strength (V/mm) and the coordinates of point 1 (mm). The first failure ends the run
@@ -18,4 +20,8 @@ private:
     // Live for the whole run of the application and overwritten by every recalculation.
     TShieldedPairInput input_;
     TShieldedPairResult result_;
+    // The three result texts, kept so that their storage serves every later run.
+    std::string strength_;
+    std::string pointX_;
+    std::string pointY_;
 };

@@ -1,25 +1,143 @@
 #include "command/text_to_number.h"
 
+#include "command/decimal_to_extended.h"
+#include "command/extended_bits.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
 #include "platform/regional_settings.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <emmintrin.h>
 #include <locale.h>
-#include <string>
 
 namespace {
 
-// The accepted parts of a text. The digits of the mantissa are kept as a view into the text,
-// the separator, if any, still inside them.
-struct NumberParts {
-    bool negative = false;
-    std::string_view mantissa;
-    std::size_t fractionDigits = 0;
-    int exponent = 0;
+// The mantissa's digits as they are read: the first kKept significant ones exactly, the
+// zeros after the last nonzero digit held back (they only scale), and whether a nonzero
+// digit beyond the kept ones was dropped.
+constexpr long long kKept = 38;     // 10^38 < 2^128
+constexpr long long kKeptNarrow = 19; // 10^19 < 2^64
+
+template <class Integer, int kCount>
+constexpr auto PowersOfTen()
+{
+    struct Table {
+        Integer value[kCount];
+    } table{};
+    Integer p = 1;
+    for (auto& power : table.value) {
+        power = p;
+        p *= 10;
+    }
+    return table;
+}
+
+constexpr auto kPowersOfTen128 = PowersOfTen<Uint128, kKept + 1>();
+constexpr auto kPowersOfTen64 = PowersOfTen<std::uint64_t, kKeptNarrow + 1>();
+
+constexpr std::uint64_t kEightZeros = 0x3030303030303030ULL;
+
+std::uint64_t LoadEight(const char* p)
+{
+    std::uint64_t block;
+    std::memcpy(&block, p, sizeof block);
+    return block;
+}
+
+bool AllDigits(std::uint64_t block)
+{
+    // Each byte from '0' to '9': subtracting '0' borrows from no byte above 0x2F, adding 0x46
+    // carries into the top bit of none below 0x3A.
+    return (((block + 0x4646464646464646ULL) | (block - kEightZeros)) & 0x8080808080808080ULL) == 0;
+}
+
+// The value of eight digits, the first in the lowest byte.
+std::uint64_t EightDigitsValue(std::uint64_t block)
+{
+    std::uint64_t v = block - kEightZeros;
+    v = v * 10 + (v >> 8); // pairs of digits
+    v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+         (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+        32;
+    return v;
+}
+
+// The top bit of each byte of eight digits that is not "0": the lowest such byte is the first
+// nonzero digit, the highest the last.
+std::uint64_t NonzeroBytes(std::uint64_t block)
+{
+    return ((block - kEightZeros) + 0x7F7F7F7F7F7F7F7FULL) & 0x8080808080808080ULL;
+}
+
+struct Significand {
+    Uint128 digits = 0;
+    long long taken = 0;       // digits in `digits`
+    long long significant = 0; // digits from the first nonzero one on
+    bool truncated = false;
+
+    // Eight digits (known to be digits) taken as one number, unless they would pass the kept
+    // digits.
+    void TakeEight(std::uint64_t block)
+    {
+        if (block == kEightZeros) {
+            if (significant != 0)
+                significant += 8;
+            return;
+        }
+        if (significant >= kKept)
+            return Truncate(8);
+        const std::uint64_t nonzero = NonzeroBytes(block);
+        const int count = significant == 0 ? 8 - __builtin_ctzll(nonzero) / 8 : 8; // leading zeros do not count
+        const int trailingZeros = __builtin_clzll(nonzero) / 8;
+        if (significant + count > kKept) {
+            for (int i = 8 - count; i < 8; ++i)
+                TakeOne(static_cast<unsigned>((block >> (8 * i)) & 0xF));
+            return;
+        }
+        // The trailing zeros are shifted out and held back like any others.
+        const std::uint64_t shifted =
+            trailingZeros == 0 ? block : (block << (8 * trailingZeros)) | (kEightZeros >> (64 - 8 * trailingZeros));
+        const std::uint64_t value = EightDigitsValue(shifted);
+        const long long next = significant + count - trailingZeros; // the last nonzero digit
+        if (next <= kKeptNarrow)
+            digits = Low(digits) * kPowersOfTen64.value[next - taken] + value;
+        else
+            digits = digits * kPowersOfTen128.value[next - taken] + value;
+        taken = next;
+        significant += count;
+    }
+
+    void TakeOne(unsigned digit)
+    {
+        if (digit == 0) {
+            if (significant != 0)
+                ++significant;
+            return;
+        }
+        const long long next = significant + 1;
+        if (next > kKept)
+            return Truncate(1);
+        digits = digits * kPowersOfTen128.value[next - taken] + digit;
+        taken = significant = next;
+    }
+
+    // `count` digits beyond the kept ones, a nonzero one among them. The zeros held back
+    // fill the kept digits, so that they are at least 10^37.
+    void Truncate(int count)
+    {
+        if (taken < kKept) {
+            digits *= kPowersOfTen128.value[kKept - taken];
+            taken = kKept;
+        }
+        truncated = true;
+        significant += count;
+    }
 };
 
 bool IsDigit(char c)
@@ -27,74 +145,180 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::size_t SkipBlanks(std::string_view text, std::size_t at)
+// Sixteen characters at once: whether all are digits, and whether all are "0".
+struct SixteenDigits {
+    bool digits;
+    bool zeros;
+};
+
+SixteenDigits LoadSixteen(const char* p)
 {
-    while (at < text.size() && text[at] == ' ')
-        ++at;
-    return at;
+    const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i values = _mm_sub_epi8(text, _mm_set1_epi8('0'));
+    const __m128i nine = _mm_set1_epi8(9);
+    const bool digits = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(values, nine), nine)) == 0xFFFF;
+    const bool zeros = _mm_movemask_epi8(_mm_cmpeq_epi8(values, _mm_setzero_si128())) == 0xFFFF;
+    return {digits, zeros};
 }
 
-bool Parse(std::string_view text, std::string_view separator, NumberParts& parts)
+// Digits beyond the kept ones, sixteen or eight at a time: only counted, and watched for a
+// nonzero one.
+const char* CountDroppedDigits(const char* p, const char* end, Significand& s)
 {
-    std::size_t at = SkipBlanks(text, 0);
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        parts.negative = text[at] == '-';
-        ++at;
+    const char* const start = p;
+    bool nonzero = false;
+    while (end - p >= 16) {
+        const SixteenDigits sixteen = LoadSixteen(p);
+        if (!sixteen.digits)
+            break;
+        nonzero |= !sixteen.zeros;
+        p += 16;
     }
-
-    const std::size_t mantissaStart = at;
-    while (at < text.size() && IsDigit(text[at]))
-        ++at;
-    const bool hasSeparator = !separator.empty() && text.substr(at, separator.size()) == separator;
-    if (hasSeparator) {
-        at += separator.size();
-        const std::size_t fractionStart = at;
-        while (at < text.size() && IsDigit(text[at]))
-            ++at;
-        parts.fractionDigits = at - fractionStart;
+    while (end - p >= 8) {
+        const std::uint64_t block = LoadEight(p);
+        if (!AllDigits(block))
+            break;
+        nonzero |= block != kEightZeros;
+        p += 8;
     }
-    if (at == mantissaStart)
-        return false;
-    parts.mantissa = text.substr(mantissaStart, at - mantissaStart);
-
-    if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
-        ++at;
-        bool negativeExponent = false;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-            negativeExponent = text[at] == '-';
-            ++at;
-        }
-        int value = 0;
-        // A digit is taken only while the exponent is below 500; one after that is left over.
-        while (at < text.size() && IsDigit(text[at]) && value < 500) {
-            value = value * 10 + (text[at] - '0');
-            ++at;
-        }
-        parts.exponent = negativeExponent ? -value : value;
-    }
-
-    return SkipBlanks(text, at) == text.size();
-}
-
-// Exact powers of ten: 10^27 = 2^27 * 5^27 and 5^27 < 2^64, so each fits the 64-bit significand.
-constexpr int kExactPowers = 28;
-
-constexpr long double PowerOfTen(int n)
-{
-    long double p = 1.0L;
-    for (int i = 0; i < n; ++i)
-        p *= 10.0L;
+    if (nonzero)
+        s.Truncate(0);
+    s.significant += p - start;
     return p;
 }
 
-constexpr auto kPowersOfTen = [] {
-    struct Table {
-        long double value[kExactPowers];
-    } table{};
-    for (int i = 0; i < kExactPowers; ++i)
-        table.value[i] = PowerOfTen(i);
-    return table;
-}();
+// Feeds a run of digits to the significand; gives where the run ends. Leading zeros are
+// skipped sixteen at a time; while fewer than 19 digits count, with none held back, each is
+// simply taken into one word; after that eight go at a time, and beyond the kept digits they
+// are only counted. The significand lives in a local of the caller's, out of reach of the
+// text's characters, so that it can stay in registers.
+[[gnu::always_inline]] inline const char* ScanDigits(const char* p, const char* end, Significand& s)
+{
+    if (s.significant == 0) {
+        while (end - p >= 16 && LoadSixteen(p).zeros)
+            p += 16;
+        while (p != end && *p == '0')
+            ++p;
+    }
+    if (s.significant < kKeptNarrow && s.taken == s.significant) {
+        std::uint64_t narrow = Low(s.digits);
+        long long count = s.significant;
+        while (count <= kKeptNarrow - 8 && end - p >= 8) {
+            const std::uint64_t block = LoadEight(p);
+            if (!AllDigits(block))
+                break;
+            narrow = narrow * 100000000 + EightDigitsValue(block);
+            count += 8;
+            p += 8;
+        }
+        const char* const start = p;
+        const char* const stop = p + std::min<std::ptrdiff_t>(end - p, kKeptNarrow - count);
+        for (; p != stop; ++p) {
+            const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            narrow = narrow * 10 + digit;
+        }
+        s.digits = narrow;
+        s.taken = s.significant = count + (p - start);
+    }
+    while (end - p >= 8) {
+        if (s.significant >= kKept) {
+            p = CountDroppedDigits(p, end, s);
+            break;
+        }
+        const std::uint64_t block = LoadEight(p);
+        if (!AllDigits(block))
+            break;
+        s.TakeEight(block);
+        p += 8;
+    }
+    for (; p != end && IsDigit(*p); ++p)
+        s.TakeOne(static_cast<unsigned>(*p - '0'));
+    return p;
+}
+
+const char* SkipBlanks(const char* p, const char* end)
+{
+    while (p != end && *p == ' ')
+        ++p;
+    return p;
+}
+
+bool StartsWith(const char* p, const char* end, std::string_view prefix)
+{
+    if (prefix.empty() || static_cast<std::size_t>(end - p) < prefix.size())
+        return false;
+    for (const char c : prefix)
+        if (*p++ != c)
+            return false;
+    return true;
+}
+
+// An accepted text: its sign, its significant digits and its decimal scale, and where the
+// mantissa's two runs of digits lie.
+// Parse sets every member of an accepted text's; none is initialised before, since clearing
+// the whole record costs a short text more than its digits do.
+struct Number {
+    bool negative;
+    Significand significand;
+    long long scale; // the exponent less the count of digits after the separator
+    const char* integerBegin;
+    const char* integerEnd;
+    const char* fractionBegin;
+    const char* fractionEnd;
+};
+
+// One pass over the text: the grammar and the digits at once. The significand is built in a
+// local that the text's characters cannot alias, so that it stays in registers.
+bool Parse(std::string_view text, std::string_view separator, Number& number)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    p = SkipBlanks(p, end);
+    number.negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        number.negative = *p == '-';
+        ++p;
+    }
+
+    Significand significand;
+    const char* const integerBegin = p;
+    p = ScanDigits(p, end, significand);
+    const char* const integerEnd = p;
+    const char* fractionBegin = p;
+    if (StartsWith(p, end, separator)) {
+        p += separator.size();
+        fractionBegin = p;
+        p = ScanDigits(p, end, significand);
+    } else if (p == integerBegin) {
+        return false; // neither a digit nor the separator
+    }
+    number.significand = significand;
+    number.integerBegin = integerBegin;
+    number.integerEnd = integerEnd;
+    number.fractionBegin = fractionBegin;
+    number.fractionEnd = p;
+
+    int exponent = 0;
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        ++p;
+        bool negativeExponent = false;
+        if (p != end && (*p == '+' || *p == '-')) {
+            negativeExponent = *p == '-';
+            ++p;
+        }
+        // A digit is taken only while the exponent is below 500; one after that is left over.
+        while (p != end && IsDigit(*p) && exponent < 500) {
+            exponent = exponent * 10 + (*p - '0');
+            ++p;
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    number.scale = exponent - (number.fractionEnd - number.fractionBegin);
+    return SkipBlanks(p, end) == end;
+}
 
 locale_t CLocale()
 {
@@ -102,56 +326,82 @@ locale_t CLocale()
     return c;
 }
 
-// The general case, for more than 19 significant digits or a large decimal scale: the digits
-// and the scale are handed to the C library's correctly rounding conversion.
-long double RoundedByLibrary(const std::string& digits, long long scale)
+// The significant digits and the scale handed to the C library's correctly rounding
+// conversion: for the rare value that lies too close to a point halfway between two extended
+// values for the 128-bit approximation to tell.
+long double RoundedByLibrary(const Number& number, long long scale)
 {
-    std::string normalised = digits;
-    normalised += 'e';
-    normalised += std::to_string(scale);
-    return strtold_l(normalised.c_str(), nullptr, CLocale());
+    constexpr std::size_t kMostDigits = 4933;
+    char text[kMostDigits + 32];
+    char* out = text;
+    const char* integer = number.integerBegin;
+    while (integer != number.integerEnd && *integer == '0')
+        ++integer;
+    const char* fraction = number.fractionBegin;
+    if (integer == number.integerEnd)
+        while (fraction != number.fractionEnd && *fraction == '0')
+            ++fraction;
+    std::memcpy(out, integer, static_cast<std::size_t>(number.integerEnd - integer));
+    out += number.integerEnd - integer;
+    std::memcpy(out, fraction, static_cast<std::size_t>(number.fractionEnd - fraction));
+    out += number.fractionEnd - fraction;
+    *out++ = 'e';
+    std::snprintf(out, static_cast<std::size_t>(text + sizeof text - out), "%lld", scale);
+    return strtold_l(text, nullptr, CLocale());
 }
 
-// The significant digits of the mantissa: without the separator and the leading zeros.
-std::string SignificantDigits(std::string_view mantissa)
+long double Rounded(const Number& number, long long q, long long scale)
 {
-    std::string digits;
-    for (const char c : mantissa)
-        if (IsDigit(c) && !(digits.empty() && c == '0'))
-            digits += c;
-    return digits;
+    const Significand& s = number.significand;
+    // The value lies in [10^(q + taken - 1), 10^(q + taken)): from 10^4933 on it overflows,
+    // below 10^-4951 it is less than half the least subnormal (about 1.8e-4951).
+    if (q + s.taken - 1 >= 4933)
+        return HUGE_VALL;
+    if (q + s.taken <= -4951)
+        return 0.0L;
+    const RoundedDecimal rounded = RoundDecimalToExtended(s.digits, s.truncated, static_cast<int>(q));
+    if (rounded.decided)
+        return ExtendedFromBits(rounded.significand, rounded.biasedExponent);
+    return RoundedByLibrary(number, scale);
 }
+
+// Exact powers of ten: 10^27 = 2^27 * 5^27 and 5^27 < 2^64, so each fits the 64-bit significand.
+constexpr int kExactPowers = 28;
+
+constexpr auto kPowersOfTen = [] {
+    struct Table {
+        long double value[kExactPowers];
+    } table{};
+    long double p = 1.0L;
+    for (auto& power : table.value) {
+        power = p;
+        p *= 10.0L;
+    }
+    return table;
+}();
 
 // The extended value of the digits times ten to the scale, or infinity when the digits alone
 // or the scaled value overflow the extended range.
-long double Value(const NumberParts& parts)
+long double Magnitude(const Number& number)
 {
-    std::uint64_t exact = 0;
-    std::size_t significant = 0;
-    for (const char c : parts.mantissa) {
-        if (!IsDigit(c) || (significant == 0 && c == '0'))
-            continue;
-        if (++significant <= 19)
-            exact = exact * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    if (significant == 0)
+    const Significand& s = number.significand;
+    if (s.significant == 0)
         return 0.0L;
-
-    const long long scale = static_cast<long long>(parts.exponent) - static_cast<long long>(parts.fractionDigits);
-    // Up to 19 digits the integer is exact in extended, and so is 10^|scale| up to 10^27:
-    // one multiplication or division, rounded once, is the correctly rounded value.
-    if (significant <= 19 && scale > -kExactPowers && scale < kExactPowers) {
-        const long double integer = static_cast<long double>(exact);
-        return scale >= 0 ? integer * kPowersOfTen.value[scale] : integer / kPowersOfTen.value[-scale];
-    }
+    const long long held = s.significant - s.taken; // zeros held back, or digits dropped
+    const long long q = number.scale + held;
     // The digits are accumulated before they are scaled: an integer part beyond the extended
     // range (about 1.19e4932, 4933 digits) makes the text invalid whatever the exponent.
-    if (significant > 4933)
+    if (s.significant > 4933)
         return HUGE_VALL;
-    const std::string digits = SignificantDigits(parts.mantissa);
-    if (significant == 4933 && std::isinf(RoundedByLibrary(digits, 0)))
+    if (s.significant == 4933 && std::isinf(Rounded(number, held, 0)))
         return HUGE_VALL;
-    return RoundedByLibrary(digits, scale);
+    // Up to 2^64 the digits are exact in extended, and so is 10^|q| up to 10^27: one
+    // multiplication or division, rounded once, is the correctly rounded value.
+    if (!s.truncated && High(s.digits) == 0 && q > -kExactPowers && q < kExactPowers) {
+        const long double integer = static_cast<long double>(Low(s.digits));
+        return q >= 0 ? integer * kPowersOfTen.value[q] : integer / kPowersOfTen.value[-q];
+    }
+    return Rounded(number, q, number.scale);
 }
 
 } // namespace
@@ -159,12 +409,11 @@ long double Value(const NumberParts& parts)
 long double TextToNumber(std::string_view text)
 {
     const MaskedFloatingPointScope masked;
-    const std::string& separator = DecimalSeparator();
-    NumberParts parts;
-    if (!Parse(text, separator, parts))
+    Number number;
+    if (!Parse(text, DecimalSeparator(), number))
         throw EConvertError(text);
-    const long double magnitude = Value(parts);
+    const long double magnitude = Magnitude(number);
     if (std::isinf(magnitude))
         throw EConvertError(text);
-    return parts.negative ? -magnitude : magnitude;
+    return number.negative ? -magnitude : magnitude;
 }

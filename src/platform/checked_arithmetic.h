@@ -17,7 +17,9 @@
 // division by zero.
 inline long double CheckedDivide(long double a, long double b)
 {
-    if (b == 0.0L) {
+    // For the finite operands here "not above zero in magnitude" is "zero", and it takes
+    // one comparison where "== 0" takes two (the second for an unordered result).
+    if (!(__builtin_fabsl(b) > 0.0L)) [[unlikely]] {
         if (a == 0.0L)
             RaiseInvalidOp();
         RaiseZeroDivide();
@@ -36,14 +38,9 @@ inline long double CheckedSqrt(long double x)
 // The natural logarithm, as ln 2 times log2 x in one x87 FYL2X, rounded once to extended,
 // with ln 2 loaded by FLDLN2 as the nearest extended value. The processor's own operation
 // keeps its error below one unit in the last place of extended, which the model requires;
-// it is also the form in which the published results of the model were computed. The
-// logarithm of zero of either sign is a division by zero; of a negative number, invalid.
-inline long double CheckedLn(long double x)
+// it is also the form in which the published results of the model were computed.
+inline long double X87Ln(long double x)
 {
-    if (x < 0.0L)
-        RaiseInvalidOp();
-    if (x == 0.0L)
-        RaiseZeroDivide();
     long double result;
     asm("fldln2\n\t"
         "fxch %%st(1)\n\t"
@@ -54,12 +51,31 @@ inline long double CheckedLn(long double x)
     return result;
 }
 
+// The logarithm of zero of either sign is a division by zero; of a negative number, invalid.
+inline long double CheckedLn(long double x)
+{
+    if (!(x > 0.0L)) [[unlikely]] {
+        if (x < 0.0L)
+            RaiseInvalidOp();
+        RaiseZeroDivide();
+    }
+    return X87Ln(x);
+}
+
 // Rounds to the nearest double; a magnitude that rounds beyond the largest double is an
 // overflow. Results too small for a double become subnormal or zero without an error.
 inline double StoreDouble(long double x)
 {
     const double stored = static_cast<double>(x);
-    if (stored > DBL_MAX || stored < -DBL_MAX)
+    if (__builtin_fabs(stored) > DBL_MAX)
         RaiseOverflow();
     return stored;
 }
+
+// The checked operations as the arithmetic policy of the model's chain.
+struct CheckedArithmetic {
+    static long double Divide(long double a, long double b) { return CheckedDivide(a, b); }
+    static long double Sqrt(long double x) { return CheckedSqrt(x); }
+    static long double Ln(long double x) { return CheckedLn(x); }
+    static double Store(long double x) { return StoreDouble(x); }
+};

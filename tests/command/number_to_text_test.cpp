@@ -50,11 +50,14 @@ TEST_P(NumberToTextTest, GeneralFormatWithFifteenDigits)
         {1e15L, "1E15"},
         {999999999999999.0L, "999999999999999"},
     };
+    std::string reused = "a text longer than any result, whose storage is reused";
     for (const auto& c : cases) {
         std::string expected;
         for (const char ch : c.text)
             expected += ch == ',' ? GetParam() : std::string(1, ch);
         EXPECT_EQ(NumberToText(c.value), expected) << c.text;
+        NumberToText(c.value, reused);
+        EXPECT_EQ(reused, expected) << c.text;
     }
 }
 

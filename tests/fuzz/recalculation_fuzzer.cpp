@@ -4,6 +4,7 @@
 #include "command/memory_field_texts.h"
 #include "command/recalculation_command.h"
 #include "fuzz_check.h"
+#include "fuzz_separator.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
 #include "platform/regional_settings.h"
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     ResetFloatingPoint();
-    SetDecimalSeparator(data[0] & 1 ? "." : ",");
+    SetDecimalSeparator(FuzzSeparator(data[0]));
     std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
     MemoryFieldTexts fields;
     for (const FieldId field : kInputs) {

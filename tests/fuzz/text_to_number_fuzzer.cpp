@@ -1,23 +1,58 @@
-// Any bytes as a field's text, with the comma or the point as separator (the first byte
-// chooses). Either a finite number whose 15-digit text reads back to the same text, or the
-// exact EConvertError quoting the text; nothing else.
+// Any bytes as a field's text, with a separator of one, two or three bytes (the first byte
+// chooses). Either a finite number, equal bit for bit to the C library's correctly rounded
+// conversion of the same digits, whose 15-digit text reads back to the same text; or the
+// exact EConvertError quoting the text; nothing else. The 18 digits the text is made from
+// agree with the library's exact expansion.
+#include "command/decimal_digits.h"
 #include "command/number_to_text.h"
 #include "command/text_to_number.h"
 #include "fuzz_check.h"
+#include "fuzz_separator.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
 #include "platform/regional_settings.h"
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
 #include <string>
+
+namespace {
+
+locale_t CLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return c;
+}
+
+// An accepted text as the C library reads it: the separator made ".", the blanks dropped.
+std::string ForTheLibrary(const std::string& text, const std::string& separator)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, separator.size(), separator) == 0) {
+            plain += '.';
+            i += separator.size() - 1;
+        } else if (text[i] != ' ') {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
     ResetFloatingPoint();
-    SetDecimalSeparator(data[0] & 1 ? "." : ",");
+    const std::string separator = FuzzSeparator(data[0]);
+    SetDecimalSeparator(separator);
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     long double value = 0;
     try {
@@ -28,6 +63,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(std::isfinite(value), "%Lg", value);
     FUZZ_CHECK(FloatingPointControlWord() == kFloatingPointControlWord, "%x", FloatingPointControlWord());
+
+    // A mantissa of the separator alone is zero for us and no number for the library.
+    const long double library = strtold_l(ForTheLibrary(text, separator).c_str(), nullptr, CLocale());
+    if (value != 0)
+        FUZZ_CHECK(std::memcmp(&value, &library, 10) == 0, "%La against the library's %La", value, library);
+    else
+        FUZZ_CHECK(library == 0, "0 against the library's %La", library);
+
+    if (value != 0) {
+        char expansion[40];
+        std::snprintf(expansion, sizeof expansion, "%.17Le", std::fabs(value));
+        const EighteenDigits digits = RoundToEighteenDigits(std::fabs(value));
+        char mine[24];
+        std::snprintf(mine, sizeof mine, "%llu", static_cast<unsigned long long>(digits.digits));
+        FUZZ_CHECK(mine[0] == expansion[0] && std::strncmp(mine + 1, expansion + 2, 17) == 0 &&
+                       digits.exponent == std::atoi(expansion + 20) + 1,
+                   "%s against the library's %s", mine, expansion);
+    }
 
     // The result format agrees with the value to 15 significant digits, and reads back. The
     // value is rounded to 18 digits before the 16th rounds the 15th, so the text may lie half
