@@ -2,17 +2,20 @@
 
 # What building the calculator needs on a fresh Debian 12 machine; the fonts give the captions
 # the widths the window was laid out for, Qt's translations its own texts in the user's
-# language; XCB's headers for the window manager's frame on X11; and rsvg-convert renders the
-# icon's sizes from its drawing.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n librsvg2-bin)
+# language; the X11 and XCB headers for the window manager's frame on X11; and rsvg-convert
+# renders the icon's sizes from its drawing.
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev libx11-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n
+                librsvg2-bin)
 # What running it on a Wayland desktop adds: Qt's native Wayland support. An X11 session needs
 # nothing more.
 WAYLAND_PACKAGES=(qt6-wayland)
 # What the tests and benchmarks add: the test frameworks; an X server with a window manager and
 # the tools that drive the real program end to end; and what makes the Debian package and
 # checks it as a distribution and a software centre would.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth openbox x11-utils xdotool xclip libx11-dev
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth openbox x11-utils xdotool xclip
                desktop-file-utils dpkg-dev file lintian appstream appstream-compose)
+# What the fuzzing build adds: clang with libFuzzer and the sanitizers' runtime.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 missing_packages() {
     local package
@@ -36,8 +39,9 @@ ensure_packages() {
     fi
     echo "Installing ${missing[*]}" >&2
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q >/dev/null
-    apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+    # Another installation under way holds the package database: wait for it, up to 5 minutes.
+    apt-get -o DPkg::Lock::Timeout=300 update -q >/dev/null
+    apt-get -o DPkg::Lock::Timeout=300 install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # configure_and_build DIR [CMAKE ARGUMENTS...]

@@ -60,7 +60,7 @@ for name in pairfield pairfield-solve; do
     readelf -dW "$program" | grep -q 'BIND_NOW' || fail "$name: no immediate binding (-z now)"
     symbols=$(readelf --dyn-syms -W "$program")
     grep -q '__stack_chk_fail' <<<"$symbols" || fail "$name: no stack protector"
-    # AddressSanitizer, in the sanitized build, checks memory in place of the fortified functions.
+    # The sanitized build leaves them out: AddressSanitizer checks memory in their place.
     if ! readelf -dW "$program" | grep -q 'NEEDED.*libasan'; then
         grep -q '__[a-z]*_chk@' <<<"$symbols" || fail "$name: no fortified functions"
     fi
@@ -102,7 +102,10 @@ report=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
 
 # AppStream: valid but for the component id, which is not a reverse domain name; composed
 # into a software centre's catalogue, the component comes with its icons.
-validation=$(appstreamcli validate --pedantic --no-color --no-net "$metainfo" 2>&1 || true)
+# It exits with 3 when it has warnings, 0 when it has none.
+status=0
+validation=$(appstreamcli validate --pedantic --no-color --no-net "$metainfo" 2>&1) || status=$?
+[ "$status" = 0 ] || [ "$status" = 3 ] || fail "appstreamcli validate exited with $status: $validation"
 problems=$(grep -E '^[EW]:' <<<"$validation" | grep -v ' cid-desktopapp-is-not-rdns ' || true)
 [ -z "$problems" ] || fail "appstreamcli validate: $problems"
 appstreamcli compose --no-net --origin=pairfield --result-root="$work/catalogue" "$root" >/dev/null 2>&1 ||
