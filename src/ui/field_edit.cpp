@@ -35,11 +35,32 @@ FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent)
     setPalette(colours);
 }
 
+// A step of its own in the undo history, as QLineEdit's own paste is: neither the typing
+// before it nor the typing after it is undone with it.
 void FieldEdit::PasteFirstLine(QClipboard::Mode mode)
 {
     const QString text = QGuiApplication::clipboard()->text(mode);
-    if (!text.isEmpty() || hasSelectedText())
-        insert(FirstLine(text));
+    if (text.isEmpty() && !hasSelectedText())
+        return;
+    CloseUndoStep();
+    insert(FirstLine(text));
+    CloseUndoStep();
+}
+
+// QLineEdit ends the undo step being recorded whenever its cursor moves, and offers no other
+// way to end it: the cursor goes elsewhere and comes back, with the selection as it was. An
+// empty field has nowhere to go; before a paste it holds nothing typed that the paste could
+// join.
+void FieldEdit::CloseUndoStep()
+{
+    if (text().isEmpty())
+        return;
+    const int cursor = cursorPosition();
+    int anchor = cursor;
+    if (hasSelectedText())
+        anchor = selectionStart() == cursor ? selectionEnd() : selectionStart();
+    setCursorPosition(cursor > 0 ? 0 : 1);
+    setSelection(anchor, cursor - anchor);
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event)

@@ -24,4 +24,5 @@ protected:
 
 private:
     void PasteFirstLine(QClipboard::Mode mode);
+    void CloseUndoStep();
 };

@@ -98,6 +98,11 @@ xdotool key Tab
 printf '3,5\nnext' | xclip -selection primary
 xdotool mousemove --window "$window" 250 58 click 2
 [ "$(field_text)" = 3,5 ] || fail "a middle-click paste gives [$(field_text)]"
+# It is an undo step of its own: what is typed just after it is undone alone.
+xdotool key End
+xdotool mousemove --window "$window" 250 58 click 2
+xdotool key 7 ctrl+z
+[ "$(field_text)" = 3,53,5 ] || fail "typing after a middle-click paste, undone, gives [$(field_text)]"
 
 # A megabyte pasted: a box within the screen at once, and Ctrl+C copies all of it.
 xdotool key shift+Tab

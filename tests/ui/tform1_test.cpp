@@ -98,6 +98,25 @@ private:
 
     QStringList Results() { return {Edit("Edit12")->text(), Edit("Edit17")->text(), Edit("Edit10")->text()}; }
 
+    // Pastes the clipboard into the field by the keyboard or the context menu.
+    void Paste(FieldEdit* field, const QString& way)
+    {
+        if (way == "Ctrl+V") {
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == "Shift+Insert") {
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(field, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text().section('\t', 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste"))
+                    action->trigger();
+            menu->close();
+        }
+    }
+
 private slots:
     void init()
     {
@@ -519,19 +538,8 @@ private slots:
         QFETCH(QString, kept);
         FieldEdit* field = Edit("Edit1");
         QApplication::clipboard()->setText(text);
-        if (way == "Ctrl+V") {
-            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        } else if (way == "Shift+Insert") {
-            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-        } else if (way == "context menu") {
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(field, &event);
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu != nullptr);
-            for (QAction* action : menu->actions())
-                if (action->text().section('\t', 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste"))
-                    action->trigger();
-            menu->close();
+        if (way != "drop") {
+            Paste(field, way);
         } else {
             QMimeData dragged;
             dragged.setText(text);
@@ -544,6 +552,46 @@ private slots:
             QVERIFY(drop.isAccepted());
         }
         QCOMPARE(field->text(), kept);
+    }
+
+    // A paste is a step of its own in the undo history, as in any line edit: the typing
+    // before it and after it are undone apart from it, and a selection it replaced comes back.
+    void pasteIsAnUndoStepOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("selected"); // characters selected back from the end
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("undoSteps"); // the text, then after each Ctrl+Z
+        for (const char* way : {"Ctrl+V", "Shift+Insert", "context menu"}) {
+            const QByteArray name(way);
+            QTest::newRow(name + ", typed, pasted") << way << "12" << 0 << "" << QStringList{"123", "12", ""};
+            QTest::newRow(name + ", pasted, typed") << way << "" << 0 << "45" << QStringList{"345", "3", ""};
+            QTest::newRow(name + ", typed, pasted over a selection, typed")
+                << way << "12" << 1 << "4" << QStringList{"134", "13", "12", ""};
+        }
+    }
+
+    void pasteIsAnUndoStepOfItsOwn()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, before);
+        QFETCH(int, selected);
+        QFETCH(QString, after);
+        QFETCH(QStringList, undoSteps);
+        FieldEdit* field = Edit("Edit1");
+        QApplication::clipboard()->setText("3\n4");
+        QTest::keyClicks(field, before);
+        for (int i = 0; i < selected; ++i)
+            QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+        Paste(field, way);
+        QTest::keyClicks(field, after);
+        QStringList texts{field->text()};
+        for (qsizetype i = 1; i < undoSteps.size(); ++i) {
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+            texts << field->text();
+        }
+        QCOMPARE(texts, undoSteps);
     }
 
     // No limit of the field's own: the command sees the whole text and quotes it.
