@@ -115,21 +115,25 @@ void FieldEdit::contextMenuEvent(QContextMenuEvent* event)
 }
 
 // A text dragged from elsewhere is dropped up to its first line break; QLineEdit places it
-// and moves or copies it as for any drop.
+// and moves or copies it as for any drop. A move would delete at the source what was not
+// dropped here: a text cut to its first line is dropped as a copy, and not at all where the
+// source allows no copy.
 void FieldEdit::dropEvent(QDropEvent* event)
 {
     AtQtBoundary([&] {
         const QString text = event->mimeData()->text();
         const QString line = FirstLine(text);
-        if (line.size() == text.size() || event->source() == this) {
+        if (line.size() == text.size()) {
             QLineEdit::dropEvent(event);
+            return;
+        }
+        if (!(event->possibleActions() & Qt::CopyAction)) {
+            event->ignore();
             return;
         }
         QMimeData cut;
         cut.setText(line);
-        QDropEvent drop(event->position(), event->possibleActions(), &cut, event->buttons(), event->modifiers(),
-                        event->type());
-        drop.setDropAction(event->dropAction());
+        QDropEvent drop(event->position(), Qt::CopyAction, &cut, event->buttons(), event->modifiers(), event->type());
         QLineEdit::dropEvent(&drop);
         event->setDropAction(drop.dropAction());
         event->setAccepted(drop.isAccepted());

@@ -554,6 +554,47 @@ private slots:
         QCOMPARE(field->text(), kept);
     }
 
+    // A drop that moves text deletes it at the source: text cut to its first line is dropped
+    // as a copy, so that the source keeps the lines not dropped, and not at all where the
+    // source allows no copy.
+    void dropOfSeveralLinesIsACopy_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("actions");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("kept");
+        const int moveOrCopy = Qt::MoveAction | Qt::CopyAction;
+        QTest::newRow("one line, moved") << "1,2" << moveOrCopy << true << int(Qt::MoveAction) << "1,2";
+        QTest::newRow("two lines, copied") << "1,2\n3,4" << moveOrCopy << true << int(Qt::CopyAction) << "1,2";
+        QTest::newRow("two lines, CR LF, copied") << "1,2\r\n3,4" << moveOrCopy << true << int(Qt::CopyAction) << "1,2";
+        QTest::newRow("two lines, move only, refused") << "1,2\n3,4" << int(Qt::MoveAction) << false << -1 << "";
+    }
+
+    void dropOfSeveralLinesIsACopy()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, actions);
+        QFETCH(bool, accepted);
+        QFETCH(int, action);
+        QFETCH(QString, kept);
+        FieldEdit* field = Edit("Edit1");
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPoint at = field->rect().center();
+        // Shift asks for a move.
+        QDragEnterEvent enter(at, Qt::DropActions(actions), &dragged, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(field, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::DropActions(actions), &dragged, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(drop.proposedAction(), Qt::MoveAction);
+        QApplication::sendEvent(field, &drop);
+        QCOMPARE(drop.isAccepted(), accepted);
+        if (accepted)
+            QCOMPARE(drop.dropAction(), Qt::DropAction(action));
+        QCOMPARE(field->text(), kept);
+    }
+
     // A paste is a step of its own in the undo history, as in any line edit: the typing
     // before it and after it are undone apart from it, and a selection it replaced comes back.
     void pasteIsAnUndoStepOfItsOwn_data()
