@@ -28,6 +28,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,6 +97,37 @@ QByteArray BlockedSignalsOfAChild()
         pclose(child);
     return QByteArray(line).trimmed();
 }
+
+// A child process the test forked: killed and reaped however the test ends, so that a failed
+// check leaves nothing running.
+class ForkedChild {
+public:
+    explicit ForkedChild(pid_t pid) : pid_(pid) {}
+    ForkedChild(const ForkedChild&) = delete;
+    ForkedChild& operator=(const ForkedChild&) = delete;
+    ~ForkedChild()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    pid_t Pid() const { return pid_; }
+
+    // Waits for it to end and gives its status; it is then reaped.
+    std::optional<int> Wait()
+    {
+        int status = 0;
+        if (waitpid(pid_, &status, 0) != pid_)
+            return std::nullopt;
+        pid_ = 0;
+        return status;
+    }
+
+private:
+    pid_t pid_;
+};
 
 } // namespace
 
@@ -394,28 +426,33 @@ private slots:
     {
         int ready[2];
         QCOMPARE(pipe(ready), 0);
-        const pid_t child = fork();
-        if (child == 0) {
+        const pid_t pid = fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            alarm(20); // however the test goes, the child does not spin on
             TerminationSignals::Install(); // a pipe of its own, which nothing reads
             const char byte = 0;
             [[maybe_unused]] const ssize_t written = write(ready[1], &byte, 1);
             for (volatile bool busy = true; busy;) {
             }
         }
+        ForkedChild child(pid);
         close(ready[1]);
         char byte;
-        QCOMPARE(read(ready[0], &byte, 1), ssize_t(1));
+        const ssize_t got = read(ready[0], &byte, 1);
         close(ready[0]);
-        QCOMPARE(kill(child, SIGTERM), 0);
+        QCOMPARE(got, ssize_t(1));
+        QCOMPARE(kill(child.Pid(), SIGTERM), 0);
         // Signals of one kind do not queue: the second is sent once the first was taken.
-        QTRY_VERIFY(!SignalPending(child, SIGTERM));
+        QTRY_VERIFY(!SignalPending(child.Pid(), SIGTERM));
         QTest::qWait(50);
         int status = 0;
-        QCOMPARE(waitpid(child, &status, WNOHANG), pid_t(0)); // the first waits for the loop
-        QCOMPARE(kill(child, SIGTERM), 0);
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(waitpid(child.Pid(), &status, WNOHANG), pid_t(0)); // the first waits for the loop
+        QCOMPARE(kill(child.Pid(), SIGTERM), 0);
+        const std::optional<int> ended = child.Wait();
+        QVERIFY(ended.has_value());
+        QVERIFY(WIFEXITED(*ended));
+        QCOMPARE(WEXITSTATUS(*ended), 0);
     }
 
     void childrenStartWithNoSignalBlocked()
