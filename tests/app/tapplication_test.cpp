@@ -16,6 +16,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -24,9 +26,11 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sys/wait.h>
@@ -115,18 +119,46 @@ public:
 
     pid_t Pid() const { return pid_; }
 
-    // Waits for it to end and gives its status; it is then reaped.
+    // Its status once it has ended, within a few seconds; it is then reaped.
     std::optional<int> Wait()
     {
-        int status = 0;
-        if (waitpid(pid_, &status, 0) != pid_)
-            return std::nullopt;
-        pid_ = 0;
-        return status;
+        for (QDeadlineTimer deadline(5000); !deadline.hasExpired(); QTest::qWait(10)) {
+            int status = 0;
+            const pid_t ended = waitpid(pid_, &status, WNOHANG);
+            if (ended < 0)
+                return std::nullopt;
+            if (ended == pid_) {
+                pid_ = 0;
+                return status;
+            }
+        }
+        return std::nullopt;
     }
 
 private:
     pid_t pid_;
+};
+
+// The test framework's handlers of the termination signals, which replace the application's
+// while the tests run, put back however a test ends.
+class FrameworkSignalHandlers {
+public:
+    FrameworkSignalHandlers()
+    {
+        for (std::size_t i = 0; i < std::size(kSignals); ++i)
+            sigaction(kSignals[i], nullptr, &saved_[i]);
+    }
+    FrameworkSignalHandlers(const FrameworkSignalHandlers&) = delete;
+    FrameworkSignalHandlers& operator=(const FrameworkSignalHandlers&) = delete;
+    ~FrameworkSignalHandlers()
+    {
+        for (std::size_t i = 0; i < std::size(kSignals); ++i)
+            sigaction(kSignals[i], &saved_[i], nullptr);
+    }
+
+private:
+    static constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+    struct sigaction saved_[std::size(kSignals)] = {};
 };
 
 } // namespace
@@ -453,6 +485,33 @@ private slots:
         QVERIFY(ended.has_value());
         QVERIFY(WIFEXITED(*ended));
         QCOMPARE(WEXITSTATUS(*ended), 0);
+    }
+
+    // A process forked and not (yet) running another program, such as a library's helper,
+    // has the application's handlers too: a signal ends it by the signal's default action,
+    // and does not reach the application through the pipe it shares with it.
+    void forkedChildEndsByTheSignalAlone()
+    {
+        const FrameworkSignalHandlers framework;
+        TerminationSignals::Install();
+        const TerminationSignals application;
+        const pid_t pid = fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            alarm(20);
+            for (volatile bool busy = true; busy;) {
+            }
+        }
+        ForkedChild child(pid);
+        QCOMPARE(kill(child.Pid(), SIGTERM), 0);
+        const std::optional<int> ended = child.Wait();
+        // The application's loop is not told to end.
+        QEventLoop loop;
+        QTimer::singleShot(200, &loop, [&loop] { loop.exit(1); });
+        QCOMPARE(loop.exec(), 1);
+        QVERIFY(ended.has_value());
+        QVERIFY(WIFSIGNALED(*ended));
+        QCOMPARE(WTERMSIG(*ended), SIGTERM);
     }
 
     void childrenStartWithNoSignalBlocked()
