@@ -90,14 +90,13 @@ void ErrorMessageBox::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-// The whole text: QMessageBox's own Ctrl+C would copy a text decorated with the caption and
-// the buttons' names.
+// The copy keys, which a dialog leaves unused, copy the whole text exactly as the box holds
+// it, though it may show it cut. Qt's copy keys hold Ctrl+C and Ctrl+Insert in every key
+// scheme it uses on Linux (X11, KDE, GNOME).
 void ErrorMessageBox::keyPressEvent(QKeyEvent* event)
 {
     AtQtBoundary([&] {
-        const bool copy = event->matches(QKeySequence::Copy) ||
-                          (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ControlModifier);
-        if (!copy) {
+        if (!event->matches(QKeySequence::Copy)) {
             QDialog::keyPressEvent(event);
             return;
         }
