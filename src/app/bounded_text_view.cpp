@@ -1,6 +1,7 @@
 #include "app/bounded_text_view.h"
 
 #include "ui/error_boundary.h"
+#include "ui/line_break.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -18,14 +19,6 @@ QTextOption WrapAnywhereWithoutBlank()
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     return option;
-}
-
-qsizetype LineBreakFrom(const QString& text, qsizetype from)
-{
-    for (qsizetype i = from; i < text.size(); ++i)
-        if (text[i] == u'\r' || text[i] == u'\n')
-            return i;
-    return text.size();
 }
 
 // Where the text goes on after the line break at index.

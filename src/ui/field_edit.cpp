@@ -2,6 +2,7 @@
 
 #include "platform/regional_settings.h"
 #include "ui/error_boundary.h"
+#include "ui/line_break.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -16,10 +17,7 @@ namespace {
 // QLineEdit would keep a pasted text's line breaks, and everything after them, in the field.
 QString FirstLine(const QString& text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == u'\r' || text[i] == u'\n')
-            return text.left(i);
-    return text;
+    return text.left(LineBreakFrom(text, 0));
 }
 
 } // namespace
