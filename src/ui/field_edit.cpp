@@ -115,7 +115,35 @@ void FieldEdit::contextMenuEvent(QContextMenuEvent* event)
 // A text dragged from elsewhere is dropped up to its first line break; QLineEdit places it
 // and moves or copies it as for any drop. A move would delete at the source what was not
 // dropped here: a text cut to its first line is dropped as a copy, and not at all where the
-// source allows no copy.
+// source allows no copy. The field says so while the text is over it, since an X11 source
+// goes by what it was told last before the drop.
+void FieldEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    AtQtBoundary([&] {
+        QLineEdit::dragEnterEvent(event);
+        AcceptAsTheDropWillBe(*event);
+    });
+}
+
+void FieldEdit::dragMoveEvent(QDragMoveEvent* event)
+{
+    AtQtBoundary([&] {
+        QLineEdit::dragMoveEvent(event);
+        AcceptAsTheDropWillBe(*event);
+    });
+}
+
+void FieldEdit::AcceptAsTheDropWillBe(QDragMoveEvent& event)
+{
+    const QString text = event.mimeData()->text();
+    if (!event.isAccepted() || FirstLine(text).size() == text.size())
+        return;
+    if (event.possibleActions() & Qt::CopyAction)
+        event.setDropAction(Qt::CopyAction);
+    else
+        event.ignore();
+}
+
 void FieldEdit::dropEvent(QDropEvent* event)
 {
     AtQtBoundary([&] {

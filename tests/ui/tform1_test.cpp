@@ -556,7 +556,8 @@ private slots:
 
     // A drop that moves text deletes it at the source: text cut to its first line is dropped
     // as a copy, so that the source keeps the lines not dropped, and not at all where the
-    // source allows no copy.
+    // source allows no copy. The field says so while the text is dragged over it, which is
+    // what an X11 source goes by, and again when it is dropped.
     void dropOfSeveralLinesIsACopy_data()
     {
         QTest::addColumn<QString>("text");
@@ -585,7 +586,14 @@ private slots:
         // Shift asks for a move.
         QDragEnterEvent enter(at, Qt::DropActions(actions), &dragged, Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(field, &enter);
-        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.isAccepted(), accepted);
+        QDragMoveEvent move(at, Qt::DropActions(actions), &dragged, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(field, &move);
+        QCOMPARE(move.isAccepted(), accepted);
+        if (accepted) {
+            QCOMPARE(enter.dropAction(), Qt::DropAction(action));
+            QCOMPARE(move.dropAction(), Qt::DropAction(action));
+        }
         QDropEvent drop(at, Qt::DropActions(actions), &dragged, Qt::LeftButton, Qt::ShiftModifier);
         QCOMPARE(drop.proposedAction(), Qt::MoveAction);
         QApplication::sendEvent(field, &drop);
