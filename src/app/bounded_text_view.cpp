@@ -1,6 +1,7 @@
 #include "app/bounded_text_view.h"
 
 #include "ui/error_boundary.h"
+#include "ui/line_break.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -20,14 +21,6 @@ QTextOption WrapAnywhereWithoutBlank()
     return option;
 }
 
-qsizetype LineBreakFrom(const QString& text, qsizetype from)
-{
-    for (qsizetype i = from; i < text.size(); ++i)
-        if (text[i] == u'\r' || text[i] == u'\n')
-            return i;
-    return text.size();
-}
-
 // Where the text goes on after the line break at index.
 qsizetype AfterLineBreak(const QString& text, qsizetype index)
 {
@@ -42,14 +35,19 @@ BoundedTextView::BoundedTextView(const QString& text, int maxWidth, int maxLines
 {
     maxLines = std::max(1, maxLines);
     const QTextOption option = WrapAnywhereWithoutBlank();
-    // Every character that shows is at least a pixel wide, so a line holds at most maxWidth
-    // of them: the rest of a long paragraph is never laid out.
+    // Nearly every character that shows is at least a pixel wide, so a line holds at most
+    // maxWidth UTF-16 units: the rest of a long paragraph is never laid out. (Units that take
+    // no room, such as the tags of a flag emoji, are then cut a little early.)
     const qsizetype charactersPerLine = std::max(1, maxWidth);
     qsizetype start = 0; // of the paragraph being laid out
     while (start < text.size() && lines_.size() < maxLines) {
         const qsizetype end = LineBreakFrom(text, start);
         const qsizetype budget = (maxLines - lines_.size()) * charactersPerLine;
-        const QString paragraph = text.mid(start, std::min(end - start, budget));
+        qsizetype length = std::min(end - start, budget);
+        // A cut between the two UTF-16 units of one character would show half of it.
+        if (length < end - start && text[start + length - 1].isHighSurrogate() && text[start + length].isLowSurrogate())
+            --length;
+        const QString paragraph = text.mid(start, length);
         qsizetype shownUpTo = start; // in text
         if (paragraph.isEmpty()) {
             lines_.append(QString());

@@ -1,8 +1,10 @@
 #include "app/error_message_box.h"
 
 #include "app/bounded_text_view.h"
+#include "app/error_box_accessibility.h"
 #include "ui/error_boundary.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCursor>
 #include <QDialogButtonBox>
@@ -41,6 +43,7 @@ QRect AvailableArea(const QWidget* owner)
 ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QWidget* owner)
     : QDialog(owner), text_(text)
 {
+    InstallErrorBoxAccessibility();
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
 
@@ -70,21 +73,30 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QW
     auto* view = new BoundedTextView(text, std::max(1, textWidth),
                                      textHeight / QFontMetrics(font()).lineSpacing(), this);
     view->setObjectName(QStringLiteral("text"));
-    view->setAccessibleName(view->ShownText());
+    view->setAccessibleName(text);
     layout->addWidget(view, 0, 1, Qt::AlignTop);
 
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     buttons->button(QDialogButtonBox::Ok)->setFocus(Qt::OtherFocusReason);
 }
 
-// The whole text: QMessageBox's own Ctrl+C would copy a text decorated with the caption and
-// the buttons' names.
+// Announced to assistive tools as an alert, as QMessageBox announces itself.
+void ErrorMessageBox::showEvent(QShowEvent* event)
+{
+    AtQtBoundary([&] {
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    });
+    QDialog::showEvent(event);
+}
+
+// The copy keys, which a dialog leaves unused, copy the whole text exactly as the box holds
+// it, though it may show it cut. Qt's copy keys hold Ctrl+C and Ctrl+Insert in every key
+// scheme it uses on Linux (X11, KDE, GNOME).
 void ErrorMessageBox::keyPressEvent(QKeyEvent* event)
 {
     AtQtBoundary([&] {
-        const bool copy = event->matches(QKeySequence::Copy) ||
-                          (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ControlModifier);
-        if (!copy) {
+        if (!event->matches(QKeySequence::Copy)) {
             QDialog::keyPressEvent(event);
             return;
         }

@@ -9,7 +9,8 @@ class QWidget;
 // text, one OK button, a caption; modal for the whole application. However long the text,
 // the box stays within the screen's available area: long lines wrap and a text taller than
 // the screen is cut with an ellipsis, the OK button always in view. Ctrl+C or Ctrl+Insert
-// copies the whole text, exactly as the box holds it, to the clipboard.
+// copies the whole text, exactly as the box holds it, to the clipboard. Assistive tools are
+// told of it as of a message box: an alert, its whole text read even where it is shown cut.
 class ErrorMessageBox : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString text READ Text CONSTANT)
@@ -21,6 +22,7 @@ public:
     QString Text() const { return text_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -19,10 +19,23 @@ constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP, SIGINT};
 int g_pipe[2] = {-1, -1};
 // Set by the first signal; lock-free, so the handler may test and set it.
 std::atomic_flag g_signalled = ATOMIC_FLAG_INIT;
+// The process that installed the handlers, set before they are installed.
+pid_t g_application = 0;
 
 // Async-signal-safe: it may run on any thread, at any moment.
-void OnTerminationSignal(int)
+void OnTerminationSignal(int signal)
 {
+    // A process forked from the application that runs no other program yet (a library's
+    // helper) has the handlers too, but neither the pipe nor the application are its own:
+    // it ends as the signal ends any process, and the application goes on.
+    if (getpid() != g_application) {
+        struct sigaction defaultAction = {};
+        defaultAction.sa_handler = SIG_DFL;
+        sigemptyset(&defaultAction.sa_mask);
+        sigaction(signal, &defaultAction, nullptr);
+        raise(signal); // delivered as the handler returns
+        return;
+    }
     if (g_signalled.test_and_set())
         _exit(0);
     const int savedErrno = errno;
@@ -40,6 +53,7 @@ void TerminationSignals::Install()
     pthread_sigmask(SIG_SETMASK, &none, nullptr);
     if (pipe2(g_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
         return; // the signals then end the process by their default action
+    g_application = getpid();
     struct sigaction action = {};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);

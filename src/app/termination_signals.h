@@ -10,7 +10,9 @@ class QSocketNotifier;
 // runs at an arbitrary moment and no timer polls. A second one that arrives before the loop
 // has read the first (the main thread is busy or stuck) ends the process at once with exit
 // code 0: the system keeps nothing that could be lost. No signal is blocked, so every program
-// the process starts begins with the default signal mask.
+// the process starts begins with the default signal mask; a process forked from it that has
+// not started its program yet ends by the signal's default action, and leaves the application
+// alone.
 class TerminationSignals : public QObject {
     Q_OBJECT
 

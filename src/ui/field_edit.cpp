@@ -2,6 +2,7 @@
 
 #include "platform/regional_settings.h"
 #include "ui/error_boundary.h"
+#include "ui/line_break.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -16,10 +17,7 @@ namespace {
 // QLineEdit would keep a pasted text's line breaks, and everything after them, in the field.
 QString FirstLine(const QString& text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == u'\r' || text[i] == u'\n')
-            return text.left(i);
-    return text;
+    return text.left(LineBreakFrom(text, 0));
 }
 
 } // namespace
@@ -35,11 +33,32 @@ FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent)
     setPalette(colours);
 }
 
+// A step of its own in the undo history, as QLineEdit's own paste is: neither the typing
+// before it nor the typing after it is undone with it.
 void FieldEdit::PasteFirstLine(QClipboard::Mode mode)
 {
     const QString text = QGuiApplication::clipboard()->text(mode);
-    if (!text.isEmpty() || hasSelectedText())
-        insert(FirstLine(text));
+    if (text.isEmpty() && !hasSelectedText())
+        return;
+    CloseUndoStep();
+    insert(FirstLine(text));
+    CloseUndoStep();
+}
+
+// QLineEdit ends the undo step being recorded whenever its cursor moves, and offers no other
+// way to end it: the cursor goes elsewhere and comes back, with the selection as it was. An
+// empty field has nowhere to go; before a paste it holds nothing typed that the paste could
+// join.
+void FieldEdit::CloseUndoStep()
+{
+    if (text().isEmpty())
+        return;
+    const int cursor = cursorPosition();
+    int anchor = cursor;
+    if (hasSelectedText())
+        anchor = selectionStart() == cursor ? selectionEnd() : selectionStart();
+    setCursorPosition(cursor > 0 ? 0 : 1);
+    setSelection(anchor, cursor - anchor);
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event)
@@ -94,21 +113,53 @@ void FieldEdit::contextMenuEvent(QContextMenuEvent* event)
 }
 
 // A text dragged from elsewhere is dropped up to its first line break; QLineEdit places it
-// and moves or copies it as for any drop.
+// and moves or copies it as for any drop. A move would delete at the source what was not
+// dropped here: a text cut to its first line is dropped as a copy, and not at all where the
+// source allows no copy. The field says so while the text is over it, since an X11 source
+// goes by what it was told last before the drop.
+void FieldEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    AtQtBoundary([&] {
+        QLineEdit::dragEnterEvent(event);
+        AcceptAsTheDropWillBe(*event);
+    });
+}
+
+void FieldEdit::dragMoveEvent(QDragMoveEvent* event)
+{
+    AtQtBoundary([&] {
+        QLineEdit::dragMoveEvent(event);
+        AcceptAsTheDropWillBe(*event);
+    });
+}
+
+void FieldEdit::AcceptAsTheDropWillBe(QDragMoveEvent& event)
+{
+    const QString text = event.mimeData()->text();
+    if (!event.isAccepted() || FirstLine(text).size() == text.size())
+        return;
+    if (event.possibleActions() & Qt::CopyAction)
+        event.setDropAction(Qt::CopyAction);
+    else
+        event.ignore();
+}
+
 void FieldEdit::dropEvent(QDropEvent* event)
 {
     AtQtBoundary([&] {
         const QString text = event->mimeData()->text();
         const QString line = FirstLine(text);
-        if (line.size() == text.size() || event->source() == this) {
+        if (line.size() == text.size()) {
             QLineEdit::dropEvent(event);
+            return;
+        }
+        if (!(event->possibleActions() & Qt::CopyAction)) {
+            event->ignore();
             return;
         }
         QMimeData cut;
         cut.setText(line);
-        QDropEvent drop(event->position(), event->possibleActions(), &cut, event->buttons(), event->modifiers(),
-                        event->type());
-        drop.setDropAction(event->dropAction());
+        QDropEvent drop(event->position(), Qt::CopyAction, &cut, event->buttons(), event->modifiers(), event->type());
         QLineEdit::dropEvent(&drop);
         event->setDropAction(drop.dropAction());
         event->setAccepted(drop.isAccepted());

@@ -19,9 +19,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void PasteFirstLine(QClipboard::Mode mode);
+    void CloseUndoStep();
+    void AcceptAsTheDropWillBe(QDragMoveEvent& event);
 };

@@ -64,10 +64,11 @@ private:
     }
 };
 
-// Qt reports every line edit as editable, read-only or not, and decides once, when a field is
-// first described, often while it is still being built. The fields report what they are at
-// each moment: the input fields editable text, the result fields read-only text that the user
-// can read, select and copy, with a caret to move.
+// Qt's own description of a line edit reads read-only anew each time, yet reports every field
+// as editable all the same, offers the editing interface of a read-only field too, and lets an
+// assistive tool set a read-only field's value. The fields report what they are at each
+// moment: the input fields editable text, the result fields read-only text that the user can
+// read, select and copy, with a caret to move.
 class FieldAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {

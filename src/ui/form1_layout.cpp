@@ -4,7 +4,6 @@
 #include "ui/field_group_box.h"
 #include "ui/tform1.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 

@@ -14,7 +14,10 @@
 #include "ui/tform1.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -23,10 +26,13 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +101,65 @@ QByteArray BlockedSignalsOfAChild()
         pclose(child);
     return QByteArray(line).trimmed();
 }
+
+// A child process the test forked: killed and reaped however the test ends, so that a failed
+// check leaves nothing running.
+class ForkedChild {
+public:
+    explicit ForkedChild(pid_t pid) : pid_(pid) {}
+    ForkedChild(const ForkedChild&) = delete;
+    ForkedChild& operator=(const ForkedChild&) = delete;
+    ~ForkedChild()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    pid_t Pid() const { return pid_; }
+
+    // Its status once it has ended, within a few seconds; it is then reaped.
+    std::optional<int> Wait()
+    {
+        for (QDeadlineTimer deadline(5000); !deadline.hasExpired(); QTest::qWait(10)) {
+            int status = 0;
+            const pid_t ended = waitpid(pid_, &status, WNOHANG);
+            if (ended < 0)
+                return std::nullopt;
+            if (ended == pid_) {
+                pid_ = 0;
+                return status;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    pid_t pid_;
+};
+
+// The test framework's handlers of the termination signals, which replace the application's
+// while the tests run, put back however a test ends.
+class FrameworkSignalHandlers {
+public:
+    FrameworkSignalHandlers()
+    {
+        for (std::size_t i = 0; i < std::size(kSignals); ++i)
+            sigaction(kSignals[i], nullptr, &saved_[i]);
+    }
+    FrameworkSignalHandlers(const FrameworkSignalHandlers&) = delete;
+    FrameworkSignalHandlers& operator=(const FrameworkSignalHandlers&) = delete;
+    ~FrameworkSignalHandlers()
+    {
+        for (std::size_t i = 0; i < std::size(kSignals); ++i)
+            sigaction(kSignals[i], &saved_[i], nullptr);
+    }
+
+private:
+    static constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+    struct sigaction saved_[std::size(kSignals)] = {};
+};
 
 } // namespace
 
@@ -343,6 +408,62 @@ private slots:
         QVERIFY(inspected);
     }
 
+    // A screen reader is told of an alert, with its caption and its whole text, even where the
+    // box shows it cut.
+    void errorBoxForScreenReaders_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << "'<b>12</b>' is not a valid floating point value." << false;
+        QTest::newRow("lines") << "Exception E in module m at 00000000.\r\nNo display.\r\n" << false;
+        QTest::newRow("cut") << QString("1 ").repeated(100000) << true;
+    }
+
+    void errorBoxForScreenReaders()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        ErrorMessageBox box("pairfield", text, nullptr);
+        QCOMPARE(box.findChild<BoundedTextView*>()->IsCut(), cut);
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
+        QCOMPARE(alert->role(), QAccessible::AlertMessage);
+        QCOMPARE(alert->text(QAccessible::Name), QString("pairfield"));
+        QVERIFY(alert->text(QAccessible::Value) == text); // QCOMPARE would print it all
+        // The text is one of the alert's children, and reads as the box holds it.
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(box.findChild<BoundedTextView*>());
+        QVERIFY(alert->indexOfChild(view) >= 0);
+        QCOMPARE(view->role(), QAccessible::StaticText);
+        QVERIFY(view->text(QAccessible::Name) == text);
+    }
+
+    // Where the box cuts a text, a character of two UTF-16 units (emoji among them) is shown
+    // whole or not at all, whatever the width and the number of lines.
+    void cutTextKeepsCharactersWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("faces") << QString::fromUtf8("😀").repeated(500);
+        QTest::newRow("flags") << QString::fromUtf8("🇷🇺").repeated(500);
+        QTest::newRow("tag sequences") << QString::fromUtf8("🏴󠁧󠁢󠁳󠁣󠁴󠁿").repeated(200);
+    }
+
+    void cutTextKeepsCharactersWhole()
+    {
+        QFETCH(QString, text);
+        QWidget parent;
+        for (int width = 1; width <= 60; ++width)
+            for (int lines = 1; lines <= 3; ++lines) {
+                const BoundedTextView view(text, width, lines, &parent);
+                QVERIFY(view.IsCut());
+                const QString shown = view.ShownText();
+                for (qsizetype i = 0; i < shown.size(); ++i) {
+                    const bool whole = shown[i].isHighSurrogate()  ? i + 1 < shown.size() && shown[i + 1].isLowSurrogate()
+                                       : shown[i].isLowSurrogate() ? i > 0 && shown[i - 1].isHighSurrogate()
+                                                                   : true;
+                    QVERIFY2(whole, qPrintable(QString("%1 wide, %2 lines: unit %3").arg(width).arg(lines).arg(i)));
+                }
+            }
+    }
+
     // The last-chance box is the same box: its text's line breaks break its lines, and the
     // text is copied with them.
     void lastChanceBox()
@@ -365,28 +486,60 @@ private slots:
     {
         int ready[2];
         QCOMPARE(pipe(ready), 0);
-        const pid_t child = fork();
-        if (child == 0) {
+        const pid_t pid = fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            alarm(20); // however the test goes, the child does not spin on
             TerminationSignals::Install(); // a pipe of its own, which nothing reads
             const char byte = 0;
             [[maybe_unused]] const ssize_t written = write(ready[1], &byte, 1);
             for (volatile bool busy = true; busy;) {
             }
         }
+        ForkedChild child(pid);
         close(ready[1]);
         char byte;
-        QCOMPARE(read(ready[0], &byte, 1), ssize_t(1));
+        const ssize_t got = read(ready[0], &byte, 1);
         close(ready[0]);
-        QCOMPARE(kill(child, SIGTERM), 0);
+        QCOMPARE(got, ssize_t(1));
+        QCOMPARE(kill(child.Pid(), SIGTERM), 0);
         // Signals of one kind do not queue: the second is sent once the first was taken.
-        QTRY_VERIFY(!SignalPending(child, SIGTERM));
+        QTRY_VERIFY(!SignalPending(child.Pid(), SIGTERM));
         QTest::qWait(50);
         int status = 0;
-        QCOMPARE(waitpid(child, &status, WNOHANG), pid_t(0)); // the first waits for the loop
-        QCOMPARE(kill(child, SIGTERM), 0);
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(waitpid(child.Pid(), &status, WNOHANG), pid_t(0)); // the first waits for the loop
+        QCOMPARE(kill(child.Pid(), SIGTERM), 0);
+        const std::optional<int> ended = child.Wait();
+        QVERIFY(ended.has_value());
+        QVERIFY(WIFEXITED(*ended));
+        QCOMPARE(WEXITSTATUS(*ended), 0);
+    }
+
+    // A process forked and not (yet) running another program, such as a library's helper,
+    // has the application's handlers too: a signal ends it by the signal's default action,
+    // and does not reach the application through the pipe it shares with it.
+    void forkedChildEndsByTheSignalAlone()
+    {
+        const FrameworkSignalHandlers framework;
+        TerminationSignals::Install();
+        const TerminationSignals application;
+        const pid_t pid = fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            alarm(20);
+            for (volatile bool busy = true; busy;) {
+            }
+        }
+        ForkedChild child(pid);
+        QCOMPARE(kill(child.Pid(), SIGTERM), 0);
+        const std::optional<int> ended = child.Wait();
+        // The application's loop is not told to end.
+        QEventLoop loop;
+        QTimer::singleShot(200, &loop, [&loop] { loop.exit(1); });
+        QCOMPARE(loop.exec(), 1);
+        QVERIFY(ended.has_value());
+        QVERIFY(WIFSIGNALED(*ended));
+        QCOMPARE(WTERMSIG(*ended), SIGTERM);
     }
 
     void childrenStartWithNoSignalBlocked()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built calculator under a real X server with a window manager (openbox), as a Russian
-# user works with it: the outer frame centred on the screen from the first moment, pastes that
-# keep the first line, and error boxes that quote what was pasted as plain text, stay within
-# the screen and copy their whole text with Ctrl+C.
+# user works with it: the outer frame centred on the screen from the first moment (and, before
+# openbox starts, once the frame is told after mapping), pastes that keep the first line and
+# are undone apart from the typing around them, and error boxes that quote what was pasted as
+# plain text, stay within the screen and copy their whole text with Ctrl+C.
 # Usage: window_manager_e2e.sh PROGRAM X11_WINDOW_TOOL   (run inside xvfb-run, 1280x1024)
 set -euo pipefail
 program=$1
@@ -14,23 +15,54 @@ work=$(mktemp -d)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-openbox --config-file /dev/null >/dev/null 2>&1 & wm=$!
 pid=
+wm=
 trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+
+# The client area's top-left corner on the screen and its size.
+client_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+                             /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
 
 # The outer frame's top-left corner and size, from the client's place and the frame extents.
 frame_of() {
     local left right top bottom x y w h
     IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
-    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-                                                /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    read -r x y w h < <(client_of "$1")
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
+
+# Without a window manager the window is centred as it is. A window manager that tells the
+# frame only once the window is mapped has it centred again, once, with the frame counted:
+# set here by hand, as such a manager would set it.
+"${russian[@]}" "$program" & pid=$!
+window=$("$x11_window" wait "$caption" 20) || fail "the window did not appear without a window manager"
+read -r x y w h < <(client_of "$window")
+[ "$x $y" = "$(((screen_width - w) / 2)) $(((screen_height - h) / 2))" ] ||
+    fail "without a window manager the window ${w}x$h is at $x,$y"
+xprop -id "$window" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS 10,10,40,10
+centred="$(((screen_width - w - 20) / 2 + 10)) $(((screen_height - h - 50) / 2 + 40))"
+for _ in $(seq 100); do
+    read -r x y _ < <(client_of "$window")
+    [ "$x $y" = "$centred" ] && break
+    sleep 0.05
+done
+[ "$x $y" = "$centred" ] || fail "with the frame told after mapping the window is at $x,$y, centred is ${centred/ /,}"
+xprop -id "$window" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS 30,30,30,30
+sleep 0.5
+read -r x y _ < <(client_of "$window")
+[ "$x $y" = "$centred" ] || fail "the window moved again, to $x,$y, when the frame changed"
+"$x11_window" close "$window"
+wait "$pid" || fail "exit code $? after closing the window"
+pid=
+
+openbox --config-file /dev/null >/dev/null 2>&1 & wm=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
 
 # The clipboard once the keys have put something new in it; a marker no field holds comes
 # back when they do not.
@@ -98,6 +130,11 @@ xdotool key Tab
 printf '3,5\nnext' | xclip -selection primary
 xdotool mousemove --window "$window" 250 58 click 2
 [ "$(field_text)" = 3,5 ] || fail "a middle-click paste gives [$(field_text)]"
+# It is an undo step of its own: what is typed just after it is undone alone.
+xdotool key End
+xdotool mousemove --window "$window" 250 58 click 2
+xdotool key 7 ctrl+z
+[ "$(field_text)" = 3,53,5 ] || fail "typing after a middle-click paste, undone, gives [$(field_text)]"
 
 # A megabyte pasted: a box within the screen at once, and Ctrl+C copies all of it.
 xdotool key shift+Tab

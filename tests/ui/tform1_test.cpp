@@ -98,6 +98,25 @@ private:
 
     QStringList Results() { return {Edit("Edit12")->text(), Edit("Edit17")->text(), Edit("Edit10")->text()}; }
 
+    // Pastes the clipboard into the field by the keyboard or the context menu.
+    void Paste(FieldEdit* field, const QString& way)
+    {
+        if (way == "Ctrl+V") {
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == "Shift+Insert") {
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(field, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text().section('\t', 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste"))
+                    action->trigger();
+            menu->close();
+        }
+    }
+
 private slots:
     void init()
     {
@@ -519,19 +538,8 @@ private slots:
         QFETCH(QString, kept);
         FieldEdit* field = Edit("Edit1");
         QApplication::clipboard()->setText(text);
-        if (way == "Ctrl+V") {
-            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        } else if (way == "Shift+Insert") {
-            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-        } else if (way == "context menu") {
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(field, &event);
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu != nullptr);
-            for (QAction* action : menu->actions())
-                if (action->text().section('\t', 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste"))
-                    action->trigger();
-            menu->close();
+        if (way != "drop") {
+            Paste(field, way);
         } else {
             QMimeData dragged;
             dragged.setText(text);
@@ -544,6 +552,95 @@ private slots:
             QVERIFY(drop.isAccepted());
         }
         QCOMPARE(field->text(), kept);
+    }
+
+    // A drop that moves text deletes it at the source: text cut to its first line is dropped
+    // as a copy, so that the source keeps the lines not dropped, and not at all where the
+    // source allows no copy. The field says so while the text is dragged over it, which is
+    // what an X11 source goes by, and again when it is dropped.
+    void dropOfSeveralLinesIsACopy_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("actions");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("kept");
+        const int moveOrCopy = Qt::MoveAction | Qt::CopyAction;
+        QTest::newRow("one line, moved") << "1,2" << moveOrCopy << true << int(Qt::MoveAction) << "1,2";
+        QTest::newRow("two lines, copied") << "1,2\n3,4" << moveOrCopy << true << int(Qt::CopyAction) << "1,2";
+        QTest::newRow("two lines, CR LF, copied") << "1,2\r\n3,4" << moveOrCopy << true << int(Qt::CopyAction) << "1,2";
+        QTest::newRow("two lines, move only, refused") << "1,2\n3,4" << int(Qt::MoveAction) << false << -1 << "";
+    }
+
+    void dropOfSeveralLinesIsACopy()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, actions);
+        QFETCH(bool, accepted);
+        QFETCH(int, action);
+        QFETCH(QString, kept);
+        FieldEdit* field = Edit("Edit1");
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPoint at = field->rect().center();
+        // Shift asks for a move.
+        QDragEnterEvent enter(at, Qt::DropActions(actions), &dragged, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(field, &enter);
+        QCOMPARE(enter.isAccepted(), accepted);
+        QDragMoveEvent move(at, Qt::DropActions(actions), &dragged, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(field, &move);
+        QCOMPARE(move.isAccepted(), accepted);
+        if (accepted) {
+            QCOMPARE(enter.dropAction(), Qt::DropAction(action));
+            QCOMPARE(move.dropAction(), Qt::DropAction(action));
+        }
+        QDropEvent drop(at, Qt::DropActions(actions), &dragged, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(drop.proposedAction(), Qt::MoveAction);
+        QApplication::sendEvent(field, &drop);
+        QCOMPARE(drop.isAccepted(), accepted);
+        if (accepted)
+            QCOMPARE(drop.dropAction(), Qt::DropAction(action));
+        QCOMPARE(field->text(), kept);
+    }
+
+    // A paste is a step of its own in the undo history, as in any line edit: the typing
+    // before it and after it are undone apart from it, and a selection it replaced comes back.
+    void pasteIsAnUndoStepOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("selected"); // characters selected back from the end
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("undoSteps"); // the text, then after each Ctrl+Z
+        for (const char* way : {"Ctrl+V", "Shift+Insert", "context menu"}) {
+            const QByteArray name(way);
+            QTest::newRow(name + ", typed, pasted") << way << "12" << 0 << "" << QStringList{"123", "12", ""};
+            QTest::newRow(name + ", pasted, typed") << way << "" << 0 << "45" << QStringList{"345", "3", ""};
+            QTest::newRow(name + ", typed, pasted over a selection, typed")
+                << way << "12" << 1 << "4" << QStringList{"134", "13", "12", ""};
+        }
+    }
+
+    void pasteIsAnUndoStepOfItsOwn()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, before);
+        QFETCH(int, selected);
+        QFETCH(QString, after);
+        QFETCH(QStringList, undoSteps);
+        FieldEdit* field = Edit("Edit1");
+        QApplication::clipboard()->setText("3\n4");
+        QTest::keyClicks(field, before);
+        for (int i = 0; i < selected; ++i)
+            QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+        Paste(field, way);
+        QTest::keyClicks(field, after);
+        QStringList texts{field->text()};
+        for (qsizetype i = 1; i < undoSteps.size(); ++i) {
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+            texts << field->text();
+        }
+        QCOMPARE(texts, undoSteps);
     }
 
     // No limit of the field's own: the command sees the whole text and quotes it.
