@@ -39,7 +39,6 @@ constexpr auto PowersOfTen()
 }
 
 constexpr auto kPowersOfTen128 = PowersOfTen<Uint128, kKept + 1>();
-constexpr auto kPowersOfTen64 = PowersOfTen<std::uint64_t, kKeptNarrow + 1>();
 
 constexpr std::uint64_t kEightZeros = 0x3030303030303030ULL;
 
@@ -81,43 +80,35 @@ struct Significand {
     long long significant = 0; // digits from the first nonzero one on
     bool truncated = false;
 
-    // Eight digits (known to be digits) taken as one number, unless they would pass the kept
-    // digits.
+    // Eight digits (known to be digits) after at least 19 and fewer than kKept significant
+    // ones: ScanDigits takes the first 19 into one word and only counts those beyond the kept
+    // ones. Taken as one number, unless they would pass the kept digits.
     void TakeEight(std::uint64_t block)
     {
         if (block == kEightZeros) {
-            if (significant != 0)
-                significant += 8;
+            significant += 8;
             return;
         }
-        if (significant >= kKept)
-            return Truncate(8);
-        const std::uint64_t nonzero = NonzeroBytes(block);
-        const int count = significant == 0 ? 8 - __builtin_ctzll(nonzero) / 8 : 8; // leading zeros do not count
-        const int trailingZeros = __builtin_clzll(nonzero) / 8;
-        if (significant + count > kKept) {
-            for (int i = 8 - count; i < 8; ++i)
+        if (significant + 8 > kKept) {
+            for (int i = 0; i < 8; ++i)
                 TakeOne(static_cast<unsigned>((block >> (8 * i)) & 0xF));
             return;
         }
         // The trailing zeros are shifted out and held back like any others.
+        const int trailingZeros = __builtin_clzll(NonzeroBytes(block)) / 8;
         const std::uint64_t shifted =
             trailingZeros == 0 ? block : (block << (8 * trailingZeros)) | (kEightZeros >> (64 - 8 * trailingZeros));
-        const std::uint64_t value = EightDigitsValue(shifted);
-        const long long next = significant + count - trailingZeros; // the last nonzero digit
-        if (next <= kKeptNarrow)
-            digits = Low(digits) * kPowersOfTen64.value[next - taken] + value;
-        else
-            digits = digits * kPowersOfTen128.value[next - taken] + value;
+        const long long next = significant + 8 - trailingZeros; // the last nonzero digit
+        digits = digits * kPowersOfTen128.value[next - taken] + EightDigitsValue(shifted);
         taken = next;
-        significant += count;
+        significant += 8;
     }
 
+    // One digit, after at least 19 significant ones.
     void TakeOne(unsigned digit)
     {
         if (digit == 0) {
-            if (significant != 0)
-                ++significant;
+            ++significant;
             return;
         }
         const long long next = significant + 1;
@@ -188,10 +179,10 @@ const char* CountDroppedDigits(const char* p, const char* end, Significand& s)
 }
 
 // Feeds a run of digits to the significand; gives where the run ends. Leading zeros are
-// skipped sixteen at a time; while fewer than 19 digits count, with none held back, each is
-// simply taken into one word; after that eight go at a time, and beyond the kept digits they
-// are only counted. The significand lives in a local of the caller's, out of reach of the
-// text's characters, so that it can stay in registers.
+// skipped sixteen at a time; while fewer than 19 digits count, each is simply taken into one
+// word; after that eight go at a time, and beyond the kept digits they are only counted. The
+// significand lives in a local of the caller's, out of reach of the text's characters, so
+// that it can stay in registers.
 [[gnu::always_inline]] inline const char* ScanDigits(const char* p, const char* end, Significand& s)
 {
     if (s.significant == 0) {
@@ -200,7 +191,7 @@ const char* CountDroppedDigits(const char* p, const char* end, Significand& s)
         while (p != end && *p == '0')
             ++p;
     }
-    if (s.significant < kKeptNarrow && s.taken == s.significant) {
+    if (s.significant < kKeptNarrow) {
         std::uint64_t narrow = Low(s.digits);
         long long count = s.significant;
         while (count <= kKeptNarrow - 8 && end - p >= 8) {
