@@ -8,6 +8,7 @@
 #include "command/text_to_number.h"
 #include "model/shielded_pair.h"
 #include "model/shielded_pair_chain.h"
+#include "platform/c_locale.h"
 #include "platform/checked_arithmetic.h"
 #include "platform/floating_point_modes.h"
 #include "platform/regional_settings.h"
@@ -16,11 +17,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <map>
 #include <new>
 #include <unistd.h>
@@ -32,12 +31,6 @@ namespace {
 
 // Counts every allocation, so that the model and the command can be shown to make none.
 std::size_t g_allocations = 0;
-
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return c;
-}
 
 // Runs the project's and the peer's call in alternating batches of the same size, each
 // batch timed on its own, the order swapped every iteration. The benchmark's own time is

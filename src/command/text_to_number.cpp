@@ -2,19 +2,18 @@
 
 #include "command/decimal_to_extended.h"
 #include "command/extended_bits.h"
+#include "platform/c_locale.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
 #include "platform/regional_settings.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <emmintrin.h>
-#include <locale.h>
 
 namespace {
 
@@ -309,12 +308,6 @@ bool Parse(std::string_view text, std::string_view separator, Number& number)
     }
     number.scale = exponent - (number.fractionEnd - number.fractionBegin);
     return SkipBlanks(p, end) == end;
-}
-
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return c;
 }
 
 // The significant digits and the scale handed to the C library's correctly rounding

@@ -3,28 +3,21 @@
 // extended range, and the library itself for the values that lie too close to a tie.
 #include "command/decimal_digits_check.h"
 #include "command/text_to_number.h"
+#include "platform/c_locale.h"
 #include "platform/errors.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <random>
 #include <string>
 
 namespace {
-
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return c;
-}
 
 std::string Bytes(long double value)
 {

@@ -8,25 +8,18 @@
 #include "command/text_to_number.h"
 #include "fuzz_check.h"
 #include "fuzz_separator.h"
+#include "platform/c_locale.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
 #include "platform/regional_settings.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <string>
 
 namespace {
-
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return c;
-}
 
 // An accepted text as the C library reads it: the separator made ".", the blanks dropped.
 std::string ForTheLibrary(const std::string& text, const std::string& separator)
