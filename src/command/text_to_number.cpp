@@ -23,13 +23,13 @@ namespace {
 constexpr long long kKept = 38;     // 10^38 < 2^128
 constexpr long long kKeptNarrow = 19; // 10^19 < 2^64
 
-template <class Integer, int kCount>
+template <class Value, int kCount>
 constexpr auto PowersOfTen()
 {
     struct Table {
-        Integer value[kCount];
+        Value value[kCount];
     } table{};
-    Integer p = 1;
+    Value p = 1;
     for (auto& power : table.value) {
         power = p;
         p *= 10;
@@ -352,17 +352,7 @@ long double Rounded(const Number& number, long long q, long long scale)
 // Exact powers of ten: 10^27 = 2^27 * 5^27 and 5^27 < 2^64, so each fits the 64-bit significand.
 constexpr int kExactPowers = 28;
 
-constexpr auto kPowersOfTen = [] {
-    struct Table {
-        long double value[kExactPowers];
-    } table{};
-    long double p = 1.0L;
-    for (auto& power : table.value) {
-        power = p;
-        p *= 10.0L;
-    }
-    return table;
-}();
+constexpr auto kPowersOfTen = PowersOfTen<long double, kExactPowers>();
 
 // The extended value of the digits times ten to the scale, or infinity when the digits alone
 // or the scaled value overflow the extended range.
