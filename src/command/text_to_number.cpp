@@ -17,9 +17,7 @@
 
 namespace {
 
-// The mantissa's digits as they are read: the first kKept significant ones exactly, the
-// zeros after the last nonzero digit held back (they only scale), and whether a nonzero
-// digit beyond the kept ones was dropped.
+// The significant digits kept exactly: in all, and in one word while they are read.
 constexpr long long kKept = 38;     // 10^38 < 2^128
 constexpr long long kKeptNarrow = 19; // 10^19 < 2^64
 
@@ -73,6 +71,9 @@ std::uint64_t NonzeroBytes(std::uint64_t block)
     return ((block - kEightZeros) + 0x7F7F7F7F7F7F7F7FULL) & 0x8080808080808080ULL;
 }
 
+// The mantissa's digits as they are read: the first kKept significant ones exactly, the
+// zeros after the last nonzero digit held back (they only scale), and whether a nonzero
+// digit beyond the kept ones was dropped.
 struct Significand {
     Uint128 digits = 0;
     long long taken = 0;       // digits in `digits`
