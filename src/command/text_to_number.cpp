@@ -246,13 +246,12 @@ bool StartsWith(const char* p, const char* end, std::string_view prefix)
     return true;
 }
 
-// An accepted text: its sign, its significant digits and its decimal scale, and where the
-// mantissa's two runs of digits lie.
+// An accepted text: its sign, its decimal scale, and where the mantissa's two runs of digits
+// lie; its significant digits are kept apart.
 // Parse sets every member of an accepted text's; none is initialised before, since clearing
 // the whole record costs a short text more than its digits do.
 struct Number {
     bool negative;
-    Significand significand;
     long long scale; // the exponent less the count of digits after the separator
     const char* integerBegin;
     const char* integerEnd;
@@ -261,8 +260,11 @@ struct Number {
 };
 
 // One pass over the text: the grammar and the digits at once. The significand is built in a
-// local that the text's characters cannot alias, so that it stays in registers.
-bool Parse(std::string_view text, std::string_view separator, Number& number)
+// local of the caller's that the text's characters cannot alias, so that it stays in
+// registers while the digits are read. It is not copied into the record afterwards: a copy
+// reads its 16 bytes at once just after their two 8-byte halves were written, a load that
+// cannot be forwarded from those stores and waits for them.
+bool Parse(std::string_view text, std::string_view separator, Number& number, Significand& significand)
 {
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -273,7 +275,6 @@ bool Parse(std::string_view text, std::string_view separator, Number& number)
         ++p;
     }
 
-    Significand significand;
     const char* const integerBegin = p;
     p = ScanDigits(p, end, significand);
     const char* const integerEnd = p;
@@ -285,7 +286,6 @@ bool Parse(std::string_view text, std::string_view separator, Number& number)
     } else if (p == integerBegin) {
         return false; // neither a digit nor the separator
     }
-    number.significand = significand;
     number.integerBegin = integerBegin;
     number.integerEnd = integerEnd;
     number.fractionBegin = fractionBegin;
@@ -335,9 +335,8 @@ long double RoundedByLibrary(const Number& number, long long scale)
     return strtold_l(text, nullptr, CLocale());
 }
 
-long double Rounded(const Number& number, long long q, long long scale)
+long double Rounded(const Number& number, const Significand& s, long long q, long long scale)
 {
-    const Significand& s = number.significand;
     // The value lies in [10^(q + taken - 1), 10^(q + taken)): from 10^4933 on it overflows,
     // below 10^-4951 it is less than half the least subnormal (about 1.8e-4951).
     if (q + s.taken - 1 >= 4933)
@@ -357,9 +356,8 @@ constexpr auto kPowersOfTen = PowersOfTen<long double, kExactPowers>();
 
 // The extended value of the digits times ten to the scale, or infinity when the digits alone
 // or the scaled value overflow the extended range.
-long double Magnitude(const Number& number)
+long double Magnitude(const Number& number, const Significand& s)
 {
-    const Significand& s = number.significand;
     if (s.significant == 0)
         return 0.0L;
     const long long held = s.significant - s.taken; // zeros held back, or digits dropped
@@ -368,7 +366,7 @@ long double Magnitude(const Number& number)
     // range (about 1.19e4932, 4933 digits) makes the text invalid whatever the exponent.
     if (s.significant > 4933)
         return HUGE_VALL;
-    if (s.significant == 4933 && std::isinf(Rounded(number, held, 0)))
+    if (s.significant == 4933 && std::isinf(Rounded(number, s, held, 0)))
         return HUGE_VALL;
     // Up to 2^64 the digits are exact in extended, and so is 10^|q| up to 10^27: one
     // multiplication or division, rounded once, is the correctly rounded value.
@@ -376,7 +374,7 @@ long double Magnitude(const Number& number)
         const long double integer = static_cast<long double>(Low(s.digits));
         return q >= 0 ? integer * kPowersOfTen.value[q] : integer / kPowersOfTen.value[-q];
     }
-    return Rounded(number, q, number.scale);
+    return Rounded(number, s, q, number.scale);
 }
 
 } // namespace
@@ -385,9 +383,10 @@ long double TextToNumber(std::string_view text)
 {
     const MaskedFloatingPointScope masked;
     Number number;
-    if (!Parse(text, DecimalSeparator(), number))
+    Significand significand;
+    if (!Parse(text, DecimalSeparator(), number, significand))
         throw EConvertError(text);
-    const long double magnitude = Magnitude(number);
+    const long double magnitude = Magnitude(number, significand);
     if (std::isinf(magnitude))
         throw EConvertError(text);
     return number.negative ? -magnitude : magnitude;
