@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr RoundedDecimal kUndecided{false, 0, 0};
-constexpr RoundedDecimal kZero{true, 0, 0};
-constexpr RoundedDecimal kInfinity{true, std::uint64_t{1} << 63, 0x7FFF};
+constexpr RoundedDecimal kUndecided{0, 0, false};
+constexpr RoundedDecimal kZero{0, 0, true};
+constexpr RoundedDecimal kInfinity{std::uint64_t{1} << 63, 0x7FFF, true};
 
 // Below the least normal value the result keeps fewer bits of h (value (h + f) * 2^lsb, f
 // within [0, error]), down to none. It is never exact there: 5^q is exact only for q from 0
@@ -32,7 +32,7 @@ RoundedDecimal RoundedToSubnormal(Uint128 h, std::uint64_t error, int lsb)
     const bool up = rounding == Rounding::Up;
     // A subnormal that rounds up to 2^63 is the least normal value.
     const std::uint64_t significand = kept + up;
-    return {true, significand, static_cast<int>(significand >> 63)};
+    return {significand, static_cast<int>(significand >> 63), true};
 }
 
 // Whether digits * 10^q (q from -27 to -1) rounds up from kept * 2^(lsb + 64), the point
@@ -93,5 +93,5 @@ RoundedDecimal RoundDecimalToExtended(Uint128 digits, bool truncated, int q)
         if (++exponent > kExtendedMaxExponent)
             return kInfinity;
     }
-    return {true, significand, exponent + kExtendedBias};
+    return {significand, exponent + kExtendedBias, true};
 }
