@@ -8,6 +8,7 @@
 #include "command/text_to_number.h"
 #include "model/shielded_pair.h"
 #include "model/shielded_pair_chain.h"
+#include "platform/c_locale.h"
 #include "platform/checked_arithmetic.h"
 #include "platform/floating_point_modes.h"
 #include "platform/regional_settings.h"
@@ -16,11 +17,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <map>
 #include <new>
 #include <unistd.h>
@@ -32,12 +31,6 @@ namespace {
 
 // Counts every allocation, so that the model and the command can be shown to make none.
 std::size_t g_allocations = 0;
-
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return c;
-}
 
 // Runs the project's and the peer's call in alternating batches of the same size, each
 // batch timed on its own, the order swapped every iteration. The benchmark's own time is
@@ -285,8 +278,9 @@ void RegisterAll()
 
 // The console output as usual, then one line a benchmark with the median of its repetitions
 // (or its one run): the project's time, the peer's and their ratio where it has a peer, and
-// the heap allocations of one call where they are counted; then for each class of paired
-// benchmarks its highest ratio and how far its slowest case is above its fastest.
+// the heap allocations of one call where they are counted, or the error that stopped it; then
+// for each class of paired benchmarks its highest ratio and how far its slowest case is above
+// its fastest.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
@@ -295,9 +289,17 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            // A benchmark stopped by an error has no median: each of its repetitions comes
+            // with the error, which the table shows once.
+            if (run.error_occurred) {
+                const std::string name = run.run_name.function_name;
+                if (std::none_of(rows_.begin(), rows_.end(), [&](const Row& row) { return row.name == name && !row.error.empty(); }))
+                    rows_.push_back({name, 0, -1, -1, -1, run.error_message});
+                continue;
+            }
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!(single || median) || run.error_occurred)
+            if (!(single || median))
                 continue;
             const auto counter = [&](const char* name) {
                 const auto found = run.counters.find(name);
@@ -305,7 +307,7 @@ public:
             };
             const double project = counter("project_ns");
             rows_.push_back({run.run_name.function_name, project >= 0 ? project : run.GetAdjustedRealTime(),
-                             counter("peer_ns"), counter("ratio"), counter("allocations")});
+                             counter("peer_ns"), counter("ratio"), counter("allocations"), ""});
         }
     }
 
@@ -325,6 +327,10 @@ public:
         std::map<std::string, Class> classes;
         std::vector<std::string> order;
         for (const Row& row : rows_) {
+            if (!row.error.empty()) {
+                std::printf("%-48s ERROR: %s\n", row.name.c_str(), row.error.c_str());
+                continue;
+            }
             std::printf("%-48s %10.1f", row.name.c_str(), row.project);
             if (row.ratio >= 0)
                 std::printf(" %10.1f %7.2f", row.peer, row.ratio);
@@ -349,6 +355,11 @@ public:
                         classes[name].slowest / classes[name].fastest);
     }
 
+    bool AnyError() const
+    {
+        return std::any_of(rows_.begin(), rows_.end(), [](const Row& row) { return !row.error.empty(); });
+    }
+
 private:
     struct Row {
         std::string name;
@@ -356,6 +367,7 @@ private:
         double peer;        // below zero: no peer
         double ratio;       // below zero: no peer
         double allocations; // a call's or a run's; below zero: not counted
+        std::string error;  // empty unless the benchmark was stopped by an error
     };
     std::vector<Row> rows_;
 };
@@ -389,5 +401,5 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.AnyError() ? 1 : 0; // a failed check, such as results that are not bit-identical
 }

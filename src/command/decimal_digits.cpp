@@ -3,6 +3,7 @@
 #include "command/extended_bits.h"
 #include "command/powers_of_five.h"
 #include "command/round_to_nearest.h"
+#include "platform/c_locale.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -83,8 +84,7 @@ std::optional<std::uint64_t> RoundedToNearest(NormalisedExtended value, const Sc
 // whose expansion lies too close to a tie for the 128-bit approximation to tell.
 EighteenDigits RoundByLibrary(long double magnitude)
 {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    const locale_t previous = uselocale(c);
+    const locale_t previous = uselocale(CLocale());
     char text[40];
     std::snprintf(text, sizeof text, "%.17Le", magnitude);
     uselocale(previous);

@@ -6,30 +6,33 @@
 
 namespace {
 
-constexpr RoundedDecimal kUndecided{false, 0, 0};
-constexpr RoundedDecimal kZero{true, 0, 0};
-constexpr RoundedDecimal kInfinity{true, std::uint64_t{1} << 63, 0x7FFF};
+constexpr RoundedDecimal kUndecided{0, 0, false};
+constexpr RoundedDecimal kZero{0, 0, true};
+constexpr RoundedDecimal kInfinity{std::uint64_t{1} << 63, 0x7FFF, true};
 
 // Below the least normal value the result keeps fewer bits of h (value (h + f) * 2^lsb, f
-// exact below / 2^128 or within [0, error]), down to none.
-RoundedDecimal RoundedToSubnormal(Uint128 h, Uint128 below, bool exact, std::uint64_t error, int lsb)
+// within [0, error]), down to none. It is never exact there: 5^q is exact only for q from 0
+// on, where the value is at least 1.
+RoundedDecimal RoundedToSubnormal(Uint128 h, std::uint64_t error, int lsb)
 {
     const int drop = (kExtendedMinExponent - 63) - lsb; // more than 64
     if (drop > 128) {
         // Below half the least subnormal: zero, unless the error could reach that half.
-        if (drop > 129 || exact || h <= ~Uint128{0} - error)
+        if (drop > 129 || h <= ~Uint128{0} - error)
             return kZero;
         return kUndecided;
     }
     const std::uint64_t kept = drop == 128 ? 0 : Low(h >> drop);
     const Uint128 rest = drop == 128 ? h : h & ((Uint128{1} << drop) - 1);
-    const Rounding rounding = RoundingOf<Uint128>(rest, Uint128{1} << (drop - 1), error, exact, below != 0, (kept & 1) != 0);
+    // Known only within the error: what lies below and the parity of the kept bits only
+    // break exact ties.
+    const Rounding rounding = RoundingOf<Uint128>(rest, Uint128{1} << (drop - 1), error, false, false, false);
     if (rounding == Rounding::Open)
         return kUndecided;
     const bool up = rounding == Rounding::Up;
     // A subnormal that rounds up to 2^63 is the least normal value.
     const std::uint64_t significand = kept + up;
-    return {true, significand, static_cast<int>(significand >> 63)};
+    return {significand, static_cast<int>(significand >> 63), true};
 }
 
 // Whether digits * 10^q (q from -27 to -1) rounds up from kept * 2^(lsb + 64), the point
@@ -71,7 +74,7 @@ RoundedDecimal RoundDecimalToExtended(Uint128 digits, bool truncated, int q)
     if (top > kExtendedMaxExponent)
         return kInfinity;
     if (top < kExtendedMinExponent)
-        return RoundedToSubnormal(h, below, exact, error, lsb);
+        return RoundedToSubnormal(h, error, lsb);
 
     // A normal result keeps the top 64 bits of h; the low 64 decide its rounding.
     const std::uint64_t kept = High(h);
@@ -90,5 +93,5 @@ RoundedDecimal RoundDecimalToExtended(Uint128 digits, bool truncated, int q)
         if (++exponent > kExtendedMaxExponent)
             return kInfinity;
     }
-    return {true, significand, exponent + kExtendedBias};
+    return {significand, exponent + kExtendedBias, true};
 }

@@ -70,7 +70,9 @@ void AppendDecimal(std::string& text, int n)
         text += digits[--count];
 }
 
-void Format(long double value, std::string& text)
+} // namespace
+
+void NumberToText(long double value, std::string& text)
 {
     text.clear();
     if (value == 0.0L) {
@@ -122,16 +124,9 @@ void Format(long double value, std::string& text)
     }
 }
 
-} // namespace
-
-void NumberToText(long double value, std::string& text)
-{
-    Format(value, text);
-}
-
 std::string NumberToText(long double value)
 {
     std::string text;
-    Format(value, text);
+    NumberToText(value, text);
     return text;
 }

@@ -2,35 +2,32 @@
 
 #include "command/decimal_to_extended.h"
 #include "command/extended_bits.h"
+#include "platform/c_locale.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
 #include "platform/regional_settings.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <emmintrin.h>
-#include <locale.h>
 
 namespace {
 
-// The mantissa's digits as they are read: the first kKept significant ones exactly, the
-// zeros after the last nonzero digit held back (they only scale), and whether a nonzero
-// digit beyond the kept ones was dropped.
+// The significant digits kept exactly: in all, and in one word while they are read.
 constexpr long long kKept = 38;     // 10^38 < 2^128
 constexpr long long kKeptNarrow = 19; // 10^19 < 2^64
 
-template <class Integer, int kCount>
+template <class Value, int kCount>
 constexpr auto PowersOfTen()
 {
     struct Table {
-        Integer value[kCount];
+        Value value[kCount];
     } table{};
-    Integer p = 1;
+    Value p = 1;
     for (auto& power : table.value) {
         power = p;
         p *= 10;
@@ -39,7 +36,6 @@ constexpr auto PowersOfTen()
 }
 
 constexpr auto kPowersOfTen128 = PowersOfTen<Uint128, kKept + 1>();
-constexpr auto kPowersOfTen64 = PowersOfTen<std::uint64_t, kKeptNarrow + 1>();
 
 constexpr std::uint64_t kEightZeros = 0x3030303030303030ULL;
 
@@ -75,49 +71,44 @@ std::uint64_t NonzeroBytes(std::uint64_t block)
     return ((block - kEightZeros) + 0x7F7F7F7F7F7F7F7FULL) & 0x8080808080808080ULL;
 }
 
+// The mantissa's digits as they are read: the first kKept significant ones exactly, the
+// zeros after the last nonzero digit held back (they only scale), and whether a nonzero
+// digit beyond the kept ones was dropped.
 struct Significand {
     Uint128 digits = 0;
     long long taken = 0;       // digits in `digits`
     long long significant = 0; // digits from the first nonzero one on
     bool truncated = false;
 
-    // Eight digits (known to be digits) taken as one number, unless they would pass the kept
-    // digits.
+    // Eight digits (known to be digits) after at least 19 and fewer than kKept significant
+    // ones: ScanDigits takes the first 19 into one word and only counts those beyond the kept
+    // ones. Taken as one number, unless they would pass the kept digits.
     void TakeEight(std::uint64_t block)
     {
         if (block == kEightZeros) {
-            if (significant != 0)
-                significant += 8;
+            significant += 8;
             return;
         }
-        if (significant >= kKept)
-            return Truncate(8);
-        const std::uint64_t nonzero = NonzeroBytes(block);
-        const int count = significant == 0 ? 8 - __builtin_ctzll(nonzero) / 8 : 8; // leading zeros do not count
-        const int trailingZeros = __builtin_clzll(nonzero) / 8;
-        if (significant + count > kKept) {
-            for (int i = 8 - count; i < 8; ++i)
+        if (significant + 8 > kKept) {
+            for (int i = 0; i < 8; ++i)
                 TakeOne(static_cast<unsigned>((block >> (8 * i)) & 0xF));
             return;
         }
         // The trailing zeros are shifted out and held back like any others.
+        const int trailingZeros = __builtin_clzll(NonzeroBytes(block)) / 8;
         const std::uint64_t shifted =
             trailingZeros == 0 ? block : (block << (8 * trailingZeros)) | (kEightZeros >> (64 - 8 * trailingZeros));
-        const std::uint64_t value = EightDigitsValue(shifted);
-        const long long next = significant + count - trailingZeros; // the last nonzero digit
-        if (next <= kKeptNarrow)
-            digits = Low(digits) * kPowersOfTen64.value[next - taken] + value;
-        else
-            digits = digits * kPowersOfTen128.value[next - taken] + value;
+        const long long next = significant + 8 - trailingZeros; // the last nonzero digit
+        digits = digits * kPowersOfTen128.value[next - taken] + EightDigitsValue(shifted);
         taken = next;
-        significant += count;
+        significant += 8;
     }
 
+    // One digit, after at least 19 significant ones.
     void TakeOne(unsigned digit)
     {
         if (digit == 0) {
-            if (significant != 0)
-                ++significant;
+            ++significant;
             return;
         }
         const long long next = significant + 1;
@@ -188,10 +179,10 @@ const char* CountDroppedDigits(const char* p, const char* end, Significand& s)
 }
 
 // Feeds a run of digits to the significand; gives where the run ends. Leading zeros are
-// skipped sixteen at a time; while fewer than 19 digits count, with none held back, each is
-// simply taken into one word; after that eight go at a time, and beyond the kept digits they
-// are only counted. The significand lives in a local of the caller's, out of reach of the
-// text's characters, so that it can stay in registers.
+// skipped sixteen at a time; while fewer than 19 digits count, each is simply taken into one
+// word; after that eight go at a time, and beyond the kept digits they are only counted. The
+// significand lives in a local of the caller's, out of reach of the text's characters, so
+// that it can stay in registers.
 [[gnu::always_inline]] inline const char* ScanDigits(const char* p, const char* end, Significand& s)
 {
     if (s.significant == 0) {
@@ -200,7 +191,7 @@ const char* CountDroppedDigits(const char* p, const char* end, Significand& s)
         while (p != end && *p == '0')
             ++p;
     }
-    if (s.significant < kKeptNarrow && s.taken == s.significant) {
+    if (s.significant < kKeptNarrow) {
         std::uint64_t narrow = Low(s.digits);
         long long count = s.significant;
         while (count <= kKeptNarrow - 8 && end - p >= 8) {
@@ -255,13 +246,12 @@ bool StartsWith(const char* p, const char* end, std::string_view prefix)
     return true;
 }
 
-// An accepted text: its sign, its significant digits and its decimal scale, and where the
-// mantissa's two runs of digits lie.
+// An accepted text: its sign, its decimal scale, and where the mantissa's two runs of digits
+// lie; its significant digits are kept apart.
 // Parse sets every member of an accepted text's; none is initialised before, since clearing
 // the whole record costs a short text more than its digits do.
 struct Number {
     bool negative;
-    Significand significand;
     long long scale; // the exponent less the count of digits after the separator
     const char* integerBegin;
     const char* integerEnd;
@@ -270,8 +260,11 @@ struct Number {
 };
 
 // One pass over the text: the grammar and the digits at once. The significand is built in a
-// local that the text's characters cannot alias, so that it stays in registers.
-bool Parse(std::string_view text, std::string_view separator, Number& number)
+// local of the caller's that the text's characters cannot alias, so that it stays in
+// registers while the digits are read. It is not copied into the record afterwards: a copy
+// reads its 16 bytes at once just after their two 8-byte halves were written, a load that
+// cannot be forwarded from those stores and waits for them.
+bool Parse(std::string_view text, std::string_view separator, Number& number, Significand& significand)
 {
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -282,7 +275,6 @@ bool Parse(std::string_view text, std::string_view separator, Number& number)
         ++p;
     }
 
-    Significand significand;
     const char* const integerBegin = p;
     p = ScanDigits(p, end, significand);
     const char* const integerEnd = p;
@@ -294,7 +286,6 @@ bool Parse(std::string_view text, std::string_view separator, Number& number)
     } else if (p == integerBegin) {
         return false; // neither a digit nor the separator
     }
-    number.significand = significand;
     number.integerBegin = integerBegin;
     number.integerEnd = integerEnd;
     number.fractionBegin = fractionBegin;
@@ -318,12 +309,6 @@ bool Parse(std::string_view text, std::string_view separator, Number& number)
     }
     number.scale = exponent - (number.fractionEnd - number.fractionBegin);
     return SkipBlanks(p, end) == end;
-}
-
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return c;
 }
 
 // The significant digits and the scale handed to the C library's correctly rounding
@@ -350,9 +335,8 @@ long double RoundedByLibrary(const Number& number, long long scale)
     return strtold_l(text, nullptr, CLocale());
 }
 
-long double Rounded(const Number& number, long long q, long long scale)
+long double Rounded(const Number& number, const Significand& s, long long q, long long scale)
 {
-    const Significand& s = number.significand;
     // The value lies in [10^(q + taken - 1), 10^(q + taken)): from 10^4933 on it overflows,
     // below 10^-4951 it is less than half the least subnormal (about 1.8e-4951).
     if (q + s.taken - 1 >= 4933)
@@ -368,23 +352,12 @@ long double Rounded(const Number& number, long long q, long long scale)
 // Exact powers of ten: 10^27 = 2^27 * 5^27 and 5^27 < 2^64, so each fits the 64-bit significand.
 constexpr int kExactPowers = 28;
 
-constexpr auto kPowersOfTen = [] {
-    struct Table {
-        long double value[kExactPowers];
-    } table{};
-    long double p = 1.0L;
-    for (auto& power : table.value) {
-        power = p;
-        p *= 10.0L;
-    }
-    return table;
-}();
+constexpr auto kPowersOfTen = PowersOfTen<long double, kExactPowers>();
 
 // The extended value of the digits times ten to the scale, or infinity when the digits alone
 // or the scaled value overflow the extended range.
-long double Magnitude(const Number& number)
+long double Magnitude(const Number& number, const Significand& s)
 {
-    const Significand& s = number.significand;
     if (s.significant == 0)
         return 0.0L;
     const long long held = s.significant - s.taken; // zeros held back, or digits dropped
@@ -393,7 +366,7 @@ long double Magnitude(const Number& number)
     // range (about 1.19e4932, 4933 digits) makes the text invalid whatever the exponent.
     if (s.significant > 4933)
         return HUGE_VALL;
-    if (s.significant == 4933 && std::isinf(Rounded(number, held, 0)))
+    if (s.significant == 4933 && std::isinf(Rounded(number, s, held, 0)))
         return HUGE_VALL;
     // Up to 2^64 the digits are exact in extended, and so is 10^|q| up to 10^27: one
     // multiplication or division, rounded once, is the correctly rounded value.
@@ -401,7 +374,7 @@ long double Magnitude(const Number& number)
         const long double integer = static_cast<long double>(Low(s.digits));
         return q >= 0 ? integer * kPowersOfTen.value[q] : integer / kPowersOfTen.value[-q];
     }
-    return Rounded(number, q, number.scale);
+    return Rounded(number, s, q, number.scale);
 }
 
 } // namespace
@@ -410,9 +383,10 @@ long double TextToNumber(std::string_view text)
 {
     const MaskedFloatingPointScope masked;
     Number number;
-    if (!Parse(text, DecimalSeparator(), number))
+    Significand significand;
+    if (!Parse(text, DecimalSeparator(), number, significand))
         throw EConvertError(text);
-    const long double magnitude = Magnitude(number);
+    const long double magnitude = Magnitude(number, significand);
     if (std::isinf(magnitude))
         throw EConvertError(text);
     return number.negative ? -magnitude : magnitude;

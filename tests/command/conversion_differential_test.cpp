@@ -1,30 +1,23 @@
 // Both conversions against the C library's correctly rounded ones, on generated tables that
 // reach every path: the exact one for short texts, the 128-bit approximation over the whole
 // extended range, and the library itself for the values that lie too close to a tie.
-#include "command/decimal_digits.h"
+#include "command/decimal_digits_check.h"
 #include "command/text_to_number.h"
+#include "platform/c_locale.h"
 #include "platform/errors.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <random>
 #include <string>
 
 namespace {
-
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return c;
-}
 
 std::string Bytes(long double value)
 {
@@ -187,13 +180,7 @@ TEST(TextToNumberAgainstTheLibrary, PointsHalfwayBetweenTwoExtendedValuesAndThei
 // The 18 digits against the library's exact expansion rounded to 18 digits.
 void ExpectEighteenDigitsAsLibrary(long double value)
 {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17Le", value);
-    const EighteenDigits digits = RoundToEighteenDigits(value);
-    char mine[40];
-    std::snprintf(mine, sizeof mine, "%llu", static_cast<unsigned long long>(digits.digits));
-    ASSERT_EQ(mine, std::string(1, text[0]) + std::string(text + 2, 17)) << text << " " << Bytes(value);
-    ASSERT_EQ(digits.exponent, std::atoi(text + 20) + 1) << text;
+    ASSERT_EQ(EighteenDigitsMismatch(value), "") << Bytes(value);
 }
 
 TEST(EighteenDigitsAgainstTheLibrary, ValuesOverTheWholeExtendedRange)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -81,6 +82,14 @@ TEST_P(TextToNumberTest, AcceptsExactlyTheGrammarWithTheCurrentSeparator)
         {"123456789012345678901234567890", 123456789012345678901234567890.0L},
         {"0,1", 0.1L},
         {"3,14159265358979323846264338327950288", 3.14159265358979323846264338327950288L},
+        // The greatest extended value, and the next text, beyond the point halfway to 2^16384:
+        // its rounding carries into an exponent beyond the range.
+        {"1,18973149535723176505E4932", 0x1.fffffffffffffffep16383L},
+        {"1,18973149535723176506E4932", kInvalid},
+        // Three quarters and one quarter of the least subnormal below the least normal value:
+        // the greatest subnormal, and a subnormal that rounds up to the least normal value.
+        {"3,362103143112093505989287852430567007408448899825014753878898E-4932", 0x0.fffffffffffffffep-16382L},
+        {"3,36210314311209350617154782902469073753486919650598574469885E-4932", 0x1p-16382L},
     };
     for (const auto& c : cases) {
         const std::string text = WithSeparator(c.text, GetParam());
@@ -89,6 +98,8 @@ TEST_P(TextToNumberTest, AcceptsExactlyTheGrammarWithTheCurrentSeparator)
         ASSERT_EQ(value.has_value(), c.value.has_value());
         if (value) {
             EXPECT_EQ(*value, *c.value);
+            // Bit for bit as well: a pseudo-denormal compares equal to the least normal value.
+            EXPECT_EQ(std::memcmp(&*value, &*c.value, 10), 0);
             EXPECT_FALSE(std::signbit(*value));
         }
     }

@@ -3,31 +3,23 @@
 // conversion of the same digits, whose 15-digit text reads back to the same text; or the
 // exact EConvertError quoting the text; nothing else. The 18 digits the text is made from
 // agree with the library's exact expansion.
-#include "command/decimal_digits.h"
+#include "command/decimal_digits_check.h"
 #include "command/number_to_text.h"
 #include "command/text_to_number.h"
 #include "fuzz_check.h"
 #include "fuzz_separator.h"
+#include "platform/c_locale.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
 #include "platform/regional_settings.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <string>
 
 namespace {
-
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return c;
-}
 
 // An accepted text as the C library reads it: the separator made ".", the blanks dropped.
 std::string ForTheLibrary(const std::string& text, const std::string& separator)
@@ -72,14 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(library == 0, "0 against the library's %La", library);
 
     if (value != 0) {
-        char expansion[40];
-        std::snprintf(expansion, sizeof expansion, "%.17Le", std::fabs(value));
-        const EighteenDigits digits = RoundToEighteenDigits(std::fabs(value));
-        char mine[24];
-        std::snprintf(mine, sizeof mine, "%llu", static_cast<unsigned long long>(digits.digits));
-        FUZZ_CHECK(mine[0] == expansion[0] && std::strncmp(mine + 1, expansion + 2, 17) == 0 &&
-                       digits.exponent == std::atoi(expansion + 20) + 1,
-                   "%s against the library's %s", mine, expansion);
+        const std::string mismatch = EighteenDigitsMismatch(std::fabs(value));
+        FUZZ_CHECK(mismatch.empty(), "%s", mismatch.c_str());
     }
 
     // The result format agrees with the value to 15 significant digits, and reads back. The

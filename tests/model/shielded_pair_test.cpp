@@ -178,6 +178,48 @@ TEST_F(ShieldedPairTest, FailingCasesRaiseTheFirstConditionAndStoreOnlyWhatCameB
     }
 }
 
+// At point 1 the field is what the evaluation stored; off the axis it points away from the
+// positive conductor at -d, and the mirror point below the axis has the same Ex and the
+// opposite Ey, bit for bit. Only FieldX and FieldY are written.
+TEST_F(ShieldedPairTest, FieldAtPointAgreesWithTheEvaluationAndFollowsTheSymmetries)
+{
+    const TShieldedPairInput input = Inputs(0.0006, 0.0015, 0.005, 100, 2.3);
+    TShieldedPairResult solved;
+    SolveShieldedPair(input, solved);
+    const auto expectOthersKept = [&](const TShieldedPairResult& result) {
+        for (const auto& field : kFields) {
+            if (field.member == &TShieldedPairResult::FieldX || field.member == &TShieldedPairResult::FieldY)
+                continue;
+            EXPECT_EQ(Bits(result.*field.member), Bits(solved.*field.member)) << field.name;
+        }
+    };
+
+    TShieldedPairResult atPoint1 = solved;
+    atPoint1.FieldX = atPoint1.FieldY = 12345.678;
+    FieldAtPoint(solved.PointX, solved.PointY, input, atPoint1);
+    EXPECT_EQ(Bits(atPoint1.FieldX), Bits(solved.FieldX));
+    EXPECT_EQ(Bits(atPoint1.FieldY), Bits(solved.FieldY));
+    expectOthersKept(atPoint1);
+
+    TShieldedPairResult above = solved;
+    TShieldedPairResult below = solved;
+    FieldAtPoint(solved.PointX, 0.0002, input, above);
+    FieldAtPoint(solved.PointX, -0.0002, input, below);
+    EXPECT_GT(above.FieldX, 0.0);
+    EXPECT_GT(above.FieldY, 0.0);
+    EXPECT_EQ(Bits(below.FieldX), Bits(above.FieldX));
+    EXPECT_EQ(Bits(below.FieldY), Bits(-above.FieldY));
+    expectOthersKept(above);
+    expectOthersKept(below);
+
+    // On the plane midway between the conductors the field runs from the positive one to the
+    // negative one, along the axis.
+    TShieldedPairResult midway = solved;
+    FieldAtPoint(0.0, 0.0002, input, midway);
+    EXPECT_GT(midway.FieldX, 0.0);
+    EXPECT_EQ(midway.FieldY, 0.0);
+}
+
 TEST_F(ShieldedPairTest, NeverChangesItsInputs)
 {
     const TShieldedPairInput input = Inputs(0.0006, 0.0015, 0.002, 100, 2.3);
