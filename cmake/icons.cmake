@@ -5,7 +5,8 @@
 #
 # Renders them into ${CMAKE_BINARY_DIR}/icons/hicolor (target pairfield_icons), installs them
 # in the hicolor theme, and lists in PAIRFIELD_ICON_RESOURCES the files that the program
-# carries: "MAINICON" and the renderings above 32 pixels as ":/icons/pairfield-SIZE.png".
+# carries: "MAINICON" and the renderings above 32 pixels as ":/icons/pairfield-SIZE.png"
+# (which src/app/application_icon.cpp names, and the icon test checks against these).
 
 find_program(RSVG_CONVERT rsvg-convert)
 if(NOT RSVG_CONVERT)

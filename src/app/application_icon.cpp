@@ -1,13 +1,9 @@
 #include "app/application_icon.h"
 
-#include <QDirIterator>
-
 QIcon ApplicationIcon()
 {
     QIcon icon(QStringLiteral(":/MAINICON"));
-    // The larger renderings, whichever sizes the build gave the program; Qt reads each one's size.
-    QDirIterator renderings(QStringLiteral(":/icons"));
-    while (renderings.hasNext())
-        icon.addFile(renderings.next());
+    for (const int size : {48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/pairfield-%1.png").arg(size), QSize(size, size));
     return icon;
 }
