@@ -3,9 +3,9 @@
 // snprintf("%.15Lg") and the separator put in), the model against the same chain of
 // operations without the condition checks, and the whole command on the first worked
 // example. After the run a table gives each median with its ratio to the peer.
-#include "command/number_to_text.h"
+#include "number/number_to_text.h"
 #include "command/recalculation_command.h"
-#include "command/text_to_number.h"
+#include "number/text_to_number.h"
 #include "model/shielded_pair.h"
 #include "model/shielded_pair_chain.h"
 #include "platform/c_locale.h"
@@ -26,6 +26,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+namespace pairfield {
 
 namespace {
 
@@ -374,9 +376,11 @@ private:
 
 } // namespace
 
+} // namespace pairfield
+
 void* operator new(std::size_t size)
 {
-    ++g_allocations;
+    ++pairfield::g_allocations;
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
@@ -394,11 +398,11 @@ void operator delete(void* p, std::size_t) noexcept
 
 int main(int argc, char** argv)
 {
-    RegisterAll();
+    pairfield::RegisterAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    pairfield::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return reporter.AnyError() ? 1 : 0; // a failed check, such as results that are not bit-identical

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace pairfield {
+
 namespace {
 
 void Solve(benchmark::State& state, PairGeometry geometry)
@@ -28,5 +30,7 @@ BENCHMARK_CAPTURE(Solve, gaps_1pct_both, PairGeometry{1e-3, 1.01e-3, 2.02e-3, 10
 BENCHMARK_CAPTURE(Solve, thin_wire, PairGeometry{1e-9, 1e-3, 3e-3, 100, 1});
 
 } // namespace
+
+} // namespace pairfield
 
 BENCHMARK_MAIN();

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+namespace pairfield {
+
 inline std::uint64_t Bits(double value)
 {
     std::uint64_t bits;
@@ -27,3 +29,5 @@ public:
 private:
     std::string previous_;
 };
+
+} // namespace pairfield

@@ -1,5 +1,7 @@
 #include "app/application_icon.h"
 
+namespace pairfield {
+
 QIcon ApplicationIcon()
 {
     QIcon icon(QStringLiteral(":/MAINICON"));
@@ -7,3 +9,5 @@ QIcon ApplicationIcon()
         icon.addFile(QStringLiteral(":/icons/pairfield-%1.png").arg(size), QSize(size, size));
     return icon;
 }
+
+} // namespace pairfield

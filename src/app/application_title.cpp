@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+namespace pairfield {
+
 QString ApplicationTitle(const QString& programPath)
 {
     QString name = programPath.mid(programPath.lastIndexOf(QLatin1Char('/')) + 1);
@@ -18,3 +20,5 @@ QString ProgramPath()
 {
     return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
 }
+
+} // namespace pairfield

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace pairfield {
+
 namespace {
 
 const QChar kEllipsis(0x2026);
@@ -119,3 +121,5 @@ void BoundedTextView::paintEvent(QPaintEvent* /*event*/)
             layout->draw(&painter, QPointF(0, 0));
     });
 }
+
+} // namespace pairfield

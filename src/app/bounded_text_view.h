@@ -8,6 +8,8 @@
 
 class QTextLayout;
 
+namespace pairfield {
+
 // A text shown as plain text, never as markup, within a width and a number of lines: it is
 // broken into lines at its line breaks (CR, LF, CR LF), long lines wrap at a blank or, where
 // a line has none, at any character, and a text with more lines than fit is cut, its last
@@ -37,3 +39,5 @@ private:
     bool cut_ = false;
     qreal width_ = 0;
 };
+
+} // namespace pairfield

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace pairfield {
+
 std::string MessageOf(std::exception_ptr error)
 {
     try {
@@ -42,3 +44,5 @@ void ShowError(std::exception_ptr error)
             focus->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
+
+} // namespace pairfield

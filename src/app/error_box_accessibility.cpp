@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+namespace pairfield {
+
 namespace {
 
 // Qt describes a dialog as a dialog; the box is an alert, as QMessageBox is.
@@ -25,10 +27,10 @@ QAccessibleInterface* ErrorBoxAccessibleFor(const QString& className, QObject* o
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr)
         return nullptr;
-    if (className == QLatin1String("ErrorMessageBox"))
+    if (className == QLatin1String(ErrorMessageBox::staticMetaObject.className()))
         return new ErrorBoxAccessible(static_cast<ErrorMessageBox*>(widget));
     // A plain widget would be a filler.
-    if (className == QLatin1String("BoundedTextView"))
+    if (className == QLatin1String(BoundedTextView::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::StaticText);
     return nullptr;
 }
@@ -40,3 +42,5 @@ void InstallErrorBoxAccessibility()
     static const bool installed = (QAccessible::installFactory(ErrorBoxAccessibleFor), true);
     (void)installed;
 }
+
+} // namespace pairfield

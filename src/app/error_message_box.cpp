@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+namespace pairfield {
+
 namespace {
 
 // Room for the window manager's frame and title bar, which are not known before the box is
@@ -104,3 +106,5 @@ void ErrorMessageBox::keyPressEvent(QKeyEvent* event)
         event->accept();
     });
 }
+
+} // namespace pairfield

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace pairfield {
+
 // The box in which the application shows an error: the critical icon, the text as plain
 // text, one OK button, a caption; modal for the whole application. However long the text,
 // the box stays within the screen's available area: long lines wrap and a text taller than
@@ -28,3 +30,5 @@ protected:
 private:
     QString text_;
 };
+
+} // namespace pairfield

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace pairfield {
+
 std::string ErrorBoxText(std::string_view message)
 {
     std::string text(message);
@@ -28,3 +30,5 @@ std::string LastChanceText(std::string_view className, std::string_view module, 
     text += "\r\n";
     return text;
 }
+
+} // namespace pairfield

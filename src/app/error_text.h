@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace pairfield {
+
 // The text of the running application's error box: the message, with a "." appended when its
 // last character's code is above 46, the code of "." (a letter, Cyrillic included, or a
 // digit gains one; a blank, a control character or one of "!" to "." does not). An empty
@@ -15,3 +17,5 @@ std::string ErrorBoxText(std::string_view message);
 // message, and a "." unless the message is empty or already ends with one.
 std::string LastChanceText(std::string_view className, std::string_view module, unsigned long long offset,
                            std::string_view message);
+
+} // namespace pairfield

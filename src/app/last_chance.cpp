@@ -17,6 +17,8 @@
 #include <execinfo.h>
 #include <string>
 
+namespace pairfield {
+
 namespace {
 
 bool g_canShowBox = false;
@@ -111,3 +113,5 @@ void EndAtLastChance(std::exception_ptr error, const void* address) noexcept
     std::fflush(stderr);
     std::_Exit(1);
 }
+
+} // namespace pairfield

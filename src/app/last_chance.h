@@ -2,6 +2,8 @@
 
 #include <exception>
 
+namespace pairfield {
+
 // The last-chance handler for errors that nothing else catches: those outside the event loop
 // (start-up, creating or first showing the window) and Qt's fatal errors, such as a display
 // that cannot be opened. It shows the box "Application Error" with the error's class, module,
@@ -13,3 +15,5 @@ void InstallLastChanceHandler();
 void SetLastChanceCanShowBox(bool canShow);
 
 [[noreturn]] void EndAtLastChance(std::exception_ptr error, const void* address) noexcept;
+
+} // namespace pairfield

@@ -3,9 +3,9 @@
 
 int main(int argc, char* argv[])
 {
-    TApplication Application(argc, argv);
+    pairfield::TApplication Application(argc, argv);
     Application.Initialize();
-    Application.CreateForm(Form1);
+    Application.CreateForm(pairfield::Form1);
     Application.Run();
     return Application.ExitCode();
 }

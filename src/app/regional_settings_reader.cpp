@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+namespace pairfield {
+
 namespace {
 
 std::optional<std::string> SystemLocaleSeparator()
@@ -26,3 +28,5 @@ void SetLocaleSeparatorSource(LocaleSeparatorSource source)
 {
     g_source = source ? source : SystemLocaleSeparator;
 }
+
+} // namespace pairfield

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace pairfield {
+
 // Reads the decimal separator from the user's locale into the shared setting. Called at
 // start-up and whenever the application is told that the locale changed.
 void ReadRegionalSettings();
@@ -13,3 +15,5 @@ void ReadRegionalSettings();
 // source of their own here to show that a re-read takes effect.
 using LocaleSeparatorSource = std::optional<std::string> (*)();
 void SetLocaleSeparatorSource(LocaleSeparatorSource source);
+
+} // namespace pairfield

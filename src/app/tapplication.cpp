@@ -12,6 +12,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+namespace pairfield {
+
 TApplication::EarlyStartUp::EarlyStartUp()
 {
     ResetFloatingPoint();
@@ -74,3 +76,5 @@ void TApplication::Run()
     form_->show();
     exitCode_ = QApplication::exec();
 }
+
+} // namespace pairfield

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace pairfield {
+
 class TForm1;
 
 // The application object. Constructing it is the start-up that precedes the program's own
@@ -46,3 +48,5 @@ private:
     std::unique_ptr<TForm1> form_;
     int exitCode_ = 0;
 };
+
+} // namespace pairfield

@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace pairfield {
+
 namespace {
 
 constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP, SIGINT};
@@ -80,3 +82,5 @@ void TerminationSignals::Receive()
     }
     QCoreApplication::exit(0);
 }
+
+} // namespace pairfield

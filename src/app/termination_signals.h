@@ -4,6 +4,8 @@
 
 class QSocketNotifier;
 
+namespace pairfield {
+
 // Logging off, shutting down (SIGTERM, SIGHUP) and Ctrl+C in a terminal (SIGINT) end the
 // application. The first of them ends it cleanly through the event loop, as closing the
 // window does: its handler only writes a byte to a pipe that the loop watches, so nothing
@@ -29,3 +31,5 @@ private:
 
     QSocketNotifier* notifier_ = nullptr;
 };
+
+} // namespace pairfield

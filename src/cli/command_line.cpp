@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace pairfield {
+
 namespace {
 
 InputTexts FiveNumbers(std::vector<std::string>::const_iterator first, std::vector<std::string>::const_iterator last)
@@ -78,3 +80,5 @@ std::string UsageText()
            "Exit status: 0 done, 1 bad input (a bad number, geometry or row; a file that cannot\n"
            "be read or written), 2 bad usage.\n";
 }
+
+} // namespace pairfield

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace pairfield {
+
 enum class Action { Table, Csv, Map, Help, Version };
 
 // What the user asked for.
@@ -27,3 +29,5 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help.
 std::string UsageText();
+
+} // namespace pairfield

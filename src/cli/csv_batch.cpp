@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+namespace pairfield {
+
 namespace {
 
 constexpr const char* kInputHeader = "diameter_mm,spacing_mm,sheath_radius_mm,voltage_v,permittivity";
@@ -151,3 +153,5 @@ bool CsvBatch::Run()
         *progress_ << "\r\033[K" << std::flush;
     return allSolved;
 }
+
+} // namespace pairfield

@@ -3,6 +3,8 @@
 #include <istream>
 #include <ostream>
 
+namespace pairfield {
+
 // The batch: geometries from CSV with the header
 //   diameter_mm,spacing_mm,sheath_radius_mm,voltage_v,permittivity
 // ("." as decimal separator) to CSV, one row per input row: the input columns as they were,
@@ -25,3 +27,5 @@ private:
     std::ostream& out_;
     std::ostream* progress_;
 };
+
+} // namespace pairfield

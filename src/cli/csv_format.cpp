@@ -1,5 +1,7 @@
 #include "cli/csv_format.h"
 
+namespace pairfield {
+
 bool ReadCsvRecord(std::istream& in, CsvRecord& record)
 {
     record.fields.assign(1, std::string());
@@ -54,3 +56,5 @@ std::string CsvField(std::string_view text)
     quoted += '"';
     return quoted;
 }
+
+} // namespace pairfield

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace pairfield {
+
 // Comma-separated values as spreadsheets write them: a field holding a comma, a quote or a
 // line break is quoted, a quote inside doubled.
 
@@ -19,3 +21,5 @@ bool ReadCsvRecord(std::istream& in, CsvRecord& record);
 
 // The field as it must be written: quoted when it has to be, as it is otherwise.
 std::string CsvField(std::string_view text);
+
+} // namespace pairfield

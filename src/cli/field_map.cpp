@@ -20,6 +20,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace pairfield {
+
 namespace {
 
 constexpr int kPlot = 800; // the square the cross-section fills, px
@@ -304,3 +306,5 @@ void WritePng(const QImage& image, const std::string& path)
         throw BadInput("cannot write the map to '" + path + "': " + reason);
     }
 }
+
+} // namespace pairfield

@@ -20,6 +20,8 @@
 #include <iostream>
 #include <unistd.h>
 
+namespace pairfield {
+
 namespace {
 
 constexpr int kDone = 0;
@@ -103,7 +105,7 @@ int Perform(const CommandLine& line)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int RunCommand(int argc, char* argv[])
 {
     ResetFloatingPoint();
     std::ios::sync_with_stdio(false);
@@ -125,4 +127,11 @@ int main(int argc, char* argv[])
     } catch (const BadInput& badInput) {
         return Report(badInput.what(), kBadInput);
     }
+}
+
+} // namespace pairfield
+
+int main(int argc, char* argv[])
+{
+    return pairfield::RunCommand(argc, argv);
 }

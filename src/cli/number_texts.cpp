@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <system_error>
 
+namespace pairfield {
+
 namespace {
 
 std::string WithSeparator(std::string text, const std::string& separator)
@@ -48,3 +50,5 @@ std::string SeparatorOf(const std::string* texts, std::size_t count)
             return ",";
     return ".";
 }
+
+} // namespace pairfield

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace pairfield {
+
 // How the command writes the exact solution's numbers.
 
 // The general format with this many significant digits and the given decimal separator,
@@ -17,3 +19,5 @@ std::string FullPrecision(double value);
 
 // The separator of a set of typed numbers: "," when any of them holds a comma, else ".".
 std::string SeparatorOf(const std::string* texts, std::size_t count);
+
+} // namespace pairfield

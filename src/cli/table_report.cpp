@@ -8,6 +8,8 @@
 #include <numbers>
 #include <sstream>
 
+namespace pairfield {
+
 namespace {
 
 constexpr int kDigits = 10; // the exact solution is good to 1e-9
@@ -109,3 +111,5 @@ std::string FormatExactPart(const WindowResult& window, const ExactShieldedPair&
         << exact.Multipoles() << " multipoles).\n";
     return out.str();
 }
+
+} // namespace pairfield

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace pairfield {
+
 // The short table for one geometry, in two parts. First the inputs as typed and the window's
 // three texts; then the model and the exact solution side by side with the model's error,
 // where the exact field is strongest on the conductors and on the sheath, and a plain
@@ -23,3 +25,5 @@ std::string Degrees(double radian, const std::string& separator);
 // Whether the strongest field on the conductors lies off point 1 by more than the solution's
 // accuracy can explain.
 bool MaximumIsOffPointOne(const ExactShieldedPair& exact);
+
+} // namespace pairfield

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace pairfield {
+
 namespace {
 
 // Viridis, the perceptually uniform colour map of Smith, van der Walt and Firing (2015),
@@ -274,3 +276,5 @@ QColor Viridis(double fraction)
     const auto& c = kViridis[static_cast<int>(std::lround(clamped * 255))];
     return QColor::fromRgbF(c[0], c[1], c[2]);
 }
+
+} // namespace pairfield

@@ -3,6 +3,8 @@
 #include "command/field_texts.h"
 #include "command/recalculation_command.h"
 
+namespace pairfield {
+
 namespace {
 
 // The window's fields, held in memory: the five inputs and the three results.
@@ -35,3 +37,5 @@ PairGeometry GeometryOf(const TShieldedPairInput& input)
 {
     return {input.WireRadius, input.HalfSpacing, input.SheathRadius, input.Voltage, input.RelPermittivity};
 }
+
+} // namespace pairfield

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+namespace pairfield {
+
 // The window's five input texts, in its order: 2r (mm), 2d (mm), R (mm), U (V), permittivity.
 using InputTexts = std::array<std::string, 5>;
 
@@ -24,3 +26,5 @@ WindowResult RecalculateAsTheWindow(const InputTexts& texts);
 
 // The same inputs for the exact solution.
 PairGeometry GeometryOf(const TShieldedPairInput& input);
+
+} // namespace pairfield

@@ -1,5 +1,7 @@
 #include "command/decimal_separator_rule.h"
 
+namespace pairfield {
+
 namespace {
 
 // The length of the UTF-8 sequence that a lead byte opens, 0 for a byte that opens none.
@@ -34,3 +36,5 @@ std::string DecimalSeparatorFromLocale(std::optional<std::string_view> localeSep
         return std::string(*localeSeparator);
     return ".";
 }
+
+} // namespace pairfield

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace pairfield {
+
 // The window's fields that the recalculation reads and writes.
 enum class FieldId {
     Edit1,  // conductor diameter 2r, mm
@@ -23,3 +25,5 @@ public:
 protected:
     ~FieldTexts() = default;
 };
+
+} // namespace pairfield

@@ -1,9 +1,11 @@
 #include "command/recalculation_command.h"
 
-#include "command/number_to_text.h"
-#include "command/text_to_number.h"
+#include "number/number_to_text.h"
+#include "number/text_to_number.h"
 #include "model/shielded_pair.h"
 #include "platform/checked_arithmetic.h"
+
+namespace pairfield {
 
 namespace {
 
@@ -34,3 +36,5 @@ void RecalculationCommand::Run(FieldTexts& fields)
     fields.WriteText(FieldId::Edit17, pointX_);
     fields.WriteText(FieldId::Edit10, pointY_);
 }
+
+} // namespace pairfield

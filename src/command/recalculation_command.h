@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace pairfield {
+
 // The calculator's one action. Reads the five input fields one after the other, converting,
 // scaling and storing each before the next is read; solves the shielded pair; writes the
 // field strength (V/mm) and the coordinates of point 1 (mm). The first failure ends the run
@@ -25,3 +27,5 @@ private:
     std::string pointX_;
     std::string pointY_;
 };
+
+} // namespace pairfield

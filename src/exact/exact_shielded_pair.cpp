@@ -11,6 +11,8 @@
 #include <numbers>
 #include <sstream>
 
+namespace pairfield {
+
 namespace {
 
 using Complex = std::complex<double>;
@@ -246,3 +248,5 @@ double ExactShieldedPair::SheathField(double angle) const
     const FieldVector field = FieldAnywhere(at.real(), at.imag());
     return std::hypot(field.x, field.y);
 }
+
+} // namespace pairfield

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace pairfield {
+
 struct FieldVector {
     double x = 0.0; // V/m
     double y = 0.0;
@@ -83,3 +85,5 @@ private:
     SurfacePoint conductorMaximum_;
     SurfacePoint sheathMaximum_;
 };
+
+} // namespace pairfield

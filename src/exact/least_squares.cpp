@@ -4,6 +4,8 @@
 #include <numeric>
 #include <utility>
 
+namespace pairfield {
+
 namespace {
 
 constexpr double kDependence = 1e-12;
@@ -100,3 +102,5 @@ std::vector<double> SolveLeastSquares(ColumnMatrix& a, std::vector<double>& b)
         x[order[k]] = pivoted[k] * scale[order[k]];
     return x;
 }
+
+} // namespace pairfield

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace pairfield {
+
 // An m x n matrix stored by columns, for the collocation systems of the exact solution.
 struct ColumnMatrix {
     std::size_t rows = 0;
@@ -19,3 +21,5 @@ struct ColumnMatrix {
 // of those before it is left out (its unknown is zero), so that nearly dependent basis
 // functions cannot blow up the coefficients. A and b are overwritten.
 std::vector<double> SolveLeastSquares(ColumnMatrix& a, std::vector<double>& b);
+
+} // namespace pairfield

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace pairfield {
+
 namespace {
 
 using Complex = std::complex<double>;
@@ -132,3 +134,5 @@ Complex PairBasis::SumDerivative(Complex zeta, const double* coefficients) const
     Visit<false>(zeta, [&](std::size_t k, double, Complex g) { derivative += (k == 0 ? 1.0 : coefficients[k - 1]) * g; });
     return derivative;
 }
+
+} // namespace pairfield

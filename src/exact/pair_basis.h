@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace pairfield {
+
 // The functions the exact potential is built from, in units where the conductor radius is 1.
 // Every function is harmonic between the conductors and the sheath, zero on the sheath (each
 // source comes with its Kelvin image in the sheath circle), odd in x (each source inside the
@@ -50,3 +52,5 @@ private:
     std::size_t multipoles_;
     std::vector<double> offsets_; // of each charge point from the positive conductor's centre
 };
+
+} // namespace pairfield

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace pairfield {
+
 void ValidateGeometry(const PairGeometry& g)
 {
     if (!std::isfinite(g.radius) || !std::isfinite(g.halfSpacing) || !std::isfinite(g.sheathRadius) ||
@@ -19,3 +21,5 @@ void ValidateGeometry(const PairGeometry& g)
     if (!(g.permittivity > 0))
         throw ExactError("the permittivity must be positive");
 }
+
+} // namespace pairfield

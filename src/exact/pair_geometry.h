@@ -1,5 +1,7 @@
 #pragma once
 
+namespace pairfield {
+
 // A screened symmetric pair in SI units: conductors of radius r centred at (-d, 0) and (+d, 0),
 // the one at -d at potential +U/2 and the other at -U/2, inside an earthed sheath of radius R
 // centred at the origin, filled with one insulation of relative permittivity er.
@@ -15,3 +17,5 @@ struct PairGeometry {
 // is not positive, conductors that touch or overlap, a conductor that touches or crosses the
 // sheath, a permittivity that is not positive.
 void ValidateGeometry(const PairGeometry& geometry);
+
+} // namespace pairfield

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+namespace pairfield {
+
 AngleMaximum RefineMaximum(const std::vector<double>& values, double first, double last,
                            const std::function<double(double)>& function)
 {
@@ -50,3 +52,5 @@ AngleMaximum RefineMaximum(const std::vector<double>& values, double first, doub
     }
     return result;
 }
+
+} // namespace pairfield

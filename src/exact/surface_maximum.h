@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+namespace pairfield {
+
 // Where a smooth function of the angle on a boundary is largest, and its value there.
 struct AngleMaximum {
     double angle = 0.0; // radian
@@ -13,3 +15,5 @@ struct AngleMaximum {
 // search between the samples beside it (clipped to [first, last]) down to 1e-10 radian.
 AngleMaximum RefineMaximum(const std::vector<double>& values, double first, double last,
                            const std::function<double(double)>& function);
+
+} // namespace pairfield

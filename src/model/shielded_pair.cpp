@@ -3,6 +3,8 @@
 #include "model/shielded_pair_chain.h"
 #include "platform/checked_arithmetic.h"
 
+namespace pairfield {
+
 void SolveShieldedPair(const TShieldedPairInput& input, TShieldedPairResult& result)
 {
     SolveShieldedPairWith<CheckedArithmetic>(input, result);
@@ -12,3 +14,5 @@ void FieldAtPoint(double x, double y, const TShieldedPairInput& input, TShielded
 {
     FieldAtPointWith<CheckedArithmetic>(x, y, input, result);
 }
+
+} // namespace pairfield

@@ -3,6 +3,8 @@
 #include "model/field_constants.h"
 #include "model/shielded_pair_records.h"
 
+namespace pairfield {
+
 // The model's chain of operations, written once over an arithmetic policy `Ops` that gives
 // the operations which can raise a condition: Divide, Sqrt, Ln and Store (to double). The
 // model runs it with the checked operations; a benchmark runs it with plain ones to measure
@@ -118,3 +120,5 @@ void SolveShieldedPairWith(const TShieldedPairInput& input, TShieldedPairResult&
     // A sum of squares is never negative: only the store can raise.
     result.FieldStrength = Ops::Store(__builtin_sqrtl(ex * ex + ey * ey));
 }
+
+} // namespace pairfield

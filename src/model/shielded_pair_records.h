@@ -1,5 +1,7 @@
 #pragma once
 
+namespace pairfield {
+
 // The five model inputs, in SI units.
 struct TShieldedPairInput {
     double WireRadius = 0.0;      // r, metre: radius of each conductor
@@ -23,3 +25,5 @@ struct TShieldedPairResult {
     double PointX = 0.0;        // x1 = r - d, metre: the edge of the positive conductor facing the other
     double PointY = 0.0;        // y1, metre: always positive zero
 };
+
+} // namespace pairfield

@@ -3,6 +3,8 @@
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
 
+namespace pairfield {
+
 void RaiseInvalidOp()
 {
     ResetFloatingPoint();
@@ -20,3 +22,5 @@ void RaiseOverflow()
     ResetFloatingPoint();
     throw EOverflow();
 }
+
+} // namespace pairfield

@@ -2,6 +2,8 @@
 
 #include <cfloat>
 
+namespace pairfield {
+
 // The extended-precision operations that can raise one of the three conditions that end a
 // computation. The hardware keeps every condition masked, so each operation tests its own
 // operands or result and reports the condition the processor would have raised: the reset
@@ -79,3 +81,5 @@ struct CheckedArithmetic {
     static long double Ln(long double x) { return CheckedLn(x); }
     static double Store(long double x) { return StoreDouble(x); }
 };
+
+} // namespace pairfield

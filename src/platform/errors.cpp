@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace pairfield {
+
 Exception::Exception(std::string message) : message_(std::move(message)) {}
 
 namespace {
@@ -27,3 +29,5 @@ EInvalidOp::EInvalidOp() : EMathError("Invalid floating point operation") {}
 EZeroDivide::EZeroDivide() : EMathError("Floating point division by zero") {}
 
 EOverflow::EOverflow() : EMathError("Floating point overflow") {}
+
+} // namespace pairfield

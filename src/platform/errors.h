@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace pairfield {
+
 // The error family. Every failure in the calculator is one of these objects; its class
 // decides the message, and the message is what the user is shown.
 
@@ -57,3 +59,5 @@ class EOverflow : public EMathError {
 public:
     EOverflow();
 };
+
+} // namespace pairfield

@@ -1,5 +1,7 @@
 #include "platform/floating_point_modes.h"
 
+namespace pairfield {
+
 namespace {
 
 constexpr std::uint16_t kAllConditionMasks = 0x003F;
@@ -63,3 +65,5 @@ MaskedFloatingPointScope::~MaskedFloatingPointScope()
         LoadControlWord(saved_);
     }
 }
+
+} // namespace pairfield

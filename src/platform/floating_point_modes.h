@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace pairfield {
+
 // The x87 modes every computation runs in: 64-bit significand, rounding to nearest (ties to
 // even), affine infinity. All six condition masks are set: an unmasked x87 trap would reach
 // us as SIGFPE, so the three conditions that end a computation (invalid operation, division
@@ -33,3 +35,5 @@ private:
     std::uint16_t saved_;
     bool callerUnmasks_;
 };
+
+} // namespace pairfield

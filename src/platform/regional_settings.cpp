@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace pairfield {
+
 namespace {
 
 // The application has one thread; nothing else touches this.
@@ -22,3 +24,5 @@ void SetDecimalSeparator(std::string separator)
 {
     SeparatorSetting() = std::move(separator);
 }
+
+} // namespace pairfield

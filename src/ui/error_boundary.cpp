@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace pairfield {
+
 namespace {
 
 ErrorReporter g_reporter = nullptr;
@@ -39,3 +41,5 @@ void ReportError(std::exception_ptr error) noexcept
         WriteToStandardError(std::current_exception());
     }
 }
+
+} // namespace pairfield

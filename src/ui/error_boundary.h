@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+namespace pairfield {
+
 // Qt cannot carry an exception through its own frames. Every place where Qt calls our code
 // (a slot, an event override, an event filter) runs its work through AtQtBoundary, which
 // catches whatever leaves it and hands it to the application's one error reporter.
@@ -24,3 +26,5 @@ void AtQtBoundary(Work&& work) noexcept
         ReportError(std::current_exception());
     }
 }
+
+} // namespace pairfield

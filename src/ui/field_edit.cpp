@@ -12,6 +12,8 @@
 
 #include <limits>
 
+namespace pairfield {
+
 namespace {
 
 // QLineEdit would keep a pasted text's line breaks, and everything after them, in the field.
@@ -178,3 +180,5 @@ void FieldEdit::paintEvent(QPaintEvent* event)
         }
     });
 }
+
+} // namespace pairfield

@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+namespace pairfield {
+
 // A single-line field as the window's fields behave: entered by Tab it selects all its text
 // (QLineEdit's own rule), its selection is not shown while it lacks the focus, and the
 // keypad's decimal key types the current decimal separator. It holds whatever is typed or
@@ -29,3 +31,5 @@ private:
     void CloseUndoStep();
     void AcceptAsTheDropWillBe(QDragMoveEvent& event);
 };
+
+} // namespace pairfield

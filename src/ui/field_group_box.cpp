@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
+namespace pairfield {
+
 namespace {
 
 constexpr int kLineHeight = 13; // of the window's font at 96 pixels per inch
@@ -44,3 +46,5 @@ void FieldGroupBox::paintEvent(QPaintEvent* /*event*/)
                               QPalette::WindowText);
     });
 }
+
+} // namespace pairfield

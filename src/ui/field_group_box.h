@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+namespace pairfield {
+
 // A group box as the window's layout expects it: a frame whose top line runs through the
 // middle of the caption, which stands in the frame's top edge at 8 from the left, the line
 // broken behind it. The layout puts the first row of fields at 16 inside the box, just below
@@ -22,3 +24,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace pairfield

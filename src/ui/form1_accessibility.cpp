@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 
+namespace pairfield {
+
 namespace {
 
 // A spoken name, for a field and the label beside it, or for a group box alone.
@@ -179,11 +181,11 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr)
         return nullptr;
-    if (className == QLatin1String("TForm1"))
+    if (className == QLatin1String(TForm1::staticMetaObject.className()))
         return new ShownChildrenAccessible(widget, QAccessible::Window);
     if (className == QLatin1String("QGroupBox") && qobject_cast<TForm1*>(widget->window()))
         return new ShownChildrenAccessible(widget, QAccessible::Grouping);
-    if (className == QLatin1String("FieldEdit"))
+    if (className == QLatin1String(FieldEdit::staticMetaObject.className()))
         return new FieldAccessible(static_cast<FieldEdit*>(widget));
     return nullptr;
 }
@@ -205,3 +207,5 @@ void NameControlsForScreenReaders(TForm1& form)
             form.findChild<QWidget*>(spoken.label)->setAccessibleName(name);
     }
 }
+
+} // namespace pairfield

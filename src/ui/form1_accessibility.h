@@ -1,5 +1,7 @@
 #pragma once
 
+namespace pairfield {
+
 class TForm1;
 
 // What a screen reader meets in the window where Qt's own accessibility falls short: the
@@ -13,3 +15,5 @@ void InstallWindowAccessibility();
 // words, the quantity with its unit, where the captions abbreviate ("Отн. диэл. прониц.") or
 // use symbols ("В/мм", "2r"). The captions on the screen stay as they are.
 void NameControlsForScreenReaders(TForm1& form);
+
+} // namespace pairfield

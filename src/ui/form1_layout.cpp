@@ -9,6 +9,8 @@
 
 #include <type_traits>
 
+namespace pairfield {
+
 namespace {
 
 // Creates the control of the member's own type and stores it in the member.
@@ -57,3 +59,5 @@ std::span<const ControlRow> Form1Layout()
 {
     return kLayout;
 }
+
+} // namespace pairfield

@@ -3,6 +3,9 @@
 #include <span>
 
 class QWidget;
+
+namespace pairfield {
+
 class TForm1;
 
 // One control of the window, in pixels at 96 per inch (Qt's device-independent pixels).
@@ -27,3 +30,5 @@ inline constexpr int kClientHeight = 158;
 
 // Every control, each label just before the field it names, in the order of the tab sequence.
 std::span<const ControlRow> Form1Layout();
+
+} // namespace pairfield

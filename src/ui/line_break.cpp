@@ -1,5 +1,7 @@
 #include "ui/line_break.h"
 
+namespace pairfield {
+
 qsizetype LineBreakFrom(const QString& text, qsizetype from)
 {
     for (qsizetype i = from; i < text.size(); ++i)
@@ -7,3 +9,5 @@ qsizetype LineBreakFrom(const QString& text, qsizetype from)
             return i;
     return text.size();
 }
+
+} // namespace pairfield

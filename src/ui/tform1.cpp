@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+namespace pairfield {
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -204,3 +206,5 @@ void TForm1::WriteText(FieldId field, const std::string& text)
 {
     Field(field)->setText(QString::fromStdString(text));
 }
+
+} // namespace pairfield

@@ -6,10 +6,13 @@
 #include <QMargins>
 #include <QWidget>
 
-class FieldEdit;
-class FieldGroupBox;
 class QLabel;
 class QPushButton;
+
+namespace pairfield {
+
+class FieldEdit;
+class FieldGroupBox;
 
 // The calculator's one window. Its controls are laid out from the table in form1_layout.cpp;
 // apart from the recalculation it has no behaviour of its own beyond the rules of its
@@ -69,3 +72,5 @@ private:
 
 // The only instance, set when it is created.
 extern TForm1* Form1;
+
+} // namespace pairfield

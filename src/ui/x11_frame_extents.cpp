@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+namespace pairfield {
+
 namespace {
 
 // A window manager answers within a few milliseconds; one that does not is not waited for.
@@ -131,3 +133,5 @@ std::optional<QMargins> Announced(QWidget& window, const QByteArray& eventType, 
 }
 
 } // namespace X11FrameExtents
+
+} // namespace pairfield

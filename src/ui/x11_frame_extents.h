@@ -7,6 +7,8 @@
 class QByteArray;
 class QWidget;
 
+namespace pairfield {
+
 // The frame that an X11 window manager puts around a top-level window (_NET_FRAME_EXTENTS),
 // in device-independent pixels. Qt learns it only once the window is mapped and decorated; a
 // window manager that supports _NET_REQUEST_FRAME_EXTENTS tells it before. Nothing of this
@@ -22,3 +24,5 @@ std::optional<QMargins> BeforeMapping(QWidget& window);
 std::optional<QMargins> Announced(QWidget& window, const QByteArray& eventType, void* message);
 
 } // namespace X11FrameExtents
+
+} // namespace pairfield

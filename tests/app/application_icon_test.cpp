@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QTest>
 
+namespace pairfield {
+
 namespace {
 
 const QImage& MainIcon()
@@ -105,5 +107,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(ApplicationIconTest)
+} // namespace pairfield
+
+QTEST_MAIN(pairfield::ApplicationIconTest)
 #include "application_icon_test.moc"

@@ -9,6 +9,8 @@
 #include <QDBusMessage>
 #include <QTest>
 
+namespace pairfield {
+
 namespace {
 
 QList<QObject*> g_alerts;
@@ -48,5 +50,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(ErrorBoxAlertTest)
+} // namespace pairfield
+
+QTEST_MAIN(pairfield::ErrorBoxAlertTest)
 #include "error_box_alert_test.moc"

@@ -36,6 +36,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace pairfield {
+
 namespace {
 
 std::optional<std::string> g_localeSeparator;
@@ -580,5 +582,7 @@ private slots:
     }
 };
 
-WINDOW_TEST_MAIN(TApplication, TApplicationTest)
+} // namespace pairfield
+
+WINDOW_TEST_MAIN(pairfield::TApplication, pairfield::TApplicationTest)
 #include "tapplication_test.moc"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace pairfield {
+
 namespace {
 
 struct Parsed {
@@ -55,3 +57,5 @@ INSTANTIATE_TEST_SUITE_P(Refused, UsageErrorTest,
                                            std::vector<std::string>{"--version", "2"}));
 
 } // namespace
+
+} // namespace pairfield

@@ -8,6 +8,8 @@
 
 #include <sstream>
 
+namespace pairfield {
+
 namespace {
 
 constexpr const char* kHeader = "diameter_mm,spacing_mm,sheath_radius_mm,voltage_v,permittivity";
@@ -93,3 +95,5 @@ TEST(CsvBatch, RefusesInputWithoutTheHeader)
 }
 
 } // namespace
+
+} // namespace pairfield

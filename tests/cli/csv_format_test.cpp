@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+namespace pairfield {
+
 namespace {
 
 std::vector<std::vector<std::string>> ReadAll(const std::string& text, bool* unterminated = nullptr)
@@ -43,3 +45,5 @@ TEST(CsvFormat, QuotesOnlyWhatNeedsIt)
 }
 
 } // namespace
+
+} // namespace pairfield

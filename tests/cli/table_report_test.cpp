@@ -9,6 +9,8 @@
 
 #include <numbers>
 
+namespace pairfield {
+
 namespace {
 
 std::string Table(const InputTexts& texts, const std::string& separator)
@@ -63,3 +65,5 @@ TEST(TableReport, NumberTexts)
 }
 
 } // namespace
+
+} // namespace pairfield

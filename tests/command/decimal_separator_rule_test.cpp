@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pairfield {
+
 namespace {
 
 TEST(DecimalSeparatorRule, OneCharacterOrElseThePoint)
@@ -26,3 +28,5 @@ TEST(DecimalSeparatorRule, OneCharacterOrElseThePoint)
 }
 
 } // namespace
+
+} // namespace pairfield

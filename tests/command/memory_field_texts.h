@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+namespace pairfield {
+
 // The fields of the window in memory, remembering which were read.
 class MemoryFieldTexts : public FieldTexts {
 public:
@@ -18,3 +20,5 @@ public:
     }
     void WriteText(FieldId field, const std::string& value) override { text[field] = value; }
 };
+
+} // namespace pairfield

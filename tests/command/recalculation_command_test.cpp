@@ -10,6 +10,8 @@
 #include <array>
 #include <typeinfo>
 
+namespace pairfield {
+
 namespace {
 
 // Invalid operation, division by zero and overflow: the flags that must never stay pending.
@@ -150,3 +152,5 @@ TEST_F(RecalculationTest, EachRunStartsAfreshAfterAFailure)
 }
 
 } // namespace
+
+} // namespace pairfield

@@ -13,6 +13,8 @@
 #include <numbers>
 #include <string>
 
+namespace pairfield {
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -263,3 +265,5 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+} // namespace pairfield

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+namespace pairfield {
+
 namespace {
 
 std::vector<double> Sample(double first, double last, int count, double (*f)(double))
@@ -34,3 +36,5 @@ TEST(RefineMaximum, FindsThePeakBetweenSamplesOrAtAnEnd)
 }
 
 } // namespace
+
+} // namespace pairfield

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace pairfield {
+
 // A broken invariant is a finding: libFuzzer keeps the input that caused the abort.
 #define FUZZ_CHECK(condition, ...)                                           \
     do {                                                                     \
@@ -13,3 +15,5 @@
             std::abort();                                                    \
         }                                                                    \
     } while (false)
+
+} // namespace pairfield

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+namespace pairfield {
+
 namespace {
 
 constexpr FieldId kInputs[] = {FieldId::Edit1, FieldId::Edit2, FieldId::Edit3, FieldId::Edit4, FieldId::Edit5};
@@ -27,6 +29,8 @@ bool IsMathMessage(const std::string& message)
 }
 
 } // namespace
+
+} // namespace pairfield
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -3,9 +3,9 @@
 // conversion of the same digits, whose 15-digit text reads back to the same text; or the
 // exact EConvertError quoting the text; nothing else. The 18 digits the text is made from
 // agree with the library's exact expansion.
-#include "command/decimal_digits_check.h"
-#include "command/number_to_text.h"
-#include "command/text_to_number.h"
+#include "number/decimal_digits_check.h"
+#include "number/number_to_text.h"
+#include "number/text_to_number.h"
 #include "fuzz_check.h"
 #include "fuzz_separator.h"
 #include "platform/c_locale.h"
@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+namespace pairfield {
 
 namespace {
 
@@ -37,6 +39,8 @@ std::string ForTheLibrary(const std::string& text, const std::string& separator)
 }
 
 } // namespace
+
+} // namespace pairfield
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

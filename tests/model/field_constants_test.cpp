@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace pairfield {
+
 namespace {
 
 struct ExtendedBits {
@@ -44,3 +46,5 @@ TEST(FieldConstants, HaveTheExactExtendedBitPatterns)
 }
 
 } // namespace
+
+} // namespace pairfield

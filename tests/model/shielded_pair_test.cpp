@@ -12,6 +12,8 @@
 #include <string>
 #include <typeinfo>
 
+namespace pairfield {
+
 namespace {
 
 // The inputs are written in SI units, so that each is the double nearest to the SI value of
@@ -230,3 +232,5 @@ TEST_F(ShieldedPairTest, NeverChangesItsInputs)
 }
 
 } // namespace
+
+} // namespace pairfield

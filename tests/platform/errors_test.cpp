@@ -4,6 +4,8 @@
 
 #include <typeinfo>
 
+namespace pairfield {
+
 namespace {
 
 TEST(ErrorFamily, MathErrorsCarryTheirMessagesAndDeriveFromEMathError)
@@ -36,3 +38,5 @@ TEST(ErrorFamily, ConvertErrorQuotesTheTextLiterally)
 }
 
 } // namespace
+
+} // namespace pairfield

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pairfield {
+
 namespace {
 
 constexpr std::uint16_t kConditionFlags = 0x003F;
@@ -42,3 +44,5 @@ TEST(FloatingPointModes, MaskedScopeLeavesAnUnmaskingCallerNoFlagToRaise)
 }
 
 } // namespace
+
+} // namespace pairfield

@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+namespace pairfield {
+
 namespace {
 
 // The controls, in pixels at 96 per inch; labels size themselves, so only their corner counts.
@@ -169,7 +171,7 @@ private slots:
     void controlTable()
     {
         QFETCH(int, row);
-        const ::Control& expected = kControls[row];
+        const pairfield::Control& expected = kControls[row];
         QWidget* control = Control(expected.name);
         QVERIFY(control != nullptr);
         QCOMPARE(control->parentWidget()->objectName(), QString(expected.parent));
@@ -317,7 +319,7 @@ private slots:
         };
         walk(QAccessible::queryAccessibleInterface(form_.get()));
         QStringList shown;
-        for (const ::Control& control : kControls)
+        for (const pairfield::Control& control : kControls)
             if (control.visible)
                 shown << control.name;
         QCOMPARE(met, shown);
@@ -720,5 +722,7 @@ private slots:
     }
 };
 
-WINDOW_TEST_MAIN(QApplication, TForm1Test)
+} // namespace pairfield
+
+WINDOW_TEST_MAIN(QApplication, pairfield::TForm1Test)
 #include "tform1_test.moc"

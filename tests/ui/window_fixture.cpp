@@ -8,6 +8,8 @@
 #include <exception>
 #include <utility>
 
+namespace pairfield {
+
 namespace {
 
 QStringList g_reported;
@@ -72,3 +74,5 @@ void WindowFixture::CloseUnexpectedModalBox()
     qCritical("unexpected modal box: %s", qPrintable(g_unexpectedBox));
     modal->close();
 }
+
+} // namespace pairfield

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace pairfield {
+
 // What every window test shares: the offscreen platform, forced before the application
 // exists; the errors the window reports, recorded instead of shown; and a watch that closes
 // any modal box nobody expected, so that a test fails at once instead of hanging.
@@ -36,9 +38,11 @@ private:
 #define WINDOW_TEST_MAIN(Application, TestObject)      \
     int main(int argc, char* argv[])                    \
     {                                                   \
-        WindowFixture::UseOffscreenPlatform();          \
+        pairfield::WindowFixture::UseOffscreenPlatform(); \
         Application application(argc, argv);            \
-        WindowFixture fixture;                          \
+        pairfield::WindowFixture fixture;               \
         TestObject test;                                \
         return QTest::qExec(&test, argc, argv);         \
     }
+
+} // namespace pairfield

@@ -1,10 +1,12 @@
-#include "command/powers_of_five.h"
+#include "number/powers_of_five.h"
 
 #include <gtest/gtest.h>
 
 #include <compare>
 #include <cstdint>
 #include <vector>
+
+namespace pairfield {
 
 namespace {
 
@@ -141,3 +143,5 @@ TEST(PowerOfFiveFor, EveryPowerLiesWithinTheStatedErrorOfItsApproximation)
 }
 
 } // namespace
+
+} // namespace pairfield

@@ -1,6 +1,6 @@
-#include "command/number_to_text.h"
+#include "number/number_to_text.h"
 
-#include "command/decimal_digits_check.h"
+#include "number/decimal_digits_check.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include <cmath>
 #include <random>
 #include <string>
+
+namespace pairfield {
 
 namespace {
 
@@ -79,3 +81,5 @@ TEST(EighteenDigits, AgreeWithTheExactDecimalExpansion)
 }
 
 } // namespace
+
+} // namespace pairfield

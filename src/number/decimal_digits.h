@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace pairfield {
+
 // A positive finite value rounded to nearest to exactly 18 significant decimal digits:
 // value ~= digits * 10^(exponent - 18), with 10^17 <= digits < 10^18.
 struct EighteenDigits {
@@ -10,3 +12,5 @@ struct EighteenDigits {
 };
 
 EighteenDigits RoundToEighteenDigits(long double magnitude);
+
+} // namespace pairfield

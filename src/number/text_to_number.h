@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace pairfield {
+
 // Converts a field's text to an extended-precision number with the current decimal
 // separator. Accepted: blanks (code 32 only), an optional sign, a mantissa of digits with at
 // most one separator (at least one digit or the separator), an optional exponent ("E" or
@@ -10,3 +12,5 @@
 // Anything else, or a value beyond the extended range, raises EConvertError quoting the
 // whole text as it stands. No arithmetic condition escapes and no flag is left set.
 long double TextToNumber(std::string_view text);
+
+} // namespace pairfield

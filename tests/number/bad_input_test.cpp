@@ -1,4 +1,4 @@
-#include "command/text_to_number.h"
+#include "number/text_to_number.h"
 
 #include "platform/errors.h"
 #include "test_support.h"
@@ -9,6 +9,8 @@
 #include <random>
 #include <regex>
 #include <string>
+
+namespace pairfield {
 
 namespace {
 
@@ -54,3 +56,5 @@ TEST(BadInput, EveryTextGivesANumberOrTheExactConvertError)
 }
 
 } // namespace
+
+} // namespace pairfield

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "command/decimal_digits.h"
+#include "number/decimal_digits.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+namespace pairfield {
 
 // Empty when RoundToEighteenDigits gives the C library's exact decimal expansion of the
 // positive value rounded to nearest to 18 digits ("%.17Le" in the C locale), with the same
@@ -21,3 +23,5 @@ inline std::string EighteenDigitsMismatch(long double value)
         return {};
     return mine + " against the library's " + expansion;
 }
+
+} // namespace pairfield

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <emmintrin.h>
 
+namespace pairfield {
+
 // The x87 extended format bit by bit: a 64-bit significand with an explicit integer bit and
 // a 15-bit exponent biased by 16383; exponent 0 holds the subnormals, whose least value is
 // 2^-16445.
@@ -43,3 +45,5 @@ inline NormalisedExtended NormaliseExtended(long double value) // value > 0, fin
     const int shift = __builtin_clzll(significand);
     return {significand << shift, exponent - shift};
 }
+
+} // namespace pairfield

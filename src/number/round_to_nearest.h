@@ -1,5 +1,7 @@
 #pragma once
 
+namespace pairfield {
+
 // Rounding to nearest, ties to even, of a value known exactly or only within an error: the
 // part below the digits kept is `rest`, halfway is `half`. Exactly known, `below` tells
 // whether anything lies under the rest; otherwise the true rest lies anywhere in
@@ -17,3 +19,5 @@ constexpr Rounding RoundingOf(Bits rest, Bits half, Bits error, bool exact, bool
         return Rounding::Up;
     return Rounding::Open;
 }
+
+} // namespace pairfield

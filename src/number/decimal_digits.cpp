@@ -1,14 +1,16 @@
-#include "command/decimal_digits.h"
+#include "number/decimal_digits.h"
 
-#include "command/extended_bits.h"
-#include "command/powers_of_five.h"
-#include "command/round_to_nearest.h"
+#include "number/extended_bits.h"
+#include "number/powers_of_five.h"
+#include "number/round_to_nearest.h"
 #include "platform/c_locale.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 #include <optional>
+
+namespace pairfield {
 
 namespace {
 
@@ -117,3 +119,5 @@ EighteenDigits RoundToEighteenDigits(long double magnitude)
         return {kLowest, exponent + 1};
     return {*rounded, exponent};
 }
+
+} // namespace pairfield

@@ -1,4 +1,4 @@
-#include "command/text_to_number.h"
+#include "number/text_to_number.h"
 
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
@@ -10,6 +10,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+
+namespace pairfield {
 
 namespace {
 
@@ -164,3 +166,5 @@ TEST(TextToNumber, LeavesTheCallersModes)
 }
 
 } // namespace
+
+} // namespace pairfield

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "command/wide_integer.h"
+#include "number/wide_integer.h"
 
 #include <cstdint>
+
+namespace pairfield {
 
 // digits * 10^q rounded to the nearest extended value, ties to even, from 128-bit
 // approximations of the power of ten. With `truncated`, the true digits go on beyond the
@@ -18,3 +20,5 @@ struct RoundedDecimal {
 };
 
 RoundedDecimal RoundDecimalToExtended(Uint128 digits, bool truncated, int q);
+
+} // namespace pairfield

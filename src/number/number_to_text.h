@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace pairfield {
+
 // The general format with 15 significant digits and the current decimal separator: fixed
 // notation for rounded magnitudes from 0.0001 up to (not including) 10^15, scientific
 // ("1,5E-5", "1E20", no "+" in the exponent) otherwise; zero of either sign is "0". The
@@ -11,3 +13,5 @@ std::string NumberToText(long double value);
 // The same text into `text`, replacing what it held and reusing its storage: once the string
 // has grown to the longest text it needs no memory of its own any more.
 void NumberToText(long double value, std::string& text);
+
+} // namespace pairfield

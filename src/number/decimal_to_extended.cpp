@@ -1,8 +1,10 @@
-#include "command/decimal_to_extended.h"
+#include "number/decimal_to_extended.h"
 
-#include "command/extended_bits.h"
-#include "command/powers_of_five.h"
-#include "command/round_to_nearest.h"
+#include "number/extended_bits.h"
+#include "number/powers_of_five.h"
+#include "number/round_to_nearest.h"
+
+namespace pairfield {
 
 namespace {
 
@@ -95,3 +97,5 @@ RoundedDecimal RoundDecimalToExtended(Uint128 digits, bool truncated, int q)
     }
     return {significand, exponent + kExtendedBias, true};
 }
+
+} // namespace pairfield

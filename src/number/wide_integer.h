@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 
+namespace pairfield {
+
 // The unsigned integers wider than 64 bits that exact decimal conversions work with.
 __extension__ using Uint128 = unsigned __int128;
 
@@ -64,3 +66,5 @@ inline constexpr int CompareShifted(Uint128 a, int shift, Uint128 b)
     }
     return a > b ? 1 : a < b ? -1 : 0;
 }
+
+} // namespace pairfield

@@ -1,8 +1,8 @@
 // Both conversions against the C library's correctly rounded ones, on generated tables that
 // reach every path: the exact one for short texts, the 128-bit approximation over the whole
 // extended range, and the library itself for the values that lie too close to a tie.
-#include "command/decimal_digits_check.h"
-#include "command/text_to_number.h"
+#include "number/decimal_digits_check.h"
+#include "number/text_to_number.h"
 #include "platform/c_locale.h"
 #include "platform/errors.h"
 #include "test_support.h"
@@ -16,6 +16,8 @@
 #include <cstring>
 #include <random>
 #include <string>
+
+namespace pairfield {
 
 namespace {
 
@@ -213,3 +215,5 @@ TEST(EighteenDigitsAgainstTheLibrary, TiesAndPowersOfTen)
 }
 
 } // namespace
+
+} // namespace pairfield

@@ -1,7 +1,7 @@
-#include "command/text_to_number.h"
+#include "number/text_to_number.h"
 
-#include "command/decimal_to_extended.h"
-#include "command/extended_bits.h"
+#include "number/decimal_to_extended.h"
+#include "number/extended_bits.h"
 #include "platform/c_locale.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <emmintrin.h>
+
+namespace pairfield {
 
 namespace {
 
@@ -391,3 +393,5 @@ long double TextToNumber(std::string_view text)
         throw EConvertError(text);
     return number.negative ? -magnitude : magnitude;
 }
+
+} // namespace pairfield

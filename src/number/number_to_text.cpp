@@ -1,11 +1,13 @@
-#include "command/number_to_text.h"
+#include "number/number_to_text.h"
 
-#include "command/decimal_digits.h"
+#include "number/decimal_digits.h"
 #include "platform/regional_settings.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+
+namespace pairfield {
 
 namespace {
 
@@ -130,3 +132,5 @@ std::string NumberToText(long double value)
     NumberToText(value, text);
     return text;
 }
+
+} // namespace pairfield

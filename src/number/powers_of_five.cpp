@@ -1,6 +1,8 @@
-#include "command/powers_of_five.h"
+#include "number/powers_of_five.h"
 
 #include <array>
+
+namespace pairfield {
 
 namespace {
 
@@ -92,3 +94,5 @@ constexpr std::array<std::uint64_t, kBlockOfFive> kSmallPowersOfFive = [] {
 static_assert(kBlocksOfFive[1 - kLeastBlock].significand == static_cast<Uint128>(7450580596923828125ULL) * 5 << 62 &&
                   kBlocksOfFive[1 - kLeastBlock].exponent == 65,
               "5^28, a 66-bit number, is exact");
+
+} // namespace pairfield

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "command/wide_integer.h"
+#include "number/wide_integer.h"
 
 #include <array>
+
+namespace pairfield {
 
 // Powers of five for the decimal conversions, as 128-bit significands with the top bit set:
 // 5^q lies in [significand, significand + kPowerOfFiveError) * 2^(exponent - 127), so that
@@ -50,3 +52,5 @@ inline PowerOfFive PowerOfFiveFor(int q)
         shift == 0 ? product.high : (product.high << shift) | (product.low >> (64 - shift));
     return {significand, block.exponent + 64 - shift, exact};
 }
+
+} // namespace pairfield
