@@ -3,11 +3,11 @@
 // snprintf("%.15Lg") and the separator put in), the model against the same chain of
 // operations without the condition checks, and the whole command on the first worked
 // example. After the run a table gives each median with its ratio to the peer.
-#include "number/number_to_text.h"
 #include "command/recalculation_command.h"
-#include "number/text_to_number.h"
 #include "model/shielded_pair.h"
 #include "model/shielded_pair_chain.h"
+#include "number/number_to_text.h"
+#include "number/text_to_number.h"
 #include "platform/c_locale.h"
 #include "platform/checked_arithmetic.h"
 #include "platform/floating_point_modes.h"
@@ -22,9 +22,9 @@
 #include <cstring>
 #include <map>
 #include <new>
-#include <unistd.h>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace pairfield {
@@ -250,7 +250,8 @@ void RecalculationBenchmark(benchmark::State& state)
         command.Run(fields);
         benchmark::DoNotOptimize(fields.text[5].data());
     }
-    state.counters["allocations"] = static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+    state.counters["allocations"] = static_cast<double>(g_allocations - before) /
+                                    static_cast<double>(state.iterations());
     if (fields.text[5] != "80,5872942261445")
         state.SkipWithError("wrong result");
 }
@@ -295,7 +296,8 @@ public:
             // with the error, which the table shows once.
             if (run.error_occurred) {
                 const std::string name = run.run_name.function_name;
-                if (std::none_of(rows_.begin(), rows_.end(), [&](const Row& row) { return row.name == name && !row.error.empty(); }))
+                if (std::none_of(rows_.begin(), rows_.end(),
+                                 [&](const Row& row) { return row.name == name && !row.error.empty(); }))
                     rows_.push_back({name, 0, -1, -1, -1, run.error_message});
                 continue;
             }
@@ -319,8 +321,10 @@ public:
         const auto position = [](const Row& row) {
             return std::find(g_order.begin(), g_order.end(), row.name) - g_order.begin();
         };
-        std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) { return position(a) < position(b); });
-        std::printf("\n%-48s %10s %10s %7s %12s\n", "benchmark (medians)", "project ns", "peer ns", "ratio", "allocations");
+        std::stable_sort(rows_.begin(), rows_.end(),
+                         [&](const Row& a, const Row& b) { return position(a) < position(b); });
+        std::printf("\n%-48s %10s %10s %7s %12s\n", "benchmark (medians)", "project ns", "peer ns", "ratio",
+                    "allocations");
         struct Class {
             double worstRatio = 0;
             double fastest = 1e300;

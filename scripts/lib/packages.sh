@@ -9,11 +9,11 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev libx11-dev libxcb1-dev fonts-liberat
 # What running it on a Wayland desktop adds: Qt's native Wayland support. An X11 session needs
 # nothing more.
 WAYLAND_PACKAGES=(qt6-wayland)
-# What the tests and benchmarks add: the test frameworks; an X server with a window manager and
+# What the tests and benchmarks add: the layout checker and the test frameworks; an X server with a window manager and
 # the tools that drive the real program end to end; a session bus and the accessibility bus on
 # it, as a screen reader's desktop has them; and what makes the Debian package and checks it as
 # a distribution and a software centre would.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth openbox x11-utils xdotool xclip
+TEST_PACKAGES=(clang-format libgtest-dev libbenchmark-dev xvfb xauth openbox x11-utils xdotool xclip
                dbus-daemon at-spi2-core
                desktop-file-utils dpkg-dev file lintian appstream appstream-compose)
 # What the fuzzing build adds: clang with libFuzzer and the sanitizers' runtime.

@@ -56,7 +56,8 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QW
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+    icon->setPixmap(style()
+                        ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
                         .pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
     layout->addWidget(icon, 0, 0, Qt::AlignTop);
 
@@ -70,10 +71,10 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QW
     const QMargins margins = layout->contentsMargins();
     const int textWidth = std::min(area.width() - kFrameWidth - margins.left() - margins.right() - iconSize - kSpacing,
                                    QFontMetrics(font()).averageCharWidth() * kLongestLine);
-    const int textHeight = area.height() - kFrameHeight - margins.top() - margins.bottom() -
-                           kSpacing - buttons->sizeHint().height();
-    auto* view = new BoundedTextView(text, std::max(1, textWidth),
-                                     textHeight / QFontMetrics(font()).lineSpacing(), this);
+    const int textHeight = area.height() - kFrameHeight - margins.top() - margins.bottom() - kSpacing -
+                           buttons->sizeHint().height();
+    auto* view = new BoundedTextView(text, std::max(1, textWidth), textHeight / QFontMetrics(font()).lineSpacing(),
+                                     this);
     view->setObjectName(QStringLiteral("text"));
     view->setAccessibleName(text);
     layout->addWidget(view, 0, 1, Qt::AlignTop);

@@ -8,9 +8,9 @@
 
 #include <QApplication>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
 #include <cstring>
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -98,7 +98,8 @@ void EndAtLastChance(std::exception_ptr error, const void* address) noexcept
     Dl_info info;
     if (address && dladdr(address, &info) && info.dli_fname) {
         module = BaseName(info.dli_fname);
-        offset = static_cast<unsigned long long>(static_cast<const char*>(address) - static_cast<const char*>(info.dli_fbase));
+        offset = static_cast<unsigned long long>(static_cast<const char*>(address) -
+                                                 static_cast<const char*>(info.dli_fbase));
     }
     if (module.empty())
         module = program_invocation_short_name;

@@ -21,7 +21,8 @@ LocaleSeparatorSource g_source = SystemLocaleSeparator;
 void ReadRegionalSettings()
 {
     const std::optional<std::string> separator = g_source();
-    SetDecimalSeparator(DecimalSeparatorFromLocale(separator ? std::optional<std::string_view>(*separator) : std::nullopt));
+    SetDecimalSeparator(
+        DecimalSeparatorFromLocale(separator ? std::optional<std::string_view>(*separator) : std::nullopt));
 }
 
 void SetLocaleSeparatorSource(LocaleSeparatorSource source)

@@ -52,9 +52,7 @@ TApplication::~TApplication()
     SetLastChanceCanShowBox(false);
 }
 
-void TApplication::Initialize()
-{
-}
+void TApplication::Initialize() {}
 
 void TApplication::CreateForm(TForm1*& form)
 {

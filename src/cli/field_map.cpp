@@ -96,13 +96,16 @@ void DrawContour(QPainter& painter, const Grid& grid, double level)
     const auto at = [](int row, int column) { return static_cast<std::size_t>(row) * kPlot + column; };
     for (int row = 0; row + 1 < kPlot; ++row) {
         for (int column = 0; column + 1 < kPlot; ++column) {
-            const std::size_t k[4] = {at(row, column), at(row, column + 1), at(row + 1, column + 1), at(row + 1, column)};
+            const std::size_t k[4] = {at(row, column), at(row, column + 1), at(row + 1, column + 1),
+                                      at(row + 1, column)};
             if (grid.field[k[0]] < 0 || grid.field[k[1]] < 0 || grid.field[k[2]] < 0 || grid.field[k[3]] < 0)
                 continue;
             const double corners[4] = {grid.potential[k[0]], grid.potential[k[1]], grid.potential[k[2]],
                                        grid.potential[k[3]]};
-            const QPointF point[4] = {{column + 0.5, row + 0.5}, {column + 1.5, row + 0.5},
-                                      {column + 1.5, row + 1.5}, {column + 0.5, row + 1.5}};
+            const QPointF point[4] = {{column + 0.5, row + 0.5},
+                                      {column + 1.5, row + 0.5},
+                                      {column + 1.5, row + 1.5},
+                                      {column + 0.5, row + 1.5}};
             QPointF crossings[4];
             int count = 0;
             for (int edge = 0; edge < 4; ++edge) {
@@ -245,7 +248,8 @@ QImage DrawFieldMap(const InputTexts& texts, const WindowResult& window, const E
     const SurfacePoint& strongest = exact.ConductorMaximum();
     const SurfacePoint& wall = exact.SheathMaximum();
     const QString perMm = " V/mm";
-    const QString atOne = QString::fromStdString(Significant(exact.ConductorField(Conductor::Positive, 0) / 1000, 4, "."));
+    const QString atOne = QString::fromStdString(
+        Significant(exact.ConductorField(Conductor::Positive, 0) / 1000, 4, "."));
     const QString top = QString::fromStdString(Significant(strongest.field / 1000, 4, "."));
     if (MaximumIsOffPointOne(exact)) {
         const QPointF at = toPixel(strongest.x, strongest.y);
@@ -276,8 +280,8 @@ QImage DrawFieldMap(const InputTexts& texts, const WindowResult& window, const E
                               " V/mm; the window's model " + window.fieldText + " V/mm (" +
                               PercentError(window.model.FieldStrength, exactAtOne, ".") + ").";
     const std::string second = "Strongest on the conductors: " + Significant(strongest.field / 1000, 6, ".") +
-                               " V/mm, " + Degrees(strongest.angle, ".") + "° from point 1;  on the sheath: " +
-                               Significant(wall.field / 1000, 6, ".") + " V/mm.";
+                               " V/mm, " + Degrees(strongest.angle, ".") +
+                               "° from point 1;  on the sheath: " + Significant(wall.field / 1000, 6, ".") + " V/mm.";
     painter.drawText(QRect(kLeft, kTop + kPlot + 62, kWidth - 2 * kLeft, 22), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromStdString(first));
     painter.drawText(QRect(kLeft, kTop + kPlot + 86, kWidth - 2 * kLeft, 22), Qt::AlignLeft | Qt::AlignVCenter,

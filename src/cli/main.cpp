@@ -87,18 +87,11 @@ int Report(const std::string& message, int code)
 int Perform(const CommandLine& line)
 {
     switch (line.action) {
-    case Action::Help:
-        std::cout << UsageText();
-        return kDone;
-    case Action::Version:
-        std::cout << "pairfield-solve " PAIRFIELD_VERSION "\n";
-        return kDone;
-    case Action::Table:
-        return Table(line);
-    case Action::Csv:
-        return Csv(line);
-    case Action::Map:
-        return Map(line);
+    case Action::Help: std::cout << UsageText(); return kDone;
+    case Action::Version: std::cout << "pairfield-solve " PAIRFIELD_VERSION "\n"; return kDone;
+    case Action::Table: return Table(line);
+    case Action::Csv: return Csv(line);
+    case Action::Map: return Map(line);
     }
     return kBadUsage;
 }

@@ -46,8 +46,8 @@ std::string PercentError(double model, double exact, const std::string& separato
 std::string Degrees(double radian, const std::string& separator)
 {
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, radian * 180 / std::numbers::pi,
-                                   std::chars_format::fixed, 2).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, radian * 180 / std::numbers::pi, std::chars_format::fixed, 2).ptr;
     std::string text(buffer, end);
     while (text.back() == '0')
         text.pop_back();
@@ -99,8 +99,8 @@ std::string FormatExactPart(const WindowResult& window, const ExactShieldedPair&
     out << "Exact maximum on the conductors: " << VoltsPerMillimetre(conductor.field, s) << " V/mm, "
         << Degrees(conductor.angle, s) << "° from point 1 (x = " << Millimetres(conductor.x, s)
         << " mm, y = " << Millimetres(conductor.y, s) << " mm)\n";
-    out << "Exact maximum on the sheath:     " << VoltsPerMillimetre(sheath.field, s) << " V/mm (x = "
-        << Millimetres(sheath.x, s) << " mm, y = " << Millimetres(sheath.y, s) << " mm)\n";
+    out << "Exact maximum on the sheath:     " << VoltsPerMillimetre(sheath.field, s)
+        << " V/mm (x = " << Millimetres(sheath.x, s) << " mm, y = " << Millimetres(sheath.y, s) << " mm)\n";
     if (MaximumIsOffPointOne(exact)) {
         out << "The most stressed point is NOT point 1: the field is strongest " << Degrees(conductor.angle, s)
             << "° from it" << (conductor.angle == std::numbers::pi ? " (the side facing the sheath)" : "") << ", "

@@ -9,6 +9,7 @@ namespace {
 
 // Viridis, the perceptually uniform colour map of Smith, van der Walt and Firing (2015),
 // as published with its definition: 256 colours, red, green and blue from 0 to 1.
+// clang-format off
 constexpr float kViridis[256][3] = {
     {0.267004, 0.004874, 0.329415},
     {0.268510, 0.009605, 0.335427},
@@ -267,6 +268,7 @@ constexpr float kViridis[256][3] = {
     {0.983868, 0.904867, 0.136897},
     {0.993248, 0.906157, 0.143936},
 };
+// clang-format on
 
 } // namespace
 

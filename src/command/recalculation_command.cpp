@@ -1,8 +1,8 @@
 #include "command/recalculation_command.h"
 
+#include "model/shielded_pair.h"
 #include "number/number_to_text.h"
 #include "number/text_to_number.h"
-#include "model/shielded_pair.h"
 #include "platform/checked_arithmetic.h"
 
 namespace pairfield {

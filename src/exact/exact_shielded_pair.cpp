@@ -178,9 +178,8 @@ void ExactShieldedPair::Adopt(Fit fit)
     const double fieldScale = std::abs(potentialScale_) / geometry_.radius;
     for (double& value : fit.surfaceField)
         value *= fieldScale;
-    const AngleMaximum conductor = RefineMaximum(fit.surfaceField, 0.0, kPi, [this](double angle) {
-        return ConductorField(Conductor::Positive, angle);
-    });
+    const AngleMaximum conductor = RefineMaximum(
+        fit.surfaceField, 0.0, kPi, [this](double angle) { return ConductorField(Conductor::Positive, angle); });
     const Complex onConductor = Direction(conductor.angle);
     conductorMaximum_ = {conductor.angle, -geometry_.halfSpacing + geometry_.radius * onConductor.real(),
                          geometry_.radius * onConductor.imag(), conductor.value};

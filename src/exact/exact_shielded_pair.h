@@ -42,7 +42,7 @@ public:
 
     const PairGeometry& Geometry() const { return geometry_; }
 
-    double Capacitance() const { return capacitance_; } // C = Q / U, F/m
+    double Capacitance() const { return capacitance_; }                // C = Q / U, F/m
     double Charge() const { return capacitance_ * geometry_.voltage; } // Q of the positive conductor, C/m
 
     // Anywhere in the plane: inside a conductor its potential and no field, beyond the sheath 0.

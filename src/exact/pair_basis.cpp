@@ -33,8 +33,8 @@ inline Complex Inverse(Complex a)
 template <bool WithPotential>
 void LineCharge(double offset, double d, double sheath2, Complex zeta, double& potential, Complex& derivative)
 {
-    const Complex a = zeta - offset;                                          // z - x
-    const Complex b = zeta - (2 * d - offset);                                // z + x
+    const Complex a = zeta - offset;                                           // z - x
+    const Complex b = zeta - (2 * d - offset);                                 // z + x
     const Complex c = (sheath2 - d * d) + d * (zeta + offset) - offset * zeta; // R^2 - x z
     const Complex e = (sheath2 + d * d) - d * (zeta + offset) + offset * zeta; // R^2 + x z
     // One logarithm of two ratios of like magnitudes, which can neither overflow nor vanish.
@@ -93,8 +93,8 @@ void PairBasis::Visit(Complex zeta, Sink&& sink) const
     const Complex v4 = Inverse(d_ * zeta - (sheath2_ + d_ * d_)); // 1 / (d z - R^2)
     const Complex u3 = Mul(z, v3);
     const Complex u4 = Mul(z, v4);
-    const Complex w3 = sheath2_ * Mul(v3, v3);  // d u3 / dz
-    const Complex w4 = -sheath2_ * Mul(v4, v4); // d u4 / dz
+    const Complex w3 = sheath2_ * Mul(v3, v3);    // d u3 / dz
+    const Complex w4 = -sheath2_ * Mul(v4, v4);   // d u4 / dz
     Complex p1 = u1, p2 = u2, q3 = 1.0, q4 = 1.0; // u1^k, u2^k, u3^(k-1), u4^(k-1)
     for (std::size_t k = 1; k <= multipoles_; ++k) {
         const Complex p3 = Mul(q3, u3);
@@ -131,7 +131,8 @@ void PairBasis::Sum(Complex zeta, const double* coefficients, double& potential,
 Complex PairBasis::SumDerivative(Complex zeta, const double* coefficients) const
 {
     Complex derivative = 0.0;
-    Visit<false>(zeta, [&](std::size_t k, double, Complex g) { derivative += (k == 0 ? 1.0 : coefficients[k - 1]) * g; });
+    Visit<false>(zeta,
+                 [&](std::size_t k, double, Complex g) { derivative += (k == 0 ? 1.0 : coefficients[k - 1]) * g; });
     return derivative;
 }
 

@@ -30,7 +30,6 @@ public:
     double HalfSpacing() const { return d_; }
     double SheathRadius() const { return std::sqrt(sheath2_); }
 
-
     // Points are given as zeta = z + d, their offset from the positive conductor's centre, so
     // that its surface is exactly the unit circle however far it lies from the origin.
     // The value of each function (potential) and its complex derivative (dF/dz, whose

@@ -14,8 +14,8 @@ namespace pairfield {
 
 namespace {
 
-constexpr std::uint64_t kLowest = 100000000000000000ULL;  // 10^17
-constexpr std::uint64_t kLimit = 1000000000000000000ULL;  // 10^18
+constexpr std::uint64_t kLowest = 100000000000000000ULL; // 10^17
+constexpr std::uint64_t kLimit = 1000000000000000000ULL; // 10^18
 
 // floor(log10 2^e), exact for |e| up to 16600 and more.
 int FloorLog10OfPowerOfTwo(int e)
@@ -55,8 +55,12 @@ Scaled Scale(NormalisedExtended value, int k)
     // product.high carries the product's top 128 bits, worth 2^(64 + exponent + k + e5 - 127)
     // each; the integer part starts fractionBits above its lowest bit.
     const int fractionBits = -(64 + value.exponent + k + power.exponent - 127);
-    return {Low(product.high >> fractionBits), product.high & ((Uint128{1} << fractionBits) - 1), product.low,
-            fractionBits, power.exact ? 0 : Uint128{kPowerOfFiveError + 1}, k};
+    return {Low(product.high >> fractionBits),
+            product.high & ((Uint128{1} << fractionBits) - 1),
+            product.low,
+            fractionBits,
+            power.exact ? 0 : Uint128{kPowerOfFiveError + 1},
+            k};
 }
 
 // Whether value * 10^k, k from -27 to -1, lies above integer + 1/2, a tie going to the even

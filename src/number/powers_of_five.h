@@ -24,7 +24,7 @@ struct PowerOfFive {
 // 5^q = 5^(28 i) * 5^j with 0 <= j < 28: 5^27 < 2^64 is exact in one word, and the blocks
 // 5^(28 i), for i from kLeastBlockOfFive on, come from a table worked out at compile time.
 inline constexpr int kBlockOfFive = 28;
-inline constexpr int kLeastBlockOfFive = -180; // 28 * -180 = kLeastPowerOfFive
+inline constexpr int kLeastBlockOfFive = -180;   // 28 * -180 = kLeastPowerOfFive
 inline constexpr int kGreatestBlockOfFive = 177; // 28 * 177 + 27 = kGreatestPowerOfFive
 
 struct BlockOfFive {
@@ -48,8 +48,7 @@ inline PowerOfFive PowerOfFiveFor(int q)
     // the renormalisation to at most 4, and the truncation adds 1.
     const Uint192 product = MultiplyWide(kSmallPowersOfFive[static_cast<std::size_t>(j)], block.significand);
     const int shift = std::countl_zero(High(product.high)); // the top bit moves up by 64 - shift
-    const Uint128 significand =
-        shift == 0 ? product.high : (product.high << shift) | (product.low >> (64 - shift));
+    const Uint128 significand = shift == 0 ? product.high : (product.high << shift) | (product.low >> (64 - shift));
     return {significand, block.exponent + 64 - shift, exact};
 }
 

@@ -20,7 +20,7 @@ namespace pairfield {
 namespace {
 
 // The significant digits kept exactly: in all, and in one word while they are read.
-constexpr long long kKept = 38;     // 10^38 < 2^128
+constexpr long long kKept = 38;       // 10^38 < 2^128
 constexpr long long kKeptNarrow = 19; // 10^19 < 2^64
 
 template <class Value, int kCount>
@@ -98,8 +98,9 @@ struct Significand {
         }
         // The trailing zeros are shifted out and held back like any others.
         const int trailingZeros = __builtin_clzll(NonzeroBytes(block)) / 8;
-        const std::uint64_t shifted =
-            trailingZeros == 0 ? block : (block << (8 * trailingZeros)) | (kEightZeros >> (64 - 8 * trailingZeros));
+        const std::uint64_t shifted = trailingZeros == 0
+                                          ? block
+                                          : (block << (8 * trailingZeros)) | (kEightZeros >> (64 - 8 * trailingZeros));
         const long long next = significant + 8 - trailingZeros; // the last nonzero digit
         digits = digits * kPowersOfTen128.value[next - taken] + EightDigitsValue(shifted);
         taken = next;

@@ -176,7 +176,8 @@ void FieldEdit::paintEvent(QPaintEvent* event)
         if (isReadOnly() && hasFocus()) {
             QPainter painter(this);
             const QRect caret = cursorRect();
-            painter.fillRect(QRect(caret.center().x(), caret.top(), 1, caret.height()), palette().color(QPalette::Text));
+            painter.fillRect(QRect(caret.center().x(), caret.top(), 1, caret.height()),
+                             palette().color(QPalette::Text));
         }
     });
 }

@@ -16,9 +16,7 @@ constexpr int kCaptionRoom = 2; // on either side of the caption's text
 
 } // namespace
 
-FieldGroupBox::FieldGroupBox(QWidget* parent) : QGroupBox(parent)
-{
-}
+FieldGroupBox::FieldGroupBox(QWidget* parent) : QGroupBox(parent) {}
 
 QRect FieldGroupBox::CaptionRect() const
 {

@@ -12,7 +12,7 @@ class TForm1;
 struct ControlRow {
     const char* name;
     QWidget* (*create)(TForm1& form, QWidget* parent); // makes the control and sets its member
-    const char* parent;                                 // a group box's name, or nullptr for the window
+    const char* parent;                                // a group box's name, or nullptr for the window
     int left, top, width, height;
     const char* caption;
     int tabOrder;      // among the controls of the same parent; -1 for the labels

@@ -65,16 +65,16 @@ bool ManagerSupportsRequest(xcb_connection_t* connection, xcb_window_t root, xcb
     const std::vector<std::uint32_t> manager = Property(connection, root, check, XCB_ATOM_WINDOW, 1);
     if (manager.empty() || Property(connection, manager[0], check, XCB_ATOM_WINDOW, 1) != manager)
         return false;
-    const std::vector<std::uint32_t> supported =
-        Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    const std::vector<std::uint32_t> supported = Property(connection, root, Atom(connection, "_NET_SUPPORTED"),
+                                                          XCB_ATOM_ATOM, 4096);
     return std::find(supported.begin(), supported.end(), request) != supported.end();
 }
 
 // _NET_FRAME_EXTENTS holds left, right, top and bottom in the screen's pixels.
 std::optional<QMargins> FrameExtents(xcb_connection_t* connection, const QWidget& window)
 {
-    const std::vector<std::uint32_t> extents =
-        Property(connection, xcb_window_t(window.winId()), FrameExtentsAtom(connection), XCB_ATOM_CARDINAL, 4);
+    const std::vector<std::uint32_t> extents = Property(connection, xcb_window_t(window.winId()),
+                                                        FrameExtentsAtom(connection), XCB_ATOM_CARDINAL, 4);
     if (extents.size() != 4)
         return std::nullopt;
     const qreal ratio = window.devicePixelRatioF();

@@ -97,8 +97,7 @@ private slots:
     void applicationIconHoldsMainIconAndTheLargerRenderings()
     {
         const QIcon icon = ApplicationIcon();
-        QCOMPARE(icon.availableSizes(),
-                 (QList<QSize>{{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
         auto premultiplied = [](const QImage& image) {
             return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         };

@@ -78,7 +78,8 @@ bool HasCriticalIcon(const ErrorMessageBox& box)
 {
     const auto* icon = box.findChild<QLabel*>("icon");
     const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    const QPixmap critical = box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
+    const QPixmap critical = box.style()
+                                 ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
                                  .pixmap(QSize(size, size), box.devicePixelRatioF());
     return icon != nullptr && icon->pixmap().toImage() == critical.toImage();
 }
@@ -237,14 +238,22 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("mixed case") << "/opt/Programs/VavevArude.exe" << "Vavevarude";
-        QTest::newRow("upper case") << "/media/TOOLS/FIELD.EXE" << "Field";
-        QTest::newRow("first kept lower") << "/home/work/fieldCalc.exe" << "fieldcalc";
-        QTest::newRow("first dot cuts") << "/home/work/field.calc.old.exe" << "field";
-        QTest::newRow("Cyrillic") << "/home/work/ПОЛЕ.EXE" << "Поле";
-        QTest::newRow("no extension") << "/home/work/FIELDCALC" << "Fieldcalc";
-        QTest::newRow("dots in the directory") << "/home/v1.0/FIELD" << "Field";
-        QTest::newRow("no directory") << "PAIRFIELD" << "Pairfield";
+        QTest::newRow("mixed case") << "/opt/Programs/VavevArude.exe"
+                                    << "Vavevarude";
+        QTest::newRow("upper case") << "/media/TOOLS/FIELD.EXE"
+                                    << "Field";
+        QTest::newRow("first kept lower") << "/home/work/fieldCalc.exe"
+                                          << "fieldcalc";
+        QTest::newRow("first dot cuts") << "/home/work/field.calc.old.exe"
+                                        << "field";
+        QTest::newRow("Cyrillic") << "/home/work/ПОЛЕ.EXE"
+                                  << "Поле";
+        QTest::newRow("no extension") << "/home/work/FIELDCALC"
+                                      << "Fieldcalc";
+        QTest::newRow("dots in the directory") << "/home/v1.0/FIELD"
+                                               << "Field";
+        QTest::newRow("no directory") << "PAIRFIELD"
+                                      << "Pairfield";
     }
 
     void title()
@@ -258,17 +267,28 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("parenthesis") << "(x)" << "(x)";
-        QTest::newRow("apostrophe") << "'1,2'" << "'1,2'";
-        QTest::newRow("Cyrillic letter") << "Ошибка" << "Ошибка.";
-        QTest::newRow("digit") << "code 42" << "code 42.";
-        QTest::newRow("slash, code 47") << "a/" << "a/.";
-        QTest::newRow("comma") << "a," << "a,";
-        QTest::newRow("blank") << "a " << "a ";
-        QTest::newRow("tab") << "a\t" << "a\t";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Floating point overflow"
+                                << "Floating point overflow.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("parenthesis") << "(x)"
+                                     << "(x)";
+        QTest::newRow("apostrophe") << "'1,2'"
+                                    << "'1,2'";
+        QTest::newRow("Cyrillic letter") << "Ошибка"
+                                         << "Ошибка.";
+        QTest::newRow("digit") << "code 42"
+                               << "code 42.";
+        QTest::newRow("slash, code 47") << "a/"
+                                        << "a/.";
+        QTest::newRow("comma") << "a,"
+                               << "a,";
+        QTest::newRow("blank") << "a "
+                               << "a ";
+        QTest::newRow("tab") << "a\t"
+                             << "a\t";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void fullStop()
@@ -395,7 +415,8 @@ private slots:
             }
             // Within the screen, the button in view.
             const QRect area = box->screen()->availableGeometry();
-            QVERIFY2(area.contains(box->frameGeometry()), qPrintable(QString("%1x%2").arg(box->width()).arg(box->height())));
+            QVERIFY2(area.contains(box->frameGeometry()),
+                     qPrintable(QString("%1x%2").arg(box->width()).arg(box->height())));
             QVERIFY(view->geometry().right() < box->width() && view->geometry().bottom() < box->height());
             auto* ok = box->findChild<QPushButton*>();
             QVERIFY(ok->isVisible());
@@ -458,7 +479,8 @@ private slots:
                 QVERIFY(view.IsCut());
                 const QString shown = view.ShownText();
                 for (qsizetype i = 0; i < shown.size(); ++i) {
-                    const bool whole = shown[i].isHighSurrogate()  ? i + 1 < shown.size() && shown[i + 1].isLowSurrogate()
+                    const bool whole = shown[i].isHighSurrogate()
+                                           ? i + 1 < shown.size() && shown[i + 1].isLowSurrogate()
                                        : shown[i].isLowSurrogate() ? i > 0 && shown[i - 1].isHighSurrogate()
                                                                    : true;
                     QVERIFY2(whole, qPrintable(QString("%1 wide, %2 lines: unit %3").arg(width).arg(lines).arg(i)));
@@ -470,7 +492,8 @@ private slots:
     // text is copied with them.
     void lastChanceBox()
     {
-        const QString text = QString::fromStdString(LastChanceText("EOutOfResources", "pairfield", 0x1A2B, "<b>No</b>"));
+        const QString text = QString::fromStdString(
+            LastChanceText("EOutOfResources", "pairfield", 0x1A2B, "<b>No</b>"));
         ErrorMessageBox box("Application Error", text, nullptr);
         QCOMPARE(box.windowTitle(), QString("Application Error"));
         QCOMPARE(box.parentWidget(), nullptr);
@@ -479,7 +502,8 @@ private slots:
         QCOMPARE(box.findChildren<QAbstractButton*>().size(), 1);
         QCOMPARE(box.findChild<BoundedTextView*>()->ShownText(),
                  QString("Exception EOutOfResources in module pairfield at 00001A2B.\n<b>No</b>."));
-        QCOMPARE(CopiedBy(box, Qt::Key_C), QString("Exception EOutOfResources in module pairfield at 00001A2B.\r\n<b>No</b>.\r\n"));
+        QCOMPARE(CopiedBy(box, Qt::Key_C),
+                 QString("Exception EOutOfResources in module pairfield at 00001A2B.\r\n<b>No</b>.\r\n"));
     }
 
     // The first signal ends the application through the event loop (tests/e2e); a second one
@@ -491,7 +515,7 @@ private slots:
         const pid_t pid = fork();
         QVERIFY(pid >= 0);
         if (pid == 0) {
-            alarm(20); // however the test goes, the child does not spin on
+            alarm(20);                     // however the test goes, the child does not spin on
             TerminationSignals::Install(); // a pipe of its own, which nothing reads
             const char byte = 0;
             [[maybe_unused]] const ssize_t written = write(ready[1], &byte, 1);

@@ -36,13 +36,13 @@ Batch RunBatch(const std::string& input)
 TEST(CsvBatch, SolvesGoodRowsAndReportsBadOnesInPlace)
 {
     const Batch batch = RunBatch(std::string("\xEF\xBB\xBF") + kHeader + "\r\n" +
-                            "1.2,3,5,100,2.3\r\n"
-                            "\r\n"                       // a blank line is no row
-                            "\"1,2\",3,5,100,2.3\n"      // the window's message, quoted as CSV
-                            "1,4,2.6,1000,1\n"           // the tight sheath: strongest facing it
-                            "1.2,3,5,100,-2.3\n"         // the model copes, the exact solution refuses
-                            "1.2,3\n"
-                            "3,3,5,100,2.3");
+                                 "1.2,3,5,100,2.3\r\n"
+                                 "\r\n"                  // a blank line is no row
+                                 "\"1,2\",3,5,100,2.3\n" // the window's message, quoted as CSV
+                                 "1,4,2.6,1000,1\n"      // the tight sheath: strongest facing it
+                                 "1.2,3,5,100,-2.3\n"    // the model copes, the exact solution refuses
+                                 "1.2,3\n"
+                                 "3,3,5,100,2.3");
     EXPECT_FALSE(batch.allSolved);
     ASSERT_EQ(batch.rows.size(), 7u);
     EXPECT_EQ(batch.rows[0].size(), 13u);

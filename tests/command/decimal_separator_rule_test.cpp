@@ -14,13 +14,15 @@ TEST(DecimalSeparatorRule, OneCharacterOrElseThePoint)
     } cases[] = {
         {",", ","},
         {".", "."},
-        {"\xD9\xAB", "\xD9\xAB"},     // U+066B, the Arabic decimal separator
-        {"\xC2\xB7", "\xC2\xB7"},     // U+00B7, the middle dot
-        {std::nullopt, "."},          // the locale could not supply it
+        {"\xD9\xAB", "\xD9\xAB"}, // U+066B, the Arabic decimal separator
+        {"\xC2\xB7", "\xC2\xB7"}, // U+00B7, the middle dot
+        {std::nullopt, "."},      // the locale could not supply it
         {"", "."},
         {",,", "."},
-        {"\xD9", "."},                // a truncated sequence
-        {"\xD9\xAB" ",", "."},
+        {"\xD9", "."}, // a truncated sequence
+        {"\xD9\xAB"
+         ",",
+         "."},
         {"\x80", "."},
     };
     for (const auto& c : cases)

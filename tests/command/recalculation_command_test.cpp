@@ -30,7 +30,10 @@ protected:
         fields.reads.clear();
     }
 
-    std::array<std::string, 3> Results() { return {fields.text[FieldId::Edit12], fields.text[FieldId::Edit17], fields.text[FieldId::Edit10]}; }
+    std::array<std::string, 3> Results()
+    {
+        return {fields.text[FieldId::Edit12], fields.text[FieldId::Edit17], fields.text[FieldId::Edit10]};
+    }
 
     // Runs the command and gives the message of the error it raised, if any.
     std::string RunExpectingFailure(const std::type_info& expected)
@@ -59,7 +62,9 @@ TEST_F(RecalculationTest, WorkedExamplesWithEitherSeparator)
         {{"1,2", "3", "5", "100", "2,3"}, {0.0006, 0.0015, 0.005, 100, 2.3}, {"80,5872942261445", "-0,9", "0"}},
         {{"1", "4", "10", "1000", "1"}, {0.0005, 0.002, 0.01, 1000, 1}, {"627,487844921933", "-1,5", "0"}},
         {{"0,9", "2", "3,5", "500", "2,2"}, {0.00045, 0.001, 0.0035, 500, 2.2}, {"620,983889479736", "-0,55", "0"}},
-        {{"2,999999", "3", "5", "100", "2,3"}, {0.0014999995, 0.0015, 0.005, 100, 2.3}, {"100000007,120384", "-4,99999999953663E-7", "0"}},
+        {{"2,999999", "3", "5", "100", "2,3"},
+         {0.0014999995, 0.0015, 0.005, 100, 2.3},
+         {"100000007,120384", "-4,99999999953663E-7", "0"}},
     };
     for (const std::string separator : {",", "."}) {
         const ScopedDecimalSeparator scoped(separator);
@@ -81,7 +86,9 @@ TEST_F(RecalculationTest, WorkedExamplesWithEitherSeparator)
             EXPECT_EQ(Bits(command.Input().SheathRadius), Bits(example.stored.SheathRadius));
             EXPECT_EQ(Bits(command.Input().Voltage), Bits(example.stored.Voltage));
             EXPECT_EQ(Bits(command.Input().RelPermittivity), Bits(example.stored.RelPermittivity));
-            EXPECT_EQ(Results(), (std::array<std::string, 3>{localised(example.results[0]), localised(example.results[1]), localised(example.results[2])}));
+            EXPECT_EQ(Results(),
+                      (std::array<std::string, 3>{localised(example.results[0]), localised(example.results[1]),
+                                                  localised(example.results[2])}));
         }
     }
 }

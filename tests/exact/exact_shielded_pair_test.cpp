@@ -27,10 +27,10 @@ double Relative(double value, double reference)
 
 // Gaps of 1 % of the radius, to each side and to both: the geometries that need the most terms.
 const PairGeometry kTightGeometries[] = {
-    {1e-3, 1.01e-3, 100e-3, 100, 2.3},   // conductors nearly touching, sheath far
-    {1e-3, 3e-3, 4.01e-3, 100, 2.3},     // a conductor nearly touching the sheath
-    {1e-3, 1.01e-3, 2.02e-3, 100, 2.3},  // both at once
-    {0.6e-3, 1.5e-3, 5e-3, 100, 2.3},    // the first worked example
+    {1e-3, 1.01e-3, 100e-3, 100, 2.3},  // conductors nearly touching, sheath far
+    {1e-3, 3e-3, 4.01e-3, 100, 2.3},    // a conductor nearly touching the sheath
+    {1e-3, 1.01e-3, 2.02e-3, 100, 2.3}, // both at once
+    {0.6e-3, 1.5e-3, 5e-3, 100, 2.3},   // the first worked example
 };
 
 // Far from the sheath the pair is two parallel cylinders in free space, solved in closed
@@ -132,7 +132,8 @@ TEST(ExactShieldedPair, FieldHasThePairsSymmetry)
     EXPECT_NEAR(exact.Potential(0, 0), 0.0, 1e-13 * 100);
     for (int k = 0; k <= 12; ++k) {
         const double angle = kPi * k / 12;
-        EXPECT_LT(Relative(exact.ConductorField(Conductor::Negative, angle), exact.ConductorField(Conductor::Positive, angle)),
+        EXPECT_LT(Relative(exact.ConductorField(Conductor::Negative, angle),
+                           exact.ConductorField(Conductor::Positive, angle)),
                   1e-12);
     }
 }
@@ -150,11 +151,14 @@ TEST(ExactShieldedPair, BoundaryResidualAndChargeAreExact)
             const double c = std::cos(angle), s = std::sin(angle);
             // A hair inside the insulation, where the series is evaluated.
             const double inward = 1 + 1e-14;
-            EXPECT_NEAR(exact.Potential(-g.halfSpacing + inward * g.radius * c, inward * g.radius * s), U / 2, 1e-10 * U);
-            EXPECT_NEAR(exact.Potential(g.halfSpacing + inward * g.radius * c, inward * g.radius * s), -U / 2, 1e-10 * U);
+            EXPECT_NEAR(exact.Potential(-g.halfSpacing + inward * g.radius * c, inward * g.radius * s), U / 2,
+                        1e-10 * U);
+            EXPECT_NEAR(exact.Potential(g.halfSpacing + inward * g.radius * c, inward * g.radius * s), -U / 2,
+                        1e-10 * U);
             EXPECT_NEAR(exact.Potential(g.sheathRadius * c / inward, g.sheathRadius * s / inward), 0, 1e-10 * U);
             const FieldVector onConductor = exact.Field(-g.halfSpacing + inward * g.radius * c, inward * g.radius * s);
-            EXPECT_LT(std::abs(-onConductor.x * s + onConductor.y * c), 1e-9 * std::hypot(onConductor.x, onConductor.y));
+            EXPECT_LT(std::abs(-onConductor.x * s + onConductor.y * c),
+                      1e-9 * std::hypot(onConductor.x, onConductor.y));
             const FieldVector onSheath = exact.Field(g.sheathRadius * c / inward, g.sheathRadius * s / inward);
             EXPECT_LT(std::abs(-onSheath.x * s + onSheath.y * c), 1e-9 * exact.SheathMaximum().field);
         }
@@ -243,19 +247,20 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     ExactShieldedPair, RefusedGeometryTest,
-    ::testing::Values(RefusedGeometry{"touching", {1.5e-3, 1.5e-3, 5e-3, 100, 2.3}, "touch or overlap"},
-                      RefusedGeometry{"overlapping", {2e-3, 1.5e-3, 5e-3, 100, 2.3}, "touch or overlap"},
-                      RefusedGeometry{"touching the sheath", {0.6e-3, 1.5e-3, 2.1e-3, 100, 2.3}, "touches or crosses"},
-                      RefusedGeometry{"crossing the sheath", {0.6e-3, 1.5e-3, 2e-3, 100, 2.3}, "touches or crosses"},
-                      RefusedGeometry{"sheath inside the gap", {0.6e-3, 5e-3, 2e-3, 100, 2.3}, "touches or crosses"},
-                      RefusedGeometry{"zero radius", {0, 1.5e-3, 5e-3, 100, 2.3}, "diameter must be positive"},
-                      RefusedGeometry{"negative radius", {-0.6e-3, 1.5e-3, 5e-3, 100, 2.3}, "diameter must be positive"},
-                      RefusedGeometry{"negative sheath", {0.6e-3, 1.5e-3, -5e-3, 100, 2.3}, "touches or crosses"},
-                      RefusedGeometry{"zero permittivity", {0.6e-3, 1.5e-3, 5e-3, 100, 0}, "permittivity must be positive"},
-                      RefusedGeometry{"negative permittivity", {0.6e-3, 1.5e-3, 5e-3, 100, -2.3}, "permittivity must be positive"},
-                      RefusedGeometry{"not a number", {0.6e-3, kNaN, 5e-3, 100, 2.3}, "finite"},
-                      RefusedGeometry{"infinite voltage", {0.6e-3, 1.5e-3, 5e-3, kInf, 2.3}, "finite"},
-                      RefusedGeometry{"gap of 1e-6 of the radius", {1e-3, 1.000001e-3, 5e-3, 100, 2.3}, "accuracy"}),
+    ::testing::Values(
+        RefusedGeometry{"touching", {1.5e-3, 1.5e-3, 5e-3, 100, 2.3}, "touch or overlap"},
+        RefusedGeometry{"overlapping", {2e-3, 1.5e-3, 5e-3, 100, 2.3}, "touch or overlap"},
+        RefusedGeometry{"touching the sheath", {0.6e-3, 1.5e-3, 2.1e-3, 100, 2.3}, "touches or crosses"},
+        RefusedGeometry{"crossing the sheath", {0.6e-3, 1.5e-3, 2e-3, 100, 2.3}, "touches or crosses"},
+        RefusedGeometry{"sheath inside the gap", {0.6e-3, 5e-3, 2e-3, 100, 2.3}, "touches or crosses"},
+        RefusedGeometry{"zero radius", {0, 1.5e-3, 5e-3, 100, 2.3}, "diameter must be positive"},
+        RefusedGeometry{"negative radius", {-0.6e-3, 1.5e-3, 5e-3, 100, 2.3}, "diameter must be positive"},
+        RefusedGeometry{"negative sheath", {0.6e-3, 1.5e-3, -5e-3, 100, 2.3}, "touches or crosses"},
+        RefusedGeometry{"zero permittivity", {0.6e-3, 1.5e-3, 5e-3, 100, 0}, "permittivity must be positive"},
+        RefusedGeometry{"negative permittivity", {0.6e-3, 1.5e-3, 5e-3, 100, -2.3}, "permittivity must be positive"},
+        RefusedGeometry{"not a number", {0.6e-3, kNaN, 5e-3, 100, 2.3}, "finite"},
+        RefusedGeometry{"infinite voltage", {0.6e-3, 1.5e-3, 5e-3, kInf, 2.3}, "finite"},
+        RefusedGeometry{"gap of 1e-6 of the radius", {1e-3, 1.000001e-3, 5e-3, 100, 2.3}, "accuracy"}),
     [](const ::testing::TestParamInfo<RefusedGeometry>& info) {
         std::string name = info.param.what;
         for (char& c : name)

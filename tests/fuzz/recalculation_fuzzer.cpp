@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         succeeded = true;
     } catch (const EConvertError& error) {
         const std::string& last = fields.text[fields.reads.back()];
-        FUZZ_CHECK(error.Message() == "'" + last + "' is not a valid floating point value", "%s", error.Message().c_str());
+        FUZZ_CHECK(error.Message() == "'" + last + "' is not a valid floating point value", "%s",
+                   error.Message().c_str());
     } catch (const EMathError& error) {
         FUZZ_CHECK(IsMathMessage(error.Message()), "%s", error.Message().c_str());
     }

@@ -3,11 +3,11 @@
 // conversion of the same digits, whose 15-digit text reads back to the same text; or the
 // exact EConvertError quoting the text; nothing else. The 18 digits the text is made from
 // agree with the library's exact expansion.
+#include "fuzz_check.h"
+#include "fuzz_separator.h"
 #include "number/decimal_digits_check.h"
 #include "number/number_to_text.h"
 #include "number/text_to_number.h"
-#include "fuzz_check.h"
-#include "fuzz_separator.h"
 #include "platform/c_locale.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         value = TextToNumber(text);
     } catch (const EConvertError& error) {
-        FUZZ_CHECK(error.Message() == "'" + text + "' is not a valid floating point value", "%s", error.Message().c_str());
+        FUZZ_CHECK(error.Message() == "'" + text + "' is not a valid floating point value", "%s",
+                   error.Message().c_str());
         return 0;
     }
     FUZZ_CHECK(std::isfinite(value), "%Lg", value);

@@ -27,11 +27,11 @@ constexpr struct Field {
     const char* name;
     double TShieldedPairResult::*member;
 } kFields[] = {
-    {"h", &TShieldedPairResult::ImageMid},       {"m", &TShieldedPairResult::ImageHalfGap},
-    {"w", &TShieldedPairResult::AxisOffset},     {"C", &TShieldedPairResult::Capacitance},
-    {"Q", &TShieldedPairResult::Charge},         {"Ex", &TShieldedPairResult::FieldX},
-    {"Ey", &TShieldedPairResult::FieldY},        {"|E|", &TShieldedPairResult::FieldStrength},
-    {"x1", &TShieldedPairResult::PointX},        {"y1", &TShieldedPairResult::PointY},
+    {"h", &TShieldedPairResult::ImageMid},   {"m", &TShieldedPairResult::ImageHalfGap},
+    {"w", &TShieldedPairResult::AxisOffset}, {"C", &TShieldedPairResult::Capacitance},
+    {"Q", &TShieldedPairResult::Charge},     {"Ex", &TShieldedPairResult::FieldX},
+    {"Ey", &TShieldedPairResult::FieldY},    {"|E|", &TShieldedPairResult::FieldStrength},
+    {"x1", &TShieldedPairResult::PointX},    {"y1", &TShieldedPairResult::PointY},
 };
 
 class ShieldedPairTest : public ::testing::Test {

@@ -18,9 +18,31 @@ namespace {
 // directives, invalid UTF-8 and very long runs of digits.
 std::string GeneratedText(std::mt19937& random)
 {
-    static const std::string pieces[] = {"0", "1", "9", "5", ",", ".", "E", "e", "+", "-", " ", "\t", std::string(1, '\0'),
-                                         "\xFF", "\xC3", "\xD0\x96", "%s", "%n", "{}", "E499", "E5000", "123456789",
-                                         std::string(300, '7'), std::string(5000, '0'), "x"};
+    static const std::string pieces[] = {"0",
+                                         "1",
+                                         "9",
+                                         "5",
+                                         ",",
+                                         ".",
+                                         "E",
+                                         "e",
+                                         "+",
+                                         "-",
+                                         " ",
+                                         "\t",
+                                         std::string(1, '\0'),
+                                         "\xFF",
+                                         "\xC3",
+                                         "\xD0\x96",
+                                         "%s",
+                                         "%n",
+                                         "{}",
+                                         "E499",
+                                         "E5000",
+                                         "123456789",
+                                         std::string(300, '7'),
+                                         std::string(5000, '0'),
+                                         "x"};
     std::uniform_int_distribution<std::size_t> count(0, 8);
     std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
     std::string text;

@@ -202,7 +202,8 @@ TEST(EighteenDigitsAgainstTheLibrary, TiesAndPowersOfTen)
         ExpectEighteenDigitsAsLibrary(static_cast<long double>(d) + 0.5L);
         if (d < 1844674407370955161ULL)
             ExpectEighteenDigitsAsLibrary(static_cast<long double>(d * 10 + 5));
-        ExpectEighteenDigitsAsLibrary(std::ldexp(static_cast<long double>(d * 2 + 1), -1 - static_cast<int>(random() % 8)));
+        ExpectEighteenDigitsAsLibrary(
+            std::ldexp(static_cast<long double>(d * 2 + 1), -1 - static_cast<int>(random() % 8)));
         // Powers of ten and their neighbours, from the least to the greatest.
         const long double power = std::pow(10.0L, static_cast<long double>(static_cast<int>(random() % 9800) - 4940));
         ExpectEighteenDigitsAsLibrary(power);

@@ -75,7 +75,8 @@ TEST(EighteenDigits, AgreeWithTheExactDecimalExpansion)
     for (int i = 0; i < 20000; ++i) {
         long double value = std::pow(10.0L, static_cast<long double>(exponent(random)));
         if (i % 4 == 0) // values near powers of ten
-            value = std::pow(10.0L, std::round(exponent(random))) * (1 + (static_cast<long double>(bits(random) % 5) - 2) * 0x1p-63L);
+            value = std::pow(10.0L, std::round(exponent(random))) *
+                    (1 + (static_cast<long double>(bits(random) % 5) - 2) * 0x1p-63L);
         ASSERT_EQ(EighteenDigitsMismatch(value), "");
     }
 }

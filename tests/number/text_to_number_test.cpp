@@ -80,7 +80,9 @@ TEST_P(TextToNumberTest, AcceptsExactlyTheGrammarWithTheCurrentSeparator)
         {"\t1", kInvalid},
         {"1\t", kInvalid},
         {"1\n", kInvalid},
-        {"\xC2\xA0" "1", kInvalid}, // a no-break space is not a blank
+        {"\xC2\xA0"
+         "1",
+         kInvalid}, // a no-break space is not a blank
         {"123456789012345678901234567890", 123456789012345678901234567890.0L},
         {"0,1", 0.1L},
         {"3,14159265358979323846264338327950288", 3.14159265358979323846264338327950288L},
@@ -117,8 +119,9 @@ TEST_P(TextToNumberTest, MinusBeforeAZeroMantissaGivesNegativeZero)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, TextToNumberTest, ::testing::Values(",", ".", "\xD9\xAB"),
-                         [](const auto& info) { return std::string(info.index == 0 ? "Comma" : info.index == 1 ? "Point" : "ArabicSeparator"); });
+INSTANTIATE_TEST_SUITE_P(Separators, TextToNumberTest, ::testing::Values(",", ".", "\xD9\xAB"), [](const auto& info) {
+    return std::string(info.index == 0 ? "Comma" : info.index == 1 ? "Point" : "ArabicSeparator");
+});
 
 TEST(TextToNumber, TheOtherSeparatorIsInvalid)
 {
@@ -159,7 +162,9 @@ TEST(TextToNumber, AccumulatedDigitsBeyondTheExtendedRangeAreInvalid)
 TEST(TextToNumber, LeavesTheCallersModes)
 {
     ResetFloatingPoint();
-    for (const char* text : {"0,1", "1E4999", "x", "1" "00000000000000000000000000000001"}) {
+    for (const char* text : {"0,1", "1E4999", "x",
+                             "1"
+                             "00000000000000000000000000000001"}) {
         Convert(text);
         EXPECT_EQ(FloatingPointControlWord(), kFloatingPointControlWord) << text;
     }

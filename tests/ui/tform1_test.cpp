@@ -209,8 +209,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("readOnly");
         const int edit = QAccessible::EditableText;
-        QTest::newRow("Form1") << "Form1" << int(QAccessible::Window) << "Расчёт напряженности поля в СК V1.0 " << false;
-        QTest::newRow("GroupBox1") << "GroupBox1" << int(QAccessible::Grouping) << "Размеры симметричного кабеля" << false;
+        QTest::newRow("Form1") << "Form1" << int(QAccessible::Window) << "Расчёт напряженности поля в СК V1.0 "
+                               << false;
+        QTest::newRow("GroupBox1") << "GroupBox1" << int(QAccessible::Grouping) << "Размеры симметричного кабеля"
+                                   << false;
         QTest::newRow("Edit1") << "Edit1" << edit << "Диаметр жилы, миллиметров" << false;
         QTest::newRow("Edit2") << "Edit2" << edit << "Расстояние между центрами жил, миллиметров" << false;
         QTest::newRow("Edit3") << "Edit3" << edit << "Внутренний радиус оболочки, миллиметров" << false;
@@ -371,7 +373,8 @@ private slots:
             QTest::newRow(name + " keypad Enter") << place << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
             QTest::newRow(name + " Shift+Return") << place << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
             QTest::newRow(name + " Ctrl+Return") << place << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
-            QTest::newRow(name + " Alt+Enter") << place << int(Qt::Key_Enter) << int(Qt::AltModifier | Qt::KeypadModifier) << 0;
+            QTest::newRow(name + " Alt+Enter")
+                << place << int(Qt::Key_Enter) << int(Qt::AltModifier | Qt::KeypadModifier) << 0;
             QTest::newRow(name + " Escape") << place << int(Qt::Key_Escape) << 0 << 0;
         }
     }
@@ -469,8 +472,10 @@ private slots:
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("firstField");
-        QTest::newRow("GroupBox1") << "GroupBox1" << "Edit1";
-        QTest::newRow("GroupBox4") << "GroupBox4" << "Edit17";
+        QTest::newRow("GroupBox1") << "GroupBox1"
+                                   << "Edit1";
+        QTest::newRow("GroupBox4") << "GroupBox4"
+                                   << "Edit17";
     }
 
     void groupBoxCaptionInTheFrame()
@@ -525,11 +530,16 @@ private slots:
         QTest::addColumn<QString>("kept");
         for (const char* way : {"Ctrl+V", "Shift+Insert", "context menu", "drop"}) {
             const QByteArray name(way);
-            QTest::newRow(name + ", LF") << way << "1,2\n" << "1,2";
-            QTest::newRow(name + ", CR LF") << way << "1,2\r\n3,4\r\n" << "1,2";
-            QTest::newRow(name + ", CR") << way << "1,2\r3" << "1,2";
-            QTest::newRow(name + ", LF first") << way << "\n1,2" << "";
-            QTest::newRow(name + ", blanks, tab and markup kept") << way << " 1,2\t<b>&amp; " << " 1,2\t<b>&amp; ";
+            QTest::newRow(name + ", LF") << way << "1,2\n"
+                                         << "1,2";
+            QTest::newRow(name + ", CR LF") << way << "1,2\r\n3,4\r\n"
+                                            << "1,2";
+            QTest::newRow(name + ", CR") << way << "1,2\r3"
+                                         << "1,2";
+            QTest::newRow(name + ", LF first") << way << "\n1,2"
+                                               << "";
+            QTest::newRow(name + ", blanks, tab and markup kept") << way << " 1,2\t<b>&amp; "
+                                                                  << " 1,2\t<b>&amp; ";
         }
     }
 

@@ -35,14 +35,14 @@ private:
 };
 
 // Runs a QtTest object under the fixture: the body of each window test program's main.
-#define WINDOW_TEST_MAIN(Application, TestObject)      \
-    int main(int argc, char* argv[])                    \
-    {                                                   \
-        pairfield::WindowFixture::UseOffscreenPlatform(); \
-        Application application(argc, argv);            \
-        pairfield::WindowFixture fixture;               \
-        TestObject test;                                \
-        return QTest::qExec(&test, argc, argv);         \
+#define WINDOW_TEST_MAIN(Application, TestObject)                                                                      \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        pairfield::WindowFixture::UseOffscreenPlatform();                                                              \
+        Application application(argc, argv);                                                                           \
+        pairfield::WindowFixture fixture;                                                                              \
+        TestObject test;                                                                                               \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
 } // namespace pairfield
