@@ -3,6 +3,7 @@
 // snprintf("%.15Lg") and the separator put in), the model against the same chain of
 // operations without the condition checks, and the whole command on the first worked
 // example. After the run a table gives each median with its ratio to the peer.
+#include "command/memory_field_texts.h"
 #include "command/recalculation_command.h"
 #include "model/shielded_pair.h"
 #include "model/shielded_pair_chain.h"
@@ -161,12 +162,13 @@ const ValueCase kValueCases[] = {
 void NumberToTextBenchmark(benchmark::State& state, long double value)
 {
     SetDecimalSeparator(",");
+    const std::string_view separator = DecimalSeparator();
     std::string text;
-    NumberToText(value, text); // the string gets its storage
+    NumberToText(value, separator, text); // the string gets its storage
     Paired(
         state,
         [&] {
-            NumberToText(value, text);
+            NumberToText(value, separator, text);
             benchmark::DoNotOptimize(text.data());
         },
         [&] {
@@ -231,28 +233,29 @@ void SolveShieldedPairBenchmark(benchmark::State& state, const TShieldedPairInpu
         });
 }
 
-class InMemoryFields : public FieldTexts {
-public:
-    std::string ReadText(FieldId field) override { return text[static_cast<int>(field)]; }
-    void WriteText(FieldId field, const std::string& value) override { text[static_cast<int>(field)] = value; }
-    std::string text[8] = {"1,2", "3", "5", "100", "2,3"};
-};
-
 void RecalculationBenchmark(benchmark::State& state)
 {
     ResetFloatingPoint();
     SetDecimalSeparator(",");
-    InMemoryFields fields;
+    MemoryFieldTexts fields;
+    const std::pair<FieldId, const char*> inputs[] = {{FieldId::Edit1, "1,2"},
+                                                      {FieldId::Edit2, "3"},
+                                                      {FieldId::Edit3, "5"},
+                                                      {FieldId::Edit4, "100"},
+                                                      {FieldId::Edit5, "2,3"}};
+    for (const auto& [field, text] : inputs)
+        fields[field] = text;
     RecalculationCommand command;
-    command.Run(fields); // the result texts get their storage
+    command.Run(fields); // the result texts and the record of reads get their storage
     const std::size_t before = g_allocations;
     for (auto _ : state) {
+        fields.reads.clear();
         command.Run(fields);
-        benchmark::DoNotOptimize(fields.text[5].data());
+        benchmark::DoNotOptimize(fields[FieldId::Edit12].data());
     }
     state.counters["allocations"] = static_cast<double>(g_allocations - before) /
                                     static_cast<double>(state.iterations());
-    if (fields.text[5] != "80,5872942261445")
+    if (fields[FieldId::Edit12] != "80,5872942261445")
         state.SkipWithError("wrong result");
 }
 

@@ -8,7 +8,6 @@
 #include "exact/exact_shielded_pair.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
-#include "platform/regional_settings.h"
 
 #include <algorithm>
 #include <numbers>
@@ -44,7 +43,7 @@ std::string Solve(const std::vector<std::string>& fields, bool& failed)
     std::string columns[7];
     std::string error;
     try {
-        const WindowResult window = RecalculateAsTheWindow(texts);
+        const WindowResult window = RecalculateAsTheWindow(texts, ".");
         columns[0] = window.fieldText;
         columns[5] = FullPrecision(window.model.Capacitance * 1e12);
         const ExactShieldedPair exact(GeometryOf(window.input));
@@ -125,7 +124,6 @@ bool CsvBatch::Run()
         throw BadInput(std::string("the first line must be the header ") + kInputHeader);
     out_ << kInputHeader << "," << kOutputColumns << "\n";
 
-    SetDecimalSeparator(".");
     constexpr std::size_t kBlock = 512;
     std::vector<Row> rows;
     rows.reserve(kBlock);

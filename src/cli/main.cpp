@@ -8,7 +8,6 @@
 #include "exact/exact_error.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
-#include "platform/regional_settings.h"
 
 #include <QGuiApplication>
 
@@ -31,8 +30,7 @@ constexpr int kBadUsage = 2;
 int Table(const CommandLine& line)
 {
     const std::string separator = SeparatorOf(line.numbers.data(), line.numbers.size());
-    SetDecimalSeparator(separator);
-    const WindowResult window = RecalculateAsTheWindow(line.numbers);
+    const WindowResult window = RecalculateAsTheWindow(line.numbers, separator);
     // The window's result stands even where the exact solution then refuses the geometry.
     std::cout << FormatWindowPart(line.numbers, window) << std::flush;
     const ExactShieldedPair exact(GeometryOf(window.input));
@@ -62,8 +60,7 @@ int Csv(const CommandLine& line)
 int Map(const CommandLine& line)
 {
     const std::string separator = SeparatorOf(line.numbers.data(), line.numbers.size());
-    SetDecimalSeparator(separator);
-    const WindowResult window = RecalculateAsTheWindow(line.numbers);
+    const WindowResult window = RecalculateAsTheWindow(line.numbers, separator);
     const ExactShieldedPair exact(GeometryOf(window.input));
 
     // Drawn without any display, whatever the environment says: the offscreen platform

@@ -1,36 +1,25 @@
 #include "cli/window_result.h"
 
-#include "command/field_texts.h"
+#include "command/memory_field_texts.h"
 #include "command/recalculation_command.h"
 
 namespace pairfield {
 
 namespace {
 
-// The window's fields, held in memory: the five inputs and the three results.
-class WindowTexts : public FieldTexts {
-public:
-    explicit WindowTexts(const InputTexts& inputs)
-    {
-        for (std::size_t k = 0; k < inputs.size(); ++k)
-            text_[k] = inputs[k];
-    }
-    std::string ReadText(FieldId field) override { return text_[static_cast<std::size_t>(field)]; }
-    void WriteText(FieldId field, const std::string& value) override { text_[static_cast<std::size_t>(field)] = value; }
-
-private:
-    std::array<std::string, 8> text_; // in the order of FieldId
-};
+constexpr FieldId kInputFields[] = {FieldId::Edit1, FieldId::Edit2, FieldId::Edit3, FieldId::Edit4, FieldId::Edit5};
 
 } // namespace
 
-WindowResult RecalculateAsTheWindow(const InputTexts& texts)
+WindowResult RecalculateAsTheWindow(const InputTexts& texts, std::string_view separator)
 {
-    WindowTexts fields(texts);
+    MemoryFieldTexts fields;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        fields[kInputFields[k]] = texts[k];
     RecalculationCommand command;
-    command.Run(fields);
-    return {fields.ReadText(FieldId::Edit12), fields.ReadText(FieldId::Edit17), fields.ReadText(FieldId::Edit10),
-            command.Input(), command.Result()};
+    command.Run(fields, separator);
+    return {fields[FieldId::Edit12], fields[FieldId::Edit17], fields[FieldId::Edit10], command.Input(),
+            command.Result()};
 }
 
 PairGeometry GeometryOf(const TShieldedPairInput& input)

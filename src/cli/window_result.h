@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace pairfield {
 
@@ -20,9 +21,9 @@ struct WindowResult {
     TShieldedPairResult model;
 };
 
-// The window's own recalculation command on the texts, with the current decimal separator.
-// Throws the window's error (Exception, with the message the window shows) as it would.
-WindowResult RecalculateAsTheWindow(const InputTexts& texts);
+// The window's own recalculation command on the texts, with this decimal separator. Throws
+// the window's error (Exception, with the message the window shows) as it would.
+WindowResult RecalculateAsTheWindow(const InputTexts& texts, std::string_view separator);
 
 // The same inputs for the exact solution.
 PairGeometry GeometryOf(const TShieldedPairInput& input);

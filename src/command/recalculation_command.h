@@ -4,6 +4,7 @@
 #include "model/shielded_pair_records.h"
 
 #include <string>
+#include <string_view>
 
 namespace pairfield {
 
@@ -13,7 +14,10 @@ namespace pairfield {
 // with its error and no result field is written; otherwise all three are.
 class RecalculationCommand {
 public:
+    // With the decimal separator of the regional settings, as the window runs it.
     void Run(FieldTexts& fields);
+    // With the given separator, for callers that convert on several threads at once.
+    void Run(FieldTexts& fields, std::string_view separator);
 
     const TShieldedPairInput& Input() const { return input_; }
     const TShieldedPairResult& Result() const { return result_; }

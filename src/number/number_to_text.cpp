@@ -74,7 +74,7 @@ void AppendDecimal(std::string& text, int n)
 
 } // namespace
 
-void NumberToText(long double value, std::string& text)
+void NumberToText(long double value, std::string_view separator, std::string& text)
 {
     text.clear();
     if (value == 0.0L) {
@@ -93,7 +93,6 @@ void NumberToText(long double value, std::string& text)
         return;
     }
 
-    const std::string& separator = DecimalSeparator();
     const FifteenDigits rounded = RoundToFifteen(RoundToEighteenDigits(std::fabs(value)));
     const char* const digits = rounded.digit;
     const int x = rounded.exponent;
@@ -126,11 +125,16 @@ void NumberToText(long double value, std::string& text)
     }
 }
 
-std::string NumberToText(long double value)
+std::string NumberToText(long double value, std::string_view separator)
 {
     std::string text;
-    NumberToText(value, text);
+    NumberToText(value, separator, text);
     return text;
+}
+
+std::string NumberToText(long double value)
+{
+    return NumberToText(value, DecimalSeparator());
 }
 
 } // namespace pairfield

@@ -382,17 +382,22 @@ long double Magnitude(const Number& number, const Significand& s)
 
 } // namespace
 
-long double TextToNumber(std::string_view text)
+long double TextToNumber(std::string_view text, std::string_view separator)
 {
     const MaskedFloatingPointScope masked;
     Number number;
     Significand significand;
-    if (!Parse(text, DecimalSeparator(), number, significand))
+    if (!Parse(text, separator, number, significand))
         throw EConvertError(text);
     const long double magnitude = Magnitude(number, significand);
     if (std::isinf(magnitude))
         throw EConvertError(text);
     return number.negative ? -magnitude : magnitude;
+}
+
+long double TextToNumber(std::string_view text)
+{
+    return TextToNumber(text, DecimalSeparator());
 }
 
 } // namespace pairfield

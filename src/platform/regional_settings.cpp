@@ -6,7 +6,7 @@ namespace pairfield {
 
 namespace {
 
-// The application has one thread; nothing else touches this.
+// Set and read on the window's thread only (see the header).
 std::string& SeparatorSetting()
 {
     static std::string separator = ".";

@@ -2,8 +2,6 @@
 
 #include "cli/number_texts.h"
 #include "platform/floating_point_modes.h"
-#include "platform/regional_settings.h"
-#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +14,7 @@ namespace {
 std::string Table(const InputTexts& texts, const std::string& separator)
 {
     ResetFloatingPoint();
-    ScopedDecimalSeparator scoped(separator);
-    const WindowResult window = RecalculateAsTheWindow(texts);
+    const WindowResult window = RecalculateAsTheWindow(texts, separator);
     return FormatWindowPart(texts, window) +
            FormatExactPart(window, ExactShieldedPair(GeometryOf(window.input)), separator);
 }

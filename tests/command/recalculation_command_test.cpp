@@ -26,13 +26,13 @@ protected:
     void Type(std::array<std::string, 5> inputs)
     {
         for (std::size_t i = 0; i < 5; ++i)
-            fields.text[kInputs[i]] = inputs[i];
+            fields[kInputs[i]] = inputs[i];
         fields.reads.clear();
     }
 
     std::array<std::string, 3> Results()
     {
-        return {fields.text[FieldId::Edit12], fields.text[FieldId::Edit17], fields.text[FieldId::Edit10]};
+        return {fields[FieldId::Edit12], fields[FieldId::Edit17], fields[FieldId::Edit10]};
     }
 
     // Runs the command and gives the message of the error it raised, if any.
@@ -112,9 +112,9 @@ TEST_F(RecalculationTest, FirstFailureIsReportedAndNothingAfterItIsReadOrWritten
         {{"1,2", "3", "5", "1E306", "2,3"}, typeid(EOverflow), "Floating point overflow", 5},
         {{"1,2", "3", "5", "100", "0"}, typeid(EInvalidOp), "Invalid floating point operation", 5},
     };
-    fields.text[FieldId::Edit12] = "old 12";
-    fields.text[FieldId::Edit17] = "old 17";
-    fields.text[FieldId::Edit10] = "";
+    fields[FieldId::Edit12] = "old 12";
+    fields[FieldId::Edit17] = "old 17";
+    fields[FieldId::Edit10] = "";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         Type(c.inputs);

@@ -7,7 +7,6 @@
 #include "fuzz_separator.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
-#include "platform/regional_settings.h"
 
 #include <array>
 #include <cstdint>
@@ -30,31 +29,29 @@ bool IsMathMessage(const std::string& message)
 
 } // namespace
 
-} // namespace pairfield
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+int FuzzRecalculation(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
     ResetFloatingPoint();
-    SetDecimalSeparator(FuzzSeparator(data[0]));
+    const char* const separator = FuzzSeparator(data[0]);
     std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
     MemoryFieldTexts fields;
     for (const FieldId field : kInputs) {
         const std::size_t end = rest.find('\n');
-        fields.text[field] = std::string(rest.substr(0, end));
+        fields[field] = std::string(rest.substr(0, end));
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
     for (const FieldId field : kResults)
-        fields.text[field] = kUnwritten;
+        fields[field] = kUnwritten;
 
     RecalculationCommand command;
     bool succeeded = false;
     try {
-        command.Run(fields);
+        command.Run(fields, separator);
         succeeded = true;
     } catch (const EConvertError& error) {
-        const std::string& last = fields.text[fields.reads.back()];
+        const std::string& last = fields[fields.reads.back()];
         FUZZ_CHECK(error.Message() == "'" + last + "' is not a valid floating point value", "%s",
                    error.Message().c_str());
     } catch (const EMathError& error) {
@@ -70,9 +67,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     int written = 0;
     for (const FieldId field : kResults)
-        written += fields.text[field] != kUnwritten;
+        written += fields[field] != kUnwritten;
     FUZZ_CHECK(written == (succeeded ? 3 : 0), "%d result fields written", written);
     if (succeeded)
-        FUZZ_CHECK(fields.text[FieldId::Edit10] == "0", "%s", fields.text[FieldId::Edit10].c_str());
+        FUZZ_CHECK(fields[FieldId::Edit10] == "0", "%s", fields[FieldId::Edit10].c_str());
     return 0;
+}
+
+} // namespace pairfield
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return pairfield::FuzzRecalculation(data, size);
 }

@@ -11,7 +11,6 @@
 #include "platform/c_locale.h"
 #include "platform/errors.h"
 #include "platform/floating_point_modes.h"
-#include "platform/regional_settings.h"
 
 #include <cmath>
 #include <cstdint>
@@ -40,19 +39,16 @@ std::string ForTheLibrary(const std::string& text, const std::string& separator)
 
 } // namespace
 
-} // namespace pairfield
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+int FuzzTextToNumber(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
     ResetFloatingPoint();
     const std::string separator = FuzzSeparator(data[0]);
-    SetDecimalSeparator(separator);
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     long double value = 0;
     try {
-        value = TextToNumber(text);
+        value = TextToNumber(text, separator);
     } catch (const EConvertError& error) {
         FUZZ_CHECK(error.Message() == "'" + text + "' is not a valid floating point value", "%s",
                    error.Message().c_str());
@@ -77,10 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // value is rounded to 18 digits before the 16th rounds the 15th, so the text may lie half
     // a unit of the 15th digit plus half a unit of the 18th away: 0.5005e-14 of its leading
     // digit's power of ten, which is at most the text's own magnitude.
-    const std::string shown = NumberToText(value);
-    const long double again = TextToNumber(shown);
-    FUZZ_CHECK(NumberToText(again) == shown, "%s", shown.c_str());
+    const std::string shown = NumberToText(value, separator);
+    const long double again = TextToNumber(shown, separator);
+    FUZZ_CHECK(NumberToText(again, separator) == shown, "%s", shown.c_str());
     if (std::fabs(value) >= 0x1p-16382L) // normal: full 64-bit precision
         FUZZ_CHECK(std::fabs(again - value) <= 5.0051e-15L * std::fabs(again), "%s", shown.c_str());
     return 0;
+}
+
+} // namespace pairfield
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return pairfield::FuzzTextToNumber(data, size);
 }

@@ -1,48 +1,46 @@
 #include "model/field_constants.h"
 
+#include "platform/c_locale.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace pairfield {
 
 namespace {
 
-struct ExtendedBits {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-};
-
-ExtendedBits BitsOf(long double value)
+// The exact decimal value of an extended number, to 40 digits.
+std::string DecimalExpansion(long double value)
 {
-    ExtendedBits bits{};
-    std::memcpy(&bits.significand, &value, 8);
-    std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&value) + 8, 2);
-    return bits;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.40Le", value);
+    return text;
 }
 
-TEST(FieldConstants, HaveTheExactExtendedBitPatterns)
+// Each constant is the extended value nearest to its definition, whose exact expansion begins
+// as the model's design gives it.
+TEST(FieldConstants, AreTheNearestExtendedValuesOfTheirDefinitions)
 {
     const struct {
         const char* name;
         long double value;
-        std::uint64_t significand;
-        std::uint16_t exponent;
+        const char* definition;
+        const char* expansion; // its leading digits
     } cases[] = {
-        {"Pi", Pi, 0xC90FDAA22168C235ULL, 0x4000},
-        {"TwoPi", TwoPi, 0xC90FDAA22168C235ULL, 0x4001},
-        {"VacuumPermittivity", VacuumPermittivity, 0x9BC3B78A6F61F8F6ULL, 0x3FDA},
+        {"Pi", Pi, "3.14159265358979323846264338327950288419716939937510", "3.14159265358979323851"},
+        {"TwoPi", TwoPi, "6.28318530717958647692528676655900576839433879875021", "6.28318530717958647702"},
+        {"VacuumPermittivity", VacuumPermittivity, "8.85418781762e-12", "8.8541878176199999997201"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ExtendedBits bits = BitsOf(c.value);
-        EXPECT_EQ(bits.significand, c.significand);
-        EXPECT_EQ(bits.signAndExponent, c.exponent);
+        const std::string expansion = DecimalExpansion(c.value);
+        EXPECT_EQ(expansion.substr(0, std::string(c.expansion).size()), c.expansion) << expansion;
+        EXPECT_EQ(c.value, strtold_l(c.definition, nullptr, CLocale()));
     }
-    // The nearest extended values of the decimal definitions.
-    EXPECT_EQ(VacuumPermittivity, 8.85418781762e-12L);
-    EXPECT_EQ(Pi, 3.14159265358979323846264338327950288L);
+    EXPECT_EQ(TwoPi, 2 * Pi); // exactly twice pi, as the field's formula takes it
 }
 
 } // namespace

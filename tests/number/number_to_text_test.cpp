@@ -22,7 +22,6 @@ class NumberToTextTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(NumberToTextTest, GeneralFormatWithFifteenDigits)
 {
-    const ScopedDecimalSeparator separator(GetParam());
     const FormatCase cases[] = {
         {0.0L, "0"},
         {-0.0L, "0"},
@@ -56,10 +55,19 @@ TEST_P(NumberToTextTest, GeneralFormatWithFifteenDigits)
         std::string expected;
         for (const char ch : c.text)
             expected += ch == ',' ? GetParam() : std::string(1, ch);
-        EXPECT_EQ(NumberToText(c.value), expected) << c.text;
-        NumberToText(c.value, reused);
+        EXPECT_EQ(NumberToText(c.value, GetParam()), expected) << c.text;
+        NumberToText(c.value, GetParam(), reused);
         EXPECT_EQ(reused, expected) << c.text;
     }
+}
+
+TEST(NumberToText, WithoutASeparatorTakesTheRegionalOne)
+{
+    const ScopedDecimalSeparator comma(",");
+    EXPECT_EQ(NumberToText(-0.9L), "-0,9");
+    SetDecimalSeparator("\xD9\xAB");
+    EXPECT_EQ(NumberToText(1.5e-5L), "1\xD9\xAB"
+                                     "5E-5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, NumberToTextTest, ::testing::Values(",", "."),

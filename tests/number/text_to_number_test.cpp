@@ -22,10 +22,11 @@ struct TextCase {
     std::optional<long double> value;
 };
 
-std::optional<long double> Convert(const std::string& text)
+// With the given separator, or with the regional one when none is given.
+std::optional<long double> Convert(const std::string& text, const std::optional<std::string>& separator = {})
 {
     try {
-        return TextToNumber(text);
+        return separator ? TextToNumber(text, *separator) : TextToNumber(text);
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
         return std::nullopt;
@@ -45,7 +46,6 @@ class TextToNumberTest : public ::testing::TestWithParam<std::string> {};
 // The same texts with each separator: "," stands for the current one.
 TEST_P(TextToNumberTest, AcceptsExactlyTheGrammarWithTheCurrentSeparator)
 {
-    const ScopedDecimalSeparator separator(GetParam());
     const TextCase cases[] = {
         {"", kInvalid},
         {"1,5", 1.5L},
@@ -98,7 +98,7 @@ TEST_P(TextToNumberTest, AcceptsExactlyTheGrammarWithTheCurrentSeparator)
     for (const auto& c : cases) {
         const std::string text = WithSeparator(c.text, GetParam());
         SCOPED_TRACE("text: [" + text + "]");
-        const std::optional<long double> value = Convert(text);
+        const std::optional<long double> value = Convert(text, GetParam());
         ASSERT_EQ(value.has_value(), c.value.has_value());
         if (value) {
             EXPECT_EQ(*value, *c.value);
@@ -111,9 +111,8 @@ TEST_P(TextToNumberTest, AcceptsExactlyTheGrammarWithTheCurrentSeparator)
 
 TEST_P(TextToNumberTest, MinusBeforeAZeroMantissaGivesNegativeZero)
 {
-    const ScopedDecimalSeparator separator(GetParam());
     for (const std::string text : {"-,", "-0", "-0,000E5"}) {
-        const long double value = TextToNumber(WithSeparator(text, GetParam()));
+        const long double value = TextToNumber(WithSeparator(text, GetParam()), GetParam());
         EXPECT_EQ(value, 0.0L) << text;
         EXPECT_TRUE(std::signbit(value)) << text;
     }
@@ -123,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Separators, TextToNumberTest, ::testing::Values(",", ".
     return std::string(info.index == 0 ? "Comma" : info.index == 1 ? "Point" : "ArabicSeparator");
 });
 
+// Without a separator of its own the conversion takes the regional one as it holds.
 TEST(TextToNumber, TheOtherSeparatorIsInvalid)
 {
     {
