@@ -14,9 +14,9 @@ namespace pairfield {
 // that the approximation lies too close to a point halfway between two extended values.
 // Needs digits > 0 and q from kLeastPowerOfFive to kGreatestPowerOfFive.
 struct RoundedDecimal {
-    std::uint64_t significand; // the value's bits, as ExtendedFromBits takes them: 16 bytes in
-    int biasedExponent;        // all, which come back in two registers, where a long double or
-    bool decided;              // a larger record would come back through memory
+    std::uint64_t significand; // the value's bits, as ExtendedFromBits takes them
+    int biasedExponent;
+    bool decided;
 };
 
 RoundedDecimal RoundDecimalToExtended(Uint128 digits, bool truncated, int q);

@@ -15,8 +15,7 @@ inline constexpr int kExtendedMaxExponent = 16383;  // of the greatest finite va
 
 inline long double ExtendedFromBits(std::uint64_t significand, int biasedExponent)
 {
-    // One 16-byte store, from which the 10-byte load is forwarded; two smaller stores would
-    // make the processor wait for them to reach the cache.
+    // The ten bytes of the value: the significand, then the sign and the biased exponent.
     alignas(16) unsigned char bytes[16];
     _mm_store_si128(reinterpret_cast<__m128i*>(bytes),
                     _mm_set_epi64x(static_cast<long long>(biasedExponent), static_cast<long long>(significand)));

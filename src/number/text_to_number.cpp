@@ -183,9 +183,7 @@ const char* CountDroppedDigits(const char* p, const char* end, Significand& s)
 
 // Feeds a run of digits to the significand; gives where the run ends. Leading zeros are
 // skipped sixteen at a time; while fewer than 19 digits count, each is simply taken into one
-// word; after that eight go at a time, and beyond the kept digits they are only counted. The
-// significand lives in a local of the caller's, out of reach of the text's characters, so
-// that it can stay in registers.
+// word; after that eight go at a time, and beyond the kept digits they are only counted.
 [[gnu::always_inline]] inline const char* ScanDigits(const char* p, const char* end, Significand& s)
 {
     if (s.significant == 0) {
@@ -262,11 +260,8 @@ struct Number {
     const char* fractionEnd;
 };
 
-// One pass over the text: the grammar and the digits at once. The significand is built in a
-// local of the caller's that the text's characters cannot alias, so that it stays in
-// registers while the digits are read. It is not copied into the record afterwards: a copy
-// reads its 16 bytes at once just after their two 8-byte halves were written, a load that
-// cannot be forwarded from those stores and waits for them.
+// One pass over the text: the grammar and the digits at once. The significand is built in
+// the caller's own record, apart from the text's positions (docs/performance.md says why).
 bool Parse(std::string_view text, std::string_view separator, Number& number, Significand& significand)
 {
     const char* p = text.data();

@@ -19,8 +19,7 @@ namespace pairfield {
 // division by zero.
 inline long double CheckedDivide(long double a, long double b)
 {
-    // For the finite operands here "not above zero in magnitude" is "zero", and it takes
-    // one comparison where "== 0" takes two (the second for an unordered result).
+    // For the finite operands here "not above zero in magnitude" is "zero".
     if (!(__builtin_fabsl(b) > 0.0L)) [[unlikely]] {
         if (a == 0.0L)
             RaiseInvalidOp();

@@ -50,7 +50,7 @@ std::uint16_t FloatingPointStatusWord()
 
 // A condition flag left set matters only under a mode that unmasks its condition: the next
 // x87 instruction would then raise it. Under modes that mask every condition (ours) the
-// flags are left alone, since clearing them waits for the whole x87 pipeline.
+// flags are left alone: nothing could raise them, and clearing them costs time.
 MaskedFloatingPointScope::MaskedFloatingPointScope()
     : saved_(StoredControlWord()), callerUnmasks_((saved_ & kAllConditionMasks) != kAllConditionMasks)
 {
