@@ -2,6 +2,7 @@
 // the worked examples, the tight-sheath case of the documentation, and the geometries whose
 // gaps are 1 % of the radius, which need the most terms.
 #include "exact/exact_shielded_pair.h"
+#include "exact/exact_two_conductors.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,30 @@ BENCHMARK_CAPTURE(Solve, gap_1pct_between_conductors, PairGeometry{1e-3, 1.01e-3
 BENCHMARK_CAPTURE(Solve, gap_1pct_to_sheath, PairGeometry{1e-3, 3e-3, 4.01e-3, 100, 1});
 BENCHMARK_CAPTURE(Solve, gaps_1pct_both, PairGeometry{1e-3, 1.01e-3, 2.02e-3, 100, 1});
 BENCHMARK_CAPTURE(Solve, thin_wire, PairGeometry{1e-9, 1e-3, 3e-3, 100, 1});
+
+// Two conductors of any radii and positions (the general solver): a loose case, and gaps of
+// 1 % of the smaller radius between the conductors, to the sheath, and all three at once.
+void SolveGeneral(benchmark::State& state, pairfield::TwoConductorGeometry geometry)
+{
+    std::size_t multipoles = 0;
+    for (auto _ : state) {
+        const pairfield::ExactTwoConductors exact(geometry);
+        benchmark::DoNotOptimize(exact.ConductorMaximum(Conductor::Positive).field);
+        multipoles = exact.Multipoles();
+    }
+    state.counters["multipoles"] = static_cast<double>(multipoles);
+}
+
+BENCHMARK_CAPTURE(SolveGeneral, loose,
+                  pairfield::TwoConductorGeometry{
+                      {0.6e-3, -1.5e-3, 0.4e-3}, {0.35e-3, 1.2e-3, -0.9e-3}, 3e-3, 100, 2.3});
+BENCHMARK_CAPTURE(SolveGeneral, gap_1pct_between_conductors,
+                  pairfield::TwoConductorGeometry{{1e-3, -1.0e-3, 0}, {0.5e-3, 0.505e-3, 0.05e-3}, 4e-3, 100, 1});
+BENCHMARK_CAPTURE(SolveGeneral, gap_1pct_to_sheath,
+                  pairfield::TwoConductorGeometry{
+                      {1e-3, -0.2e-3, 1.979924e-3}, {0.8e-3, 0.3e-3, -1.5e-3}, 3e-3, 100, 1});
+BENCHMARK_CAPTURE(SolveGeneral, gaps_1pct_all,
+                  pairfield::TwoConductorGeometry{{1e-3, -1.005e-3, 0}, {1e-3, 1.005e-3, 1e-12}, 2.015e-3, 100, 1});
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "exact/exact_error.h"
 #include "exact/least_squares.h"
 #include "exact/surface_maximum.h"
+#include "exact/two_conductor_geometry.h"
 #include "model/field_constants.h"
 
 #include <algorithm>
@@ -64,7 +65,8 @@ struct ExactShieldedPair::Fit {
     PairBasis basis;
     std::vector<double> coefficients; // of functions 1 .. Size() - 1
     double potential = 0.0;           // of the positive conductor, for a unit line charge
-    double accuracy = 0.0;
+    double accuracy = 0.0;            // in the potential and in the field
+    double potentialAccuracy = 0.0;
     std::vector<double> surfaceField; // |E| at angles pi k / (count - 1) on the positive conductor
 };
 
@@ -79,18 +81,18 @@ ExactShieldedPair::Fit ExactShieldedPair::FitBoundary(const PairBasis& basis)
     std::vector<Complex> derivative(n);
 
     ColumnMatrix matrix(rows, n); // unknowns: coefficients of functions 1 .. n - 1, the potential
-    std::vector<double> rhs(rows);
+    ColumnMatrix rhs(rows, 1);
     for (std::size_t i = 0; i < rows; ++i) {
         const double angle = kPi * (static_cast<double>(i) + 0.5) / static_cast<double>(rows);
         basis.Evaluate(std::polar(1.0, angle), potential.data(), derivative.data());
         for (std::size_t k = 1; k < n; ++k)
             matrix.Column(k - 1)[i] = potential[k];
         matrix.Column(n - 1)[i] = -1.0;
-        rhs[i] = -potential[0];
+        rhs.Column(0)[i] = -potential[0];
     }
-    std::vector<double> solution = SolveLeastSquares(matrix, rhs);
+    std::vector<double> solution = std::move(SolveLeastSquares(matrix, rhs).values);
 
-    Fit fit{basis, {}, solution[n - 1], 0.0, {}};
+    Fit fit{basis, {}, solution[n - 1], 0.0, 0.0, {}};
     solution.pop_back();
     fit.coefficients = std::move(solution);
 
@@ -123,29 +125,50 @@ ExactShieldedPair::Fit ExactShieldedPair::FitBoundary(const PairBasis& basis)
         for (int k = 1; k <= 24; ++k)
             measure(side == 0 ? width * k / 6 : kPi - width * k / 6);
     }
-    fit.accuracy = std::max(potentialError / std::abs(fit.potential), tangential / weakest);
+    fit.potentialAccuracy = potentialError / std::abs(fit.potential);
+    fit.accuracy = std::max(fit.potentialAccuracy, tangential / weakest);
     if (!std::isfinite(fit.accuracy))
         fit.accuracy = INFINITY;
+    if (!std::isfinite(fit.potentialAccuracy))
+        fit.potentialAccuracy = INFINITY;
     return fit;
+}
+
+// Raises the number of multipoles until the fit shows the target accuracy (as the member
+// pointer picks it), or refuses the geometry.
+ExactShieldedPair::Fit ExactShieldedPair::BestFit(double halfSpacing, double sheathRadius, PairMode mode,
+                                                  double Fit::*accuracy)
+{
+    Fit best{PairBasis(halfSpacing, sheathRadius, 0, mode), {}, 0.0, INFINITY, INFINITY, {}};
+    for (std::size_t multipoles = ExpectedMultipoles(std::min(halfSpacing - 1, sheathRadius - halfSpacing - 1));
+         multipoles <= kMostMultipoles; multipoles += multipoles / 2) {
+        Fit fit = FitBoundary(PairBasis(halfSpacing, sheathRadius, multipoles, mode));
+        // Rounding sets a floor; once more terms stop helping, more would only cost.
+        const bool stalled = fit.*accuracy > best.*accuracy / 2;
+        if (fit.*accuracy < best.*accuracy)
+            best = std::move(fit);
+        if (best.*accuracy <= kTargetAccuracy || (stalled && best.*accuracy <= kPromisedAccuracy))
+            break;
+    }
+    if (!(best.*accuracy <= kPromisedAccuracy))
+        throw ExactError(Unreachable(best.*accuracy));
+    return best;
+}
+
+double ExactShieldedPair::CommonModeCapacitance(const PairGeometry& geometry)
+{
+    ValidateGeometry(geometry);
+    const double d = geometry.halfSpacing / geometry.radius;
+    const double R = geometry.sheathRadius / geometry.radius;
+    // A unit line charge, lambda = Q / (2 pi eps), on each conductor at potential V: Q / V = 2 pi eps / V.
+    const Fit fit = BestFit(d, R, PairMode::Common, &Fit::potentialAccuracy);
+    return 2 * kPi * static_cast<double>(VacuumPermittivity) * geometry.permittivity / fit.potential;
 }
 
 ExactShieldedPair::ExactShieldedPair(const PairGeometry& geometry)
     : geometry_(Validated(geometry)), basis_(HalfSpacing(), SheathRadius(), 0)
 {
-    Fit best{basis_, {}, 0.0, INFINITY, {}};
-    for (std::size_t multipoles = ExpectedMultipoles(std::min(HalfSpacing() - 1, SheathRadius() - HalfSpacing() - 1));
-         multipoles <= kMostMultipoles; multipoles += multipoles / 2) {
-        Fit fit = FitBoundary(PairBasis(HalfSpacing(), SheathRadius(), multipoles));
-        // Rounding sets a floor; once more terms stop helping, more would only cost.
-        const bool stalled = fit.accuracy > best.accuracy / 2;
-        if (fit.accuracy < best.accuracy)
-            best = std::move(fit);
-        if (best.accuracy <= kTargetAccuracy || (stalled && best.accuracy <= kPromisedAccuracy))
-            break;
-    }
-    if (!(best.accuracy <= kPromisedAccuracy))
-        throw ExactError(Unreachable(best.accuracy));
-    Adopt(std::move(best));
+    Adopt(BestFit(HalfSpacing(), SheathRadius(), PairMode::Differential, &Fit::accuracy));
 }
 
 ExactShieldedPair::ExactShieldedPair(const PairGeometry& geometry, std::size_t multipoles)
@@ -200,8 +223,7 @@ Complex ExactShieldedPair::Offset(double x, double y) const
 
 bool ExactShieldedPair::Inside(double x, double y) const
 {
-    return std::hypot(x, y) < geometry_.sheathRadius && std::hypot(x + geometry_.halfSpacing, y) > geometry_.radius &&
-           std::hypot(x - geometry_.halfSpacing, y) > geometry_.radius;
+    return pairfield::InInsulation(pairfield::AsTwoConductors(geometry_), x, y);
 }
 
 FieldVector ExactShieldedPair::FieldAnywhere(double x, double y) const

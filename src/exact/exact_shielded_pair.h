@@ -2,27 +2,13 @@
 
 #include "exact/pair_basis.h"
 #include "exact/pair_geometry.h"
+#include "exact/surface_field.h"
 
 #include <complex>
 #include <cstddef>
 #include <vector>
 
 namespace pairfield {
-
-struct FieldVector {
-    double x = 0.0; // V/m
-    double y = 0.0;
-};
-
-// A point of a boundary: its angle (radian), its coordinates (metre) and |E| there (V/m).
-struct SurfacePoint {
-    double angle = 0.0;
-    double x = 0.0;
-    double y = 0.0;
-    double field = 0.0;
-};
-
-enum class Conductor { Positive, Negative };
 
 // The exact electrostatic field of a screened symmetric pair. The potential is a sum of
 // functions that are harmonic in the insulation, zero on the sheath and of the pair's
@@ -41,6 +27,10 @@ public:
     ExactShieldedPair(const PairGeometry& geometry, std::size_t multipoles);
 
     const PairGeometry& Geometry() const { return geometry_; }
+
+    // The capacitance of either conductor to the sheath with both at the same potential, F/m:
+    // the common mode, solved for its charge alone (its field is not needed).
+    static double CommonModeCapacitance(const PairGeometry& geometry);
 
     double Capacitance() const { return capacitance_; }                // C = Q / U, F/m
     double Charge() const { return capacitance_ * geometry_.voltage; } // Q of the positive conductor, C/m
@@ -68,6 +58,7 @@ public:
 private:
     struct Fit;
     static Fit FitBoundary(const PairBasis& basis);
+    static Fit BestFit(double halfSpacing, double sheathRadius, PairMode mode, double Fit::*accuracy);
     void Adopt(Fit fit);
     double HalfSpacing() const;  // d / r
     double SheathRadius() const; // R / r

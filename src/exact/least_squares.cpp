@@ -1,5 +1,6 @@
 #include "exact/least_squares.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -28,7 +29,7 @@ double Dot(const double* x, const double* y, std::size_t n)
 
 } // namespace
 
-std::vector<double> SolveLeastSquares(ColumnMatrix& a, std::vector<double>& b)
+ColumnMatrix SolveLeastSquares(ColumnMatrix& a, ColumnMatrix& b)
 {
     const std::size_t m = a.rows;
     const std::size_t n = a.columns;
@@ -83,23 +84,30 @@ std::vector<double> SolveLeastSquares(ColumnMatrix& a, std::vector<double>& b)
             if (norm2[j] < 1e-8 * original[j])
                 original[j] = norm2[j] = Dot(w + 1, w + 1, length - 1);
         }
-        const double f = 2.0 * Dot(v, b.data() + k, length) / uu;
-        for (std::size_t i = 0; i < length; ++i)
-            b[k + i] -= f * v[i];
+        for (std::size_t j = 0; j < b.columns; ++j) {
+            double* w = b.Column(j) + k;
+            const double f = 2.0 * Dot(v, w, length) / uu;
+            for (std::size_t i = 0; i < length; ++i)
+                w[i] -= f * v[i];
+        }
         rank = k + 1;
     }
 
     // Back substitution on the leading rank x rank triangle; the dropped unknowns stay zero.
-    std::vector<double> pivoted(n, 0.0);
-    for (std::size_t k = rank; k-- > 0;) {
-        double sum = b[k];
-        for (std::size_t j = k + 1; j < rank; ++j)
-            sum -= a.Column(j)[k] * pivoted[j];
-        pivoted[k] = sum / diagonal[k];
+    ColumnMatrix x(n, b.columns);
+    std::vector<double> pivoted(n);
+    for (std::size_t column = 0; column < b.columns; ++column) {
+        const double* rhs = b.Column(column);
+        std::fill(pivoted.begin(), pivoted.end(), 0.0);
+        for (std::size_t k = rank; k-- > 0;) {
+            double sum = rhs[k];
+            for (std::size_t j = k + 1; j < rank; ++j)
+                sum -= a.Column(j)[k] * pivoted[j];
+            pivoted[k] = sum / diagonal[k];
+        }
+        for (std::size_t k = 0; k < n; ++k)
+            x.Column(column)[order[k]] = pivoted[k] * scale[order[k]];
     }
-    std::vector<double> x(n, 0.0);
-    for (std::size_t k = 0; k < n; ++k)
-        x[order[k]] = pivoted[k] * scale[order[k]];
     return x;
 }
 

@@ -16,10 +16,11 @@ struct ColumnMatrix {
     const double* Column(std::size_t j) const { return values.data() + j * rows; }
 };
 
-// The least-squares solution x of A x ~ b by Householder QR with column pivoting. Each column
-// is scaled to unit length first; a column that adds less than a relative 1e-12 to the span
-// of those before it is left out (its unknown is zero), so that nearly dependent basis
-// functions cannot blow up the coefficients. A and b are overwritten.
-std::vector<double> SolveLeastSquares(ColumnMatrix& a, std::vector<double>& b);
+// The least-squares solutions X of A X ~ B, one column for each column of B (the right-hand
+// sides share one factorisation), by Householder QR with column pivoting. Each column of A is
+// scaled to unit length first; a column that adds less than a relative 1e-12 to the span of
+// those before it is left out (its unknowns are zero), so that nearly dependent basis
+// functions cannot blow up the coefficients. A and B are overwritten.
+ColumnMatrix SolveLeastSquares(ColumnMatrix& a, ColumnMatrix& b);
 
 } // namespace pairfield

@@ -26,12 +26,14 @@ inline Complex Inverse(Complex a)
     return {a.real() / n, -a.imag() / n};
 }
 
-// The line charge -ln(z - x) with its three images (-x, and R^2/x, -R^2/x in the sheath):
-// value and derivative, at z = zeta - d for a charge at x = offset - d. Written in the offsets
-// from the conductor's centre so that a thin conductor far from the origin keeps its digits.
-// The ln|z| of the sheath images cancel in the pair.
+// The line charge -ln(z - x) with its three images (-x, opposite when mirror is 1 and equal when
+// it is -1, and R^2/x, -R^2/x in the sheath): value and derivative, at z = zeta - d for a charge
+// at x = offset - d. Written in the offsets from the conductor's centre so that a thin conductor
+// far from the origin keeps its digits. Each charge with its image in the sheath is
+// ln(|R^2 - x z| / (R |z - x|)), zero on the sheath.
 template <bool WithPotential>
-void LineCharge(double offset, double d, double sheath2, Complex zeta, double& potential, Complex& derivative)
+void LineCharge(double offset, double d, double sheath2, double mirror, Complex zeta, double& potential,
+                Complex& derivative)
 {
     const Complex a = zeta - offset;                                           // z - x
     const Complex b = zeta - (2 * d - offset);                                 // z + x
@@ -39,15 +41,19 @@ void LineCharge(double offset, double d, double sheath2, Complex zeta, double& p
     const Complex e = (sheath2 + d * d) - d * (zeta + offset) + offset * zeta; // R^2 + x z
     // One logarithm of two ratios of like magnitudes, which can neither overflow nor vanish.
     if constexpr (WithPotential)
-        potential = -0.5 * std::log((Norm(a) / Norm(b)) * (Norm(e) / Norm(c)));
+        potential = mirror > 0 ? -0.5 * std::log((Norm(a) / Norm(b)) * (Norm(e) / Norm(c)))
+                               : -0.5 * std::log((Norm(a) * sheath2 / Norm(c)) * (Norm(b) * sheath2 / Norm(e)));
     const double x = offset - d;
-    derivative = -(Inverse(a) - Inverse(b) + x * Inverse(c) + x * Inverse(e));
+    derivative = -(Inverse(a) - mirror * Inverse(b) + x * Inverse(c) + mirror * x * Inverse(e));
 }
 
 } // namespace
 
-PairBasis::PairBasis(double halfSpacing, double sheathRadius, std::size_t multipoles)
-    : d_(halfSpacing), sheath2_(sheathRadius * sheathRadius), multipoles_(multipoles)
+PairBasis::PairBasis(double halfSpacing, double sheathRadius, std::size_t multipoles, PairMode mode)
+    : d_(halfSpacing),
+      sheath2_(sheathRadius * sheathRadius),
+      multipoles_(multipoles),
+      mirror_(mode == PairMode::Differential ? 1.0 : -1.0)
 {
     const double d = halfSpacing;
     const double R = sheathRadius;
@@ -76,12 +82,12 @@ void PairBasis::Visit(Complex zeta, Sink&& sink) const
     const std::size_t n = offsets_.size();
     double p0 = 0.0;
     Complex g0;
-    LineCharge<WithPotential>(offsets_[0], d_, sheath2_, zeta, p0, g0);
+    LineCharge<WithPotential>(offsets_[0], d_, sheath2_, mirror_, zeta, p0, g0);
     sink(0, p0, g0);
     for (std::size_t j = 1; j < n; ++j) {
         double p = 0.0;
         Complex g;
-        LineCharge<WithPotential>(offsets_[j], d_, sheath2_, zeta, p, g);
+        LineCharge<WithPotential>(offsets_[j], d_, sheath2_, mirror_, zeta, p, g);
         sink(j, p - p0, g - g0);
     }
 
@@ -99,9 +105,10 @@ void PairBasis::Visit(Complex zeta, Sink&& sink) const
     for (std::size_t k = 1; k <= multipoles_; ++k) {
         const Complex p3 = Mul(q3, u3);
         const Complex p4 = Mul(q4, u4);
-        // d/dz of u1^k - u2^k - u3^k + u4^k, with du1/dz = -u1^2 and du2/dz = u2^2.
-        const Complex sum = Mul(p1, u1) + Mul(p2, u2) + Mul(q3, w3) - Mul(q4, w4);
-        sink(n + k - 1, p1.real() - p2.real() - p3.real() + p4.real(), -static_cast<double>(k) * sum);
+        // d/dz of u1^k - m u2^k - u3^k + m u4^k (m the mirror), with du1/dz = -u1^2 and du2/dz = u2^2.
+        const Complex sum = Mul(p1, u1) + mirror_ * Mul(p2, u2) + Mul(q3, w3) - mirror_ * Mul(q4, w4);
+        sink(n + k - 1, p1.real() - mirror_ * p2.real() - p3.real() + mirror_ * p4.real(),
+             -static_cast<double>(k) * sum);
         p1 = Mul(p1, u1);
         p2 = Mul(p2, u2);
         q3 = p3;

@@ -13,6 +13,9 @@ namespace pairfield {
 // positive conductor comes with its opposite inside the negative one) and even in y (real
 // coefficients). Only the boundary condition on the positive conductor is left to fit.
 //
+// In the common mode (PairMode::Common) each source inside the positive conductor comes with
+// its equal inside the negative one instead, and the functions are even in x.
+//
 // Function 0 is a unit line charge at the first charge point; functions 1 to charges - 1 move
 // that charge to the other charge points, so the total stays 1; the rest are the multipoles
 // (1 / (z + d))^n, n = 1 .. multipoles, about the conductor's centre. The charge points are
@@ -20,10 +23,12 @@ namespace pairfield {
 // electrical axis of the two conductors alone, that of the conductor and the sheath alone,
 // and each one's image seen through the other conductor or the sheath. With them a few dozen
 // multipoles reach 1e-12 even for gaps of 1 % of the radius.
+enum class PairMode { Differential, Common };
+
 class PairBasis {
 public:
     // d and R in units of the radius r: d > 1 and R > d + 1.
-    PairBasis(double halfSpacing, double sheathRadius, std::size_t multipoles);
+    PairBasis(double halfSpacing, double sheathRadius, std::size_t multipoles, PairMode mode = PairMode::Differential);
 
     std::size_t Size() const { return offsets_.size() + multipoles_; }
     std::size_t Multipoles() const { return multipoles_; }
@@ -49,6 +54,7 @@ private:
     double d_;
     double sheath2_; // R^2
     std::size_t multipoles_;
+    double mirror_;               // +1 when the negative conductor's sources are opposite, -1 when equal
     std::vector<double> offsets_; // of each charge point from the positive conductor's centre
 };
 

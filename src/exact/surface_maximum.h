@@ -16,4 +16,9 @@ struct AngleMaximum {
 AngleMaximum RefineMaximum(const std::vector<double>& values, double first, double last,
                            const std::function<double(double)>& function);
 
+// The same round a whole circle, from samples at increasing angles spread over one turn (not
+// necessarily evenly); the angle found is in (-pi, pi].
+AngleMaximum RefinePeriodicMaximum(const std::vector<double>& angles, const std::vector<double>& values,
+                                   const std::function<double(double)>& function);
+
 } // namespace pairfield

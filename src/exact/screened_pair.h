@@ -1,0 +1,64 @@
+#pragma once
+
+#include "exact/exact_shielded_pair.h"
+#include "exact/exact_two_conductors.h"
+#include "exact/surface_field.h"
+#include "exact/two_conductor_geometry.h"
+
+#include <optional>
+
+namespace pairfield {
+
+// The exact solution of a screened pair of any geometry, the one type its callers need: the
+// symmetric pair (equal radii, centres at (-d, 0) and (+d, 0)) goes to ExactShieldedPair, which
+// uses its symmetry, with its common mode for the capacitances to the sheath; every other
+// geometry to ExactTwoConductors. Both promise a relative accuracy of 1e-9 for gaps of at least
+// 1 % of the smaller radius and throw ExactError for a geometry they refuse or cannot resolve.
+class ScreenedPair {
+public:
+    static constexpr double kPromisedAccuracy = 1e-9;
+    static constexpr double kSpeedOfLight = 299792458.0; // c0, m/s
+
+    explicit ScreenedPair(const TwoConductorGeometry& geometry);
+
+    const TwoConductorGeometry& Geometry() const { return geometry_; }
+    bool Symmetric() const { return symmetric_.has_value(); }
+
+    // Per metre, F/m: the Maxwell matrix (c12 = c21), and the partial capacitances of each
+    // conductor to the sheath (K10 = c11 + c12, K20 = c22 + c21) and between them (K12 = -c12).
+    const CapacitanceMatrix& Maxwell() const { return maxwell_; }
+    double ToSheath(Conductor conductor) const;
+    double Between() const { return -maxwell_.c12; }
+    // The working capacitance Q1 / U of the differential mode.
+    double Capacitance() const { return capacitance_; }
+
+    // U / (v Q1) in the differential mode and 1 / (v (Q1 + Q2)) with both conductors at 1 V,
+    // ohm, with v = c0 / sqrt(er); and the delay 1 / v, s/m.
+    double DifferentialImpedance() const { return Delay() / capacitance_; }
+    double CommonImpedance() const { return Delay() / (ToSheath(Conductor::Positive) + ToSheath(Conductor::Negative)); }
+    double Delay() const { return std::sqrt(geometry_.permittivity) / kSpeedOfLight; }
+
+    // The differential mode, as ExactTwoConductors gives it: the potential and the field
+    // anywhere, |E| on a conductor at an angle from its point facing the other conductor's
+    // centre (counter-clockwise) and on the sheath at a polar angle, and the strongest fields
+    // with their angles in (-pi, pi].
+    double Potential(double x, double y) const;
+    FieldVector Field(double x, double y) const;
+    double ConductorField(Conductor conductor, double angle) const;
+    double SheathField(double angle) const;
+    const SurfacePoint& ConductorMaximum(Conductor conductor) const;
+    const SurfacePoint& SheathMaximum() const;
+
+    // The relative accuracy the boundary residual shows.
+    double Accuracy() const;
+
+private:
+    TwoConductorGeometry geometry_;
+    std::optional<ExactShieldedPair> symmetric_;
+    std::optional<ExactTwoConductors> general_;
+    CapacitanceMatrix maxwell_;
+    double capacitance_ = 0.0;
+    SurfacePoint negativeMaximum_; // of the symmetric pair: the mirror image of the positive one's
+};
+
+} // namespace pairfield
