@@ -3,6 +3,7 @@
 // gaps are 1 % of the radius, which need the most terms.
 #include "exact/exact_shielded_pair.h"
 #include "exact/exact_two_conductors.h"
+#include "exact/tolerance_worst_case.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +54,22 @@ BENCHMARK_CAPTURE(SolveGeneral, gap_1pct_to_sheath,
                       {1e-3, -0.2e-3, 1.979924e-3}, {0.8e-3, 0.3e-3, -1.5e-3}, 3e-3, 100, 1});
 BENCHMARK_CAPTURE(SolveGeneral, gaps_1pct_all,
                   pairfield::TwoConductorGeometry{{1e-3, -1.005e-3, 0}, {1e-3, 1.005e-3, 1e-12}, 2.015e-3, 100, 1});
+
+// The worst case over a tolerance set: the tight sheath of the documentation with 0.05 mm of
+// offset, and the first worked example with 0.1 mm of offset and 0.02 mm of diameter.
+void WorstCase(benchmark::State& state, pairfield::ToleranceSet set)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pairfield::FindWorstCase(set).field.value);
+}
+
+BENCHMARK_CAPTURE(WorstCase, tight_sheath,
+                  pairfield::ToleranceSet{pairfield::AsTwoConductors({0.5e-3, 2e-3, 2.6e-3, 1000, 1}), 0.05e-3, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorstCase, first_worked_example,
+                  pairfield::ToleranceSet{pairfield::AsTwoConductors({0.6e-3, 1.5e-3, 5e-3, 100, 2.3}), 0.1e-3,
+                                          0.02e-3})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
