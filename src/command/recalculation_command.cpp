@@ -26,12 +26,21 @@ void RecalculationCommand::Run(FieldTexts& fields)
 
 void RecalculationCommand::Run(FieldTexts& fields, std::string_view separator)
 {
+    ReadInputs(fields, separator);
+    SolveAndWriteResults(fields, separator);
+}
+
+void RecalculationCommand::ReadInputs(FieldTexts& fields, std::string_view separator)
+{
     input_.WireRadius = ReadInput(fields, FieldId::Edit1, 2000, separator); // diameter in mm to radius in m
     input_.HalfSpacing = ReadInput(fields, FieldId::Edit2, 2000, separator);
     input_.SheathRadius = ReadInput(fields, FieldId::Edit3, 1000, separator);
     input_.Voltage = ReadInput(fields, FieldId::Edit4, 1, separator);
     input_.RelPermittivity = ReadInput(fields, FieldId::Edit5, 1, separator);
+}
 
+void RecalculationCommand::SolveAndWriteResults(FieldTexts& fields, std::string_view separator)
+{
     SolveShieldedPair(input_, result_);
 
     // Scaled in extended and formatted without rounding to double first. All three texts

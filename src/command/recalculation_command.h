@@ -19,6 +19,11 @@ public:
     // With the given separator, for callers that convert on several threads at once.
     void Run(FieldTexts& fields, std::string_view separator);
 
+    // The run's steps one by one, for callers that go on with the inputs when the model
+    // fails: the five inputs read and stored; then the model solved and the results written.
+    void ReadInputs(FieldTexts& fields, std::string_view separator);
+    void SolveAndWriteResults(FieldTexts& fields, std::string_view separator);
+
     const TShieldedPairInput& Input() const { return input_; }
     const TShieldedPairResult& Result() const { return result_; }
 
