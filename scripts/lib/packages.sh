@@ -2,10 +2,11 @@
 
 # What building the calculator needs on a fresh Debian 12 machine; the fonts give the captions
 # the widths the window was laid out for, Qt's translations its own texts in the user's
-# language; the X11 and XCB headers for the window manager's frame on X11; and rsvg-convert
-# renders the icon's sizes from its drawing.
+# language; the X11 and XCB headers for the window manager's frame on X11; rsvg-convert
+# renders the icon's sizes from its drawing; Qt SVG draws pairfield-solve's vector pictures,
+# and Qt's linguist tools compile its translations.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev libx11-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n
-                librsvg2-bin)
+                librsvg2-bin qt6-svg-dev qt6-tools-dev qt6-l10n-tools)
 # What running it on a Wayland desktop adds: Qt's native Wayland support. An X11 session needs
 # nothing more.
 WAYLAND_PACKAGES=(qt6-wayland)

@@ -1,84 +1,251 @@
 #include "cli/command_line.h"
 
+#include "cli/command_error.h"
+#include "cli/command_text.h"
+#include "cli/picture_file.h"
+#include "number/text_to_number.h"
+#include "platform/errors.h"
+
 #include <algorithm>
+#include <charconv>
+#include <functional>
 
 namespace pairfield {
 
 namespace {
 
-InputTexts FiveNumbers(std::vector<std::string>::const_iterator first, std::vector<std::string>::const_iterator last)
+enum class Takes { Nothing, Value, OptionalFile };
+
+struct Option {
+    const char* name;
+    Takes takes;
+    std::function<void(CommandLine&, const std::string&)> apply;
+};
+
+// Whether an argument that begins with "-" is a number rather than an option: it reads as one
+// with either separator.
+bool IsNumber(const std::string& text)
 {
-    if (last - first != 5) {
-        throw UsageError("expected five numbers, 2r 2d R U εr, and got " + std::to_string(last - first));
+    for (const char* separator : {".", ","}) {
+        try {
+            TextToNumber(text, separator);
+            return true;
+        } catch (const EConvertError&) {
+        }
     }
-    InputTexts numbers;
-    std::copy(first, last, numbers.begin());
-    return numbers;
+    return false;
+}
+
+SweepRequest ParseSweep(const std::string& value)
+{
+    const std::size_t equals = value.find('=');
+    const std::size_t first = value.find(':', equals == std::string::npos ? 0 : equals);
+    const std::size_t second = first == std::string::npos ? first : value.find(':', first + 1);
+    const auto refuse = [&] {
+        return CommandError::Usage(Format(
+            CommandText::tr("--sweep takes NAME=FROM:TO:STEPS, such as sheath-radius=2.6:10:50, not '%1'"), {value}));
+    };
+    if (equals == std::string::npos || first == std::string::npos || second == std::string::npos)
+        throw refuse();
+    SweepRequest sweep;
+    sweep.input = value.substr(0, equals);
+    sweep.from = value.substr(equals + 1, first - equals - 1);
+    sweep.to = value.substr(first + 1, second - first - 1);
+    const std::string steps = value.substr(second + 1);
+    const auto names = SweptInputNames();
+    if (std::find(names.begin(), names.end(), sweep.input) == names.end()) {
+        std::string list;
+        for (const std::string& name : names)
+            list += (list.empty() ? "" : ", ") + name;
+        throw CommandError::Usage(
+            Format(CommandText::tr("--sweep cannot vary '%1': it varies one of %2"), {sweep.input, list}));
+    }
+    const auto [end, error] = std::from_chars(steps.data(), steps.data() + steps.size(), sweep.steps);
+    if (error != std::errc() || end != steps.data() + steps.size() || sweep.steps < 1 || sweep.steps > 1000000)
+        throw CommandError::Usage(
+            Format(CommandText::tr("--sweep takes a whole number of steps from 1 to 1000000, not '%1'"), {steps}));
+    if (sweep.from.empty() || sweep.to.empty())
+        throw refuse();
+    return sweep;
+}
+
+ToleranceRequest ParseTolerance(const std::string& value)
+{
+    const std::size_t colon = value.find(':');
+    ToleranceRequest tolerance{value.substr(0, colon), std::nullopt};
+    if (colon != std::string::npos)
+        tolerance.diameter = value.substr(colon + 1);
+    return tolerance;
+}
+
+const std::vector<Option>& Options()
+{
+    static const std::vector<Option> options = {
+        {"help", Takes::Nothing, [](CommandLine& c, const std::string&) { c.action = Action::Help; }},
+        {"version", Takes::Nothing, [](CommandLine& c, const std::string&) { c.action = Action::Version; }},
+        {"csv", Takes::OptionalFile,
+         [](CommandLine& c, const std::string& file) {
+             c.action = Action::Csv;
+             c.csvFile = file == "-" ? std::string() : file;
+         }},
+        {"json", Takes::Nothing, [](CommandLine& c, const std::string&) { c.json = true; }},
+        {"map", Takes::Value, [](CommandLine& c, const std::string& file) { c.mapFile = file; }},
+        {"log-scale", Takes::Nothing, [](CommandLine& c, const std::string&) { c.logScale = true; }},
+        {"diameter2", Takes::Value, [](CommandLine& c, const std::string& v) { c.general.diameter2 = v; }},
+        {"dx1", Takes::Value, [](CommandLine& c, const std::string& v) { c.general.dx1 = v; }},
+        {"dy1", Takes::Value, [](CommandLine& c, const std::string& v) { c.general.dy1 = v; }},
+        {"dx2", Takes::Value, [](CommandLine& c, const std::string& v) { c.general.dx2 = v; }},
+        {"dy2", Takes::Value, [](CommandLine& c, const std::string& v) { c.general.dy2 = v; }},
+        {"sweep", Takes::Value,
+         [](CommandLine& c, const std::string& v) {
+             const bool logarithmic = c.sweep && c.sweep->logarithmic;
+             c.sweep = ParseSweep(v);
+             c.sweep->logarithmic = logarithmic;
+         }},
+        {"log", Takes::Nothing,
+         [](CommandLine& c, const std::string&) {
+             if (!c.sweep)
+                 c.sweep.emplace();
+             c.sweep->logarithmic = true;
+         }},
+        {"plot", Takes::Value, [](CommandLine& c, const std::string& file) { c.plotFile = file; }},
+        {"tolerance", Takes::Value, [](CommandLine& c, const std::string& v) { c.tolerance = ParseTolerance(v); }},
+        {"strength", Takes::Value, [](CommandLine& c, const std::string& v) { c.strength = v; }},
+        {"safety", Takes::Value, [](CommandLine& c, const std::string& v) { c.safety = v; }},
+    };
+    return options;
+}
+
+CommandError Usage(const QString& message)
+{
+    return CommandError::Usage(message.toStdString());
+}
+
+CommandError Usage(const QString& pattern, std::initializer_list<std::string_view> arguments)
+{
+    return CommandError::Usage(Format(pattern, arguments));
+}
+
+// The combinations that make sense, and the five numbers where they are needed.
+void CheckCombination(CommandLine& line, const std::vector<std::string>& operands, bool helpOrVersion,
+                      const std::vector<std::string>& given)
+{
+    const auto has = [&](const char* name) { return std::find(given.begin(), given.end(), name) != given.end(); };
+    const auto refuseWith = [&](const char* option, const char* other) {
+        return Usage(CommandText::tr("--%1 cannot be used with --%2"), {option, other});
+    };
+    if (helpOrVersion) {
+        if (given.size() > 1 || !operands.empty())
+            throw Usage(CommandText::tr("--%1 takes nothing else"), {line.action == Action::Help ? "help" : "version"});
+        return;
+    }
+    if (line.sweep && line.sweep->input.empty())
+        throw Usage(CommandText::tr("--log needs --sweep"));
+    if (line.plotFile && !line.sweep)
+        throw Usage(CommandText::tr("--plot needs --sweep"));
+    if (line.logScale && !line.mapFile)
+        throw Usage(CommandText::tr("--log-scale needs --map"));
+    if (line.safety && !line.strength)
+        throw Usage(CommandText::tr("--safety needs --strength"));
+    for (const auto& [option, file] : {std::pair{"map", &line.mapFile}, std::pair{"plot", &line.plotFile}})
+        if (*file && !PictureFormatOf(**file))
+            throw Usage(CommandText::tr("--%1 draws PNG or SVG, as the file's name ends in .png or .svg (\"-\" is a "
+                                        "PNG on standard output), and cannot draw '%2'"),
+                        {option, **file});
+
+    if (line.action == Action::Csv) {
+        for (const char* other : {"json", "map", "sweep", "plot", "diameter2", "dx1", "dy1", "dx2", "dy2"})
+            if (has(other))
+                throw refuseWith("csv", other);
+        if (!operands.empty())
+            throw Usage(CommandText::tr("--csv reads its numbers from the file; it takes no numbers of its own, "
+                                        "and one file at most"));
+        return;
+    }
+    if (line.sweep) {
+        line.action = Action::Sweep;
+        for (const char* other : {"json", "map"})
+            if (has(other))
+                throw refuseWith("sweep", other);
+    } else {
+        line.action = Action::Table;
+    }
+    if (line.json && line.mapFile && *line.mapFile == "-")
+        throw Usage(CommandText::tr("--json and --map - cannot both write to standard output"));
+    if (operands.size() != 5)
+        throw Usage(CommandText::tr("expected five numbers, 2r 2d R U εr, and got %1"),
+                    {std::to_string(operands.size())});
+    std::copy(operands.begin(), operands.end(), line.numbers.begin());
 }
 
 } // namespace
 
+const std::vector<std::string>& SweptInputNames()
+{
+    static const std::vector<std::string> names = {"diameter",  "spacing", "sheath-radius", "voltage", "permittivity",
+                                                   "diameter2", "dx1",     "dy1",           "dx2",     "dy2"};
+    return names;
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     if (arguments.empty())
-        throw UsageError("no numbers given");
-    const std::string& first = arguments[0];
-    const std::size_t count = arguments.size();
+        throw Usage(CommandText::tr("no numbers given"));
     CommandLine line;
-    if (first == "--help" || first == "-h") {
-        if (count != 1)
-            throw UsageError(first + " takes nothing after it");
-        line.action = Action::Help;
-    } else if (first == "--version") {
-        if (count != 1)
-            throw UsageError("--version takes nothing after it");
-        line.action = Action::Version;
-    } else if (first == "--csv") {
-        if (count > 2)
-            throw UsageError("--csv takes one file at most");
-        line.action = Action::Csv;
-        if (count == 2 && arguments[1] != "-")
-            line.file = arguments[1];
-    } else if (first == "--map") {
-        if (count < 2 || arguments[1].empty())
-            throw UsageError("--map needs the file to draw into");
-        line.action = Action::Map;
-        line.file = arguments[1];
-        line.numbers = FiveNumbers(arguments.begin() + 2, arguments.end());
-    } else if (first == "--") {
-        line.action = Action::Table;
-        line.numbers = FiveNumbers(arguments.begin() + 1, arguments.end());
-    } else if (first.rfind("--", 0) == 0) {
-        throw UsageError("unknown option '" + first + "'");
-    } else {
-        line.action = Action::Table;
-        line.numbers = FiveNumbers(arguments.begin(), arguments.end());
+    std::vector<std::string> operands;
+    std::vector<std::string> given; // the options' names, in order
+    bool helpOrVersion = false;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
+            operands.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "-h") {
+            line.action = Action::Help;
+            helpOrVersion = true;
+            given.push_back("help");
+            continue;
+        }
+        if (argument.rfind("--", 0) != 0) {
+            if (IsNumber(argument)) {
+                operands.push_back(argument);
+                continue;
+            }
+            throw Usage(CommandText::tr("unknown option '%1'"), {argument});
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        const auto option = std::find_if(Options().begin(), Options().end(),
+                                         [&](const Option& o) { return name == o.name; });
+        if (option == Options().end())
+            throw Usage(CommandText::tr("unknown option '%1'"), {argument.substr(0, equals)});
+        if (std::find(given.begin(), given.end(), name) != given.end())
+            throw Usage(CommandText::tr("--%1 is given twice"), {name});
+        given.push_back(name);
+        std::string value;
+        if (equals != std::string::npos) {
+            if (option->takes == Takes::Nothing)
+                throw Usage(CommandText::tr("--%1 takes no value"), {name});
+            value = argument.substr(equals + 1);
+        } else if (option->takes == Takes::Value) {
+            if (i + 1 == arguments.size())
+                throw Usage(CommandText::tr("--%1 needs a value"), {name});
+            value = arguments[++i];
+        } else if (option->takes == Takes::OptionalFile && i + 1 < arguments.size() &&
+                   (arguments[i + 1] == "-" || arguments[i + 1].rfind('-', 0) != 0)) {
+            value = arguments[++i];
+        }
+        option->apply(line, value);
+        helpOrVersion = helpOrVersion || name == "help" || name == "version";
     }
+    CheckCombination(line, operands, helpOrVersion, given);
     return line;
-}
-
-std::string UsageText()
-{
-    return "Usage: pairfield-solve 2r 2d R U εr\n"
-           "       pairfield-solve --csv [FILE]\n"
-           "       pairfield-solve --map FILE.png 2r 2d R U εr\n"
-           "       pairfield-solve --help | --version\n"
-           "\n"
-           "The exact electrostatic field of a screened symmetric pair, beside the result of the\n"
-           "pairfield calculator, which computes it by the method of images.\n"
-           "\n"
-           "  2r  conductor diameter, mm              2d  centre-to-centre spacing, mm\n"
-           "  R   inner radius of the sheath, mm      U   voltage between the conductors, V\n"
-           "  εr  relative permittivity of the insulation\n"
-           "Numbers are written as in the calculator, with \".\" or \",\" as decimal separator.\n"
-           "\n"
-           "  --csv [FILE]  solve every row of FILE (standard input when none is given, or \"-\")\n"
-           "                under the header diameter_mm,spacing_mm,sheath_radius_mm,voltage_v,\n"
-           "                permittivity, and write the results as CSV to standard output\n"
-           "  --map FILE    draw the cross-section, |E| and the equipotentials, into the PNG FILE\n"
-           "\n"
-           "Exit status: 0 done, 1 bad input (a bad number, geometry or row; a file that cannot\n"
-           "be read or written), 2 bad usage.\n";
 }
 
 } // namespace pairfield

@@ -1,155 +1,211 @@
 #include "cli/csv_batch.h"
 
-#include "cli/bad_input.h"
-#include "cli/csv_format.h"
-#include "cli/number_texts.h"
-#include "cli/window_result.h"
-#include "exact/exact_error.h"
-#include "exact/exact_shielded_pair.h"
-#include "platform/errors.h"
-#include "platform/floating_point_modes.h"
+#include "cli/cable_solution.h"
+#include "cli/command_error.h"
+#include "cli/command_text.h"
+#include "cli/csv_reader.h"
+#include "cli/csv_writer.h"
+#include "cli/parallel_for.h"
+#include "cli/result_columns.h"
 
 #include <algorithm>
-#include <numbers>
+#include <array>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace pairfield {
 
 namespace {
 
-constexpr const char* kInputHeader = "diameter_mm,spacing_mm,sheath_radius_mm,voltage_v,permittivity";
-constexpr const char* kOutputColumns = "model_e1_v_per_mm,exact_e1_v_per_mm,exact_emax_v_per_mm,emax_angle_deg,"
-                                       "sheath_emax_v_per_mm,model_c_pf_per_m,exact_c_pf_per_m,error";
-constexpr std::size_t kColumns = 5;
+// The inputs' columns, in the order of InputNames; the first five must be there.
+const InputNames kInputColumns = {"diameter_mm",  "spacing_mm", "sheath_radius_mm", "voltage_v", "permittivity",
+                                  "diameter2_mm", "dx1_mm",     "dy1_mm",           "dx2_mm",    "dy2_mm"};
+constexpr std::size_t kRequired = 5;
+constexpr std::size_t kBlock = 512;
+constexpr std::size_t kFailedLinesShown = 10;
+
+// Where each input's column stands in the header.
+using ColumnPlaces = std::array<std::optional<std::size_t>, kInputColumns.size()>;
+
+std::string Canonical(const std::string& name)
+{
+    const std::size_t first = name.find_first_not_of(" \t");
+    const std::size_t last = name.find_last_not_of(" \t");
+    std::string text = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return text;
+}
+
+ColumnPlaces PlacesOf(const CsvRecord& header)
+{
+    if (!header.error.empty())
+        throw CommandError::Failure(Format(CommandText::tr("line 1, the header: %1"), {header.error}));
+    ColumnPlaces places;
+    for (std::size_t k = 0; k < header.fields.size(); ++k) {
+        const std::string name = Canonical(header.fields[k].value);
+        for (std::size_t input = 0; input < kInputColumns.size(); ++input) {
+            if (name != kInputColumns[input])
+                continue;
+            if (places[input])
+                throw CommandError::Failure(
+                    Format(CommandText::tr("the header names %1 twice, in columns %2 and %3"),
+                           {kInputColumns[input], std::to_string(*places[input] + 1), std::to_string(k + 1)}));
+            places[input] = k;
+        }
+    }
+    std::string missing;
+    for (std::size_t input = 0; input < kRequired; ++input)
+        if (!places[input])
+            missing += (missing.empty() ? "" : ", ") + kInputColumns[input];
+    if (!missing.empty())
+        throw CommandError::Failure(Format(CommandText::tr("the header (line 1) has no column %1; it must name the "
+                                                           "columns diameter_mm, spacing_mm, sheath_radius_mm, "
+                                                           "voltage_v and permittivity, in any order"),
+                                           {missing}));
+    return places;
+}
+
+// An error of a row, with the line it comes from.
+std::string OnLine(std::size_t line, const std::string& why)
+{
+    return Format(CommandText::tr("line %1: %2"), {std::to_string(line), why});
+}
 
 // One input row and what becomes of it.
 struct Row {
-    std::vector<std::string> fields;
-    std::string message; // why the row cannot be read, before anything is solved
+    CsvRecord record;
     std::string output;
     bool failed = false;
 };
 
-// The computed columns and the error column of a row whose five fields were read.
-std::string Solve(const std::vector<std::string>& fields, bool& failed)
-{
-    InputTexts texts;
-    std::copy_n(fields.begin(), kColumns, texts.begin());
-    // model_e1, exact_e1, exact_emax, emax_angle, sheath_emax, model_c, exact_c: those known
-    // before a failure are kept, so a row the exact solution refuses still has the model's.
-    std::string columns[7];
-    std::string error;
-    try {
-        const WindowResult window = RecalculateAsTheWindow(texts, ".");
-        columns[0] = window.fieldText;
-        columns[5] = FullPrecision(window.model.Capacitance * 1e12);
-        const ExactShieldedPair exact(GeometryOf(window.input));
-        columns[1] = FullPrecision(exact.ConductorField(Conductor::Positive, 0) / 1000);
-        columns[2] = FullPrecision(exact.ConductorMaximum().field / 1000);
-        columns[3] = FullPrecision(exact.ConductorMaximum().angle * 180 / std::numbers::pi);
-        columns[4] = FullPrecision(exact.SheathMaximum().field / 1000);
-        columns[6] = FullPrecision(exact.Capacitance() * 1e12);
-    } catch (const Exception& windowError) {
-        error = windowError.Message();
-    } catch (const ExactError& exactError) {
-        error = exactError.what();
+class RowSolver {
+public:
+    RowSolver(const ColumnPlaces& places, std::size_t columns, const CsvDialect& dialect, const StudyOptions& options)
+        : places_(places), columns_(columns), dialect_(dialect), options_(options)
+    {
     }
-    failed = !error.empty();
-    std::string text;
-    for (const std::string& column : columns)
-        text += CsvField(column) + ",";
-    return text + CsvField(error);
-}
 
-void SolveRow(Row& row)
-{
-    std::string echoed;
-    for (std::size_t k = 0; k < kColumns; ++k)
-        echoed += CsvField(k < row.fields.size() ? row.fields[k] : std::string()) + ",";
-    if (row.message.empty()) {
-        row.output = echoed + Solve(row.fields, row.failed);
-    } else {
-        row.failed = true;
-        row.output = echoed + ",,,,,,," + CsvField(row.message);
+    void Solve(Row& row) const
+    {
+        const std::vector<ColumnValue> values = Values(row.record);
+        row.failed = Failed(values);
+        row.output.clear();
+        // A row read as it stood is written back byte for byte; one whose quotes could not be
+        // read, quoted anew, so that the output stays CSV that reads back to the same texts.
+        const bool asItStood = row.record.error.empty();
+        for (std::size_t k = 0; k < columns_; ++k) {
+            if (k > 0)
+                row.output += dialect_.separator;
+            if (k < row.record.fields.size())
+                row.output += asItStood ? row.record.fields[k].raw
+                                        : CsvText(row.record.fields[k].value, dialect_.separator);
+        }
+        AppendCsvValues(row.output, values, dialect_);
+        row.output += dialect_.lineEnd;
     }
-    row.output += '\n';
-}
 
-// Each thread keeps the model's floating-point modes of its own.
-void SolveBlock(std::vector<Row>& rows)
-{
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-    std::vector<std::thread> workers;
-    for (std::size_t t = 0; t < threads; ++t) {
-        workers.emplace_back([&rows, t, threads] {
-            ResetFloatingPoint();
-            for (std::size_t i = t; i < rows.size(); i += threads)
-                SolveRow(rows[i]);
-        });
+private:
+    std::vector<ColumnValue> Values(const CsvRecord& record) const
+    {
+        const auto onLine = [&](const std::string& why) {
+            return UnsolvedColumnValues(OnLine(record.line, why), options_);
+        };
+        if (!record.error.empty())
+            return onLine(record.error);
+        for (std::size_t k = columns_; k < record.fields.size(); ++k)
+            if (!record.fields[k].value.empty())
+                return onLine(Format(CommandText::tr("%1 fields where the header has %2"),
+                                     {std::to_string(record.fields.size()), std::to_string(columns_)}));
+        CableTexts texts;
+        for (std::size_t input = 0; input < kInputColumns.size(); ++input) {
+            const std::optional<std::size_t> place = places_[input];
+            const bool present = place && *place < record.fields.size();
+            if (input < kRequired) {
+                if (!present)
+                    return onLine(Format(CommandText::tr("the row ends before its column %1"), {kInputColumns[input]}));
+                texts.numbers[input] = record.fields[*place].value;
+            } else if (present && record.fields[*place].value.find_first_not_of(' ') != std::string::npos) {
+                std::optional<std::string>* general[] = {&texts.general.diameter2, &texts.general.dx1,
+                                                         &texts.general.dy1, &texts.general.dx2, &texts.general.dy2};
+                *general[input - kRequired] = record.fields[*place].value;
+            }
+        }
+        try {
+            std::vector<ColumnValue> values = ResultColumnValues(
+                SolveCable(texts, dialect_.decimalSeparator, kInputColumns, options_), options_,
+                dialect_.decimalSeparator);
+            if (Failed(values))
+                values.back().text = OnLine(record.line, values.back().text);
+            return values;
+        } catch (const CommandError& unreadable) {
+            return onLine(unreadable.what());
+        }
     }
-    for (std::thread& worker : workers)
-        worker.join();
-}
 
-std::string RowMessage(const CsvRecord& record)
-{
-    if (record.unterminatedQuote)
-        return "the row ends inside a quoted field";
-    if (record.fields.size() != kColumns)
-        return "expected 5 columns, found " + std::to_string(record.fields.size());
-    return {};
-}
+    const ColumnPlaces& places_;
+    std::size_t columns_;
+    const CsvDialect& dialect_;
+    const StudyOptions& options_;
+};
 
 } // namespace
 
-CsvBatch::CsvBatch(std::istream& in, std::ostream& out, std::ostream* progress)
-    : in_(in), out_(out), progress_(progress)
+CsvBatch::CsvBatch(std::istream& in, OutputFile& out, std::ostream* progress, const StudyOptions& options)
+    : in_(in), out_(out), progress_(progress), options_(options)
 {
 }
 
-bool CsvBatch::Run()
+BatchSummary CsvBatch::Run()
 {
-    CsvRecord record;
-    std::string header;
-    if (ReadCsvRecord(in_, record)) {
-        for (std::size_t k = 0; k < record.fields.size(); ++k)
-            header += (k ? "," : "") + record.fields[k];
-        if (header.rfind("\xEF\xBB\xBF", 0) == 0) // a spreadsheet's byte order mark
-            header.erase(0, 3);
-    }
-    if (header != kInputHeader)
-        throw BadInput(std::string("the first line must be the header ") + kInputHeader);
-    out_ << kInputHeader << "," << kOutputColumns << "\n";
+    CsvReader reader(in_);
+    CsvRecord header;
+    if (!reader.ReadHeader(header))
+        throw CommandError::Failure(CommandText::tr("the input is empty: it needs a header line naming the columns "
+                                                    "diameter_mm, spacing_mm, sheath_radius_mm, voltage_v and "
+                                                    "permittivity")
+                                        .toStdString());
+    const ColumnPlaces places = PlacesOf(header);
+    const CsvDialect& dialect = reader.Dialect();
+    const std::size_t columns = header.fields.size();
+    std::vector<bool> numeric(columns, false);
+    for (const std::optional<std::size_t>& place : places)
+        if (place)
+            numeric[*place] = true;
+    reader.ExpectColumns(columns, numeric);
 
-    constexpr std::size_t kBlock = 512;
-    std::vector<Row> rows;
-    rows.reserve(kBlock);
-    std::size_t done = 0;
-    bool allSolved = true;
-    bool more = true;
-    while (more) {
-        rows.clear();
-        while (rows.size() < kBlock && (more = ReadCsvRecord(in_, record))) {
-            if (record.fields.size() == 1 && record.fields[0].empty() && !record.unterminatedQuote)
-                continue; // a blank line is no row
-            rows.push_back({record.fields, RowMessage(record), {}, false});
+    std::string line = dialect.byteOrderMark ? "\xEF\xBB\xBF" : "";
+    for (std::size_t k = 0; k < columns; ++k)
+        line += (k > 0 ? std::string(1, dialect.separator) : std::string()) + header.fields[k].raw;
+    AppendCsvNames(line, ResultColumnNames(options_), dialect);
+    out_.Write(line + dialect.lineEnd);
+
+    const RowSolver solver(places, columns, dialect, options_);
+    BatchSummary summary;
+    std::vector<Row> rows(kBlock);
+    std::string block;
+    for (bool more = true; more;) {
+        std::size_t count = 0;
+        while (count < kBlock && (more = reader.Next(rows[count].record)))
+            ++count;
+        ParallelFor(count, [&](std::size_t i) { solver.Solve(rows[i]); });
+        block.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            block += rows[i].output;
+            if (rows[i].failed) {
+                if (summary.firstFailedLines.size() < kFailedLinesShown)
+                    summary.firstFailedLines.push_back(rows[i].record.line);
+                ++summary.failed;
+            }
         }
-        SolveBlock(rows);
-        for (const Row& row : rows) {
-            out_ << row.output;
-            allSolved = allSolved && !row.failed;
-        }
-        out_.flush();
-        done += rows.size();
+        out_.Write(block);
+        summary.rows += count;
         if (progress_)
-            *progress_ << "\rpairfield-solve: " << done << " rows" << std::flush;
+            *progress_ << "\rpairfield-solve: " << summary.rows << std::flush;
     }
     if (progress_)
         *progress_ << "\r\033[K" << std::flush;
-    return allSolved;
+    return summary;
 }
 
 } // namespace pairfield

@@ -1,31 +1,44 @@
 #pragma once
 
+#include "cli/output_file.h"
+#include "cli/study_options.h"
+
+#include <cstddef>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 namespace pairfield {
 
-// The batch: geometries from CSV with the header
-//   diameter_mm,spacing_mm,sheath_radius_mm,voltage_v,permittivity
-// ("." as decimal separator) to CSV, one row per input row: the input columns as they were,
-// then the window's field at point 1, the exact field there, the exact maximum on the
-// conductors with its angle from point 1, the exact maximum on the sheath (V/mm, degrees),
-// the model's and the exact capacitance (pF/m) and the error of the row, if any. A bad row
-// gets its message in the last column and the batch goes on. Rows are solved in parallel,
-// a block at a time, so memory stays bounded however long the input.
+// How a batch went.
+struct BatchSummary {
+    std::size_t rows = 0;
+    std::size_t failed = 0;
+    std::vector<std::size_t> firstFailedLines; // the lines of the first few rows that failed
+};
+
+// The batch: one cable a row of CSV, read by the header's names, to CSV in the same dialect.
+// The header names the columns diameter_mm, spacing_mm, sheath_radius_mm, voltage_v and
+// permittivity, and may name diameter2_mm, dx1_mm, dy1_mm, dx2_mm and dy2_mm; in any order,
+// any letter case, blanks around the names ignored. Each output row is the input row as it
+// stood, every column of it in its place, followed by the computed columns; a row that cannot
+// be read or solved gets its line and why in the error column, and the batch goes on. Rows are
+// solved in parallel, a block at a time, so memory stays bounded however long the input, and
+// each block is written as soon as it is solved.
 class CsvBatch {
 public:
-    // progress: where to count the rows done, or null.
-    CsvBatch(std::istream& in, std::ostream& out, std::ostream* progress);
+    // progress: where to count the rows done, or null; options: the studies of every row.
+    CsvBatch(std::istream& in, OutputFile& out, std::ostream* progress, const StudyOptions& options);
 
-    // Throws BadInput when the input does not start with the header. Returns whether every row
-    // was solved.
-    bool Run();
+    // Throws CommandError when the input has no header naming the five columns, or when the
+    // output cannot be written.
+    BatchSummary Run();
 
 private:
     std::istream& in_;
-    std::ostream& out_;
+    OutputFile& out_;
     std::ostream* progress_;
+    const StudyOptions& options_;
 };
 
 } // namespace pairfield

@@ -1,46 +1,49 @@
 #include "cli/field_map.h"
 
-#include "cli/bad_input.h"
-#include "cli/number_texts.h"
+#include "cli/command_text.h"
+#include "cli/engineering_number.h"
+#include "cli/label_placement.h"
+#include "cli/parallel_for.h"
+#include "cli/picture_style.h"
 #include "cli/table_report.h"
 #include "cli/viridis.h"
 
-#include <QFile>
-#include <QImageWriter>
-#include <QPainter>
-#include <QPainterPath>
+#include <QImage>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace pairfield {
 
 namespace {
 
-constexpr int kPlot = 800; // the square the cross-section fills, px
+// The picture's layout, px: the cross-section in a square, the legend to its right, the
+// titles above it, the scale and the figures below it; insets in the square's right corners.
+namespace layout {
+using namespace picture_style;
+constexpr int kPlot = 800;
 constexpr int kLeft = 40;
 constexpr int kTop = 96;
 constexpr int kWidth = kLeft + kPlot + 180;
-constexpr int kHeight = kTop + kPlot + 120;
-const QColor kInk(0x20, 0x20, 0x20);
+constexpr int kHeight = kTop + kPlot + 144;
+constexpr int kMargin = 8;          // between the sheath and the square's edge, and around insets
+constexpr int kInset = 300;         // an inset's side
+constexpr double kSmallPair = 100;  // a pair narrower than this is shown in an inset too
+constexpr double kSmallDisc = 12;   // so is a conductor of a smaller radius,
+constexpr double kSmallStress = 30; // and a high-field region narrower than this
+constexpr int kLegendLeft = kLeft + kPlot + 40;
+constexpr int kLegendTop = kTop + 60;
+constexpr int kLegendWidth = 26;
+constexpr int kLegendHeight = kPlot - 160;
+constexpr int kMarkerRadius = 8;
 const QColor kMetal(0xc8, 0xc8, 0xc8);
+} // namespace layout
 
-QFont Font(int pixels, bool bold = false)
-{
-    QFont font("Liberation Sans");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+using picture_style::Font;
+using picture_style::Text;
 
-// 1, 2 or 5 times a power of ten, the largest not above the value.
+// 1, 2 or 5 times a power of ten, the largest not above the value (> 0).
 double NiceBelow(double value)
 {
     const double power = std::pow(10.0, std::floor(std::log10(value)));
@@ -50,71 +53,190 @@ double NiceBelow(double value)
     return power;
 }
 
-// The potential and |E| at every pixel centre of the plot, in parallel over the rows.
+struct Circle {
+    QPointF centre; // metre
+    double radius;
+};
+
+// A part of the cross-section as it is shown: a square of the picture, the point of the
+// cross-section at its centre, and the scale.
+struct View {
+    QRectF frame;
+    QPointF centre;
+    double scale; // px per metre
+
+    QPointF ToPixel(QPointF at) const
+    {
+        return frame.center() + QPointF((at.x() - centre.x()) * scale, -(at.y() - centre.y()) * scale);
+    }
+    QPointF ToCrossSection(double px, double py) const
+    {
+        return centre + QPointF((px - frame.center().x()) / scale, -(py - frame.center().y()) / scale);
+    }
+    bool Shows(QPointF at) const { return frame.contains(ToPixel(at)); }
+};
+
+struct Scene {
+    Circle positive, negative;
+    double sheathRadius;
+    double voltage;
+    std::vector<View> views; // the whole cross-section first, then the insets, each enlarging the one before
+};
+
+// The width of the region around the strongest point where the field is high: across a gap g
+// beside a conductor of radius r the field falls to half within about sqrt(2 g r) of it.
+double StressWidth(const Scene& scene, const SurfacePoint& strongest, const Circle& conductor)
+{
+    const Circle& other = &conductor == &scene.positive ? scene.negative : scene.positive;
+    const double toOther = std::hypot(strongest.x - other.centre.x(), strongest.y - other.centre.y()) - other.radius;
+    const double toSheath = scene.sheathRadius - std::hypot(strongest.x, strongest.y);
+    return std::sqrt(2 * std::max(std::min(toOther, toSheath), 0.0) * conductor.radius);
+}
+
+Scene SceneOf(const CableInputs& cable, const ExactFigures& figures)
+{
+    using namespace layout;
+    Scene scene{{{cable.x1, cable.y1}, cable.radius1},
+                {{cable.x2, cable.y2}, cable.radius2},
+                cable.nominal.SheathRadius,
+                cable.nominal.Voltage,
+                {}};
+    scene.views.push_back({QRectF(kLeft, kTop, kPlot, kPlot), {0, 0}, (kPlot / 2.0 - kMargin) / scene.sheathRadius});
+    const double left = std::min(cable.x1 - cable.radius1, cable.x2 - cable.radius2);
+    const double right = std::max(cable.x1 + cable.radius1, cable.x2 + cable.radius2);
+    const double bottom = std::min(cable.y1 - cable.radius1, cable.y2 - cable.radius2);
+    const double top = std::max(cable.y1 + cable.radius1, cable.y2 + cable.radius2);
+    const double pair = std::max(right - left, top - bottom);
+    const double corner = kLeft + kPlot - kMargin - kInset;
+    if (pair * scene.views[0].scale < kSmallPair)
+        scene.views.push_back({QRectF(corner, kTop + kMargin, kInset, kInset),
+                               {(left + right) / 2, (bottom + top) / 2},
+                               (kInset - 40) / pair});
+    // The strongest point of all, enlarged where its conductor or its high field would be too
+    // small to see.
+    const bool negative = figures.strongestNegative.field > figures.strongest.field;
+    const SurfacePoint& strongest = negative ? figures.strongestNegative : figures.strongest;
+    const Circle& conductor = negative ? scene.negative : scene.positive;
+    const double stress = StressWidth(scene, strongest, conductor);
+    const double shown = scene.views.back().scale;
+    if (std::min(cable.radius1, cable.radius2) * shown < kSmallDisc || stress * shown < kSmallStress) {
+        const double half = std::min(3 * conductor.radius, std::max(2 * stress, 8 * conductor.radius / kInset));
+        scene.views.push_back({QRectF(corner, kTop + kPlot - kMargin - kInset, kInset, kInset),
+                               {strongest.x, strongest.y},
+                               kInset / (2 * half)});
+    }
+    return scene;
+}
+
+// The potential and |E| at every pixel centre of a view, in parallel over the rows.
 struct Grid {
-    std::vector<double> potential; // V, row by row from the top
+    int columns = 0;
+    int rows = 0;
+    std::vector<double> potential; // V
     std::vector<double> field;     // V/m; negative outside the insulation
 };
 
-Grid Sample(const ExactShieldedPair& exact, double scale)
+Grid Sample(const View& view, const ScreenedPair& exact)
 {
-    Grid grid{std::vector<double>(kPlot * kPlot), std::vector<double>(kPlot * kPlot)};
-    const PairGeometry& g = exact.Geometry();
-    const auto inInsulation = [&g](double x, double y) {
-        return std::hypot(x, y) < g.sheathRadius && std::hypot(x + g.halfSpacing, y) > g.radius &&
-               std::hypot(x - g.halfSpacing, y) > g.radius;
-    };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> workers;
-    for (unsigned t = 0; t < threads; ++t) {
-        workers.emplace_back([&, t] {
-            for (int row = static_cast<int>(t); row < kPlot; row += static_cast<int>(threads)) {
-                for (int column = 0; column < kPlot; ++column) {
-                    const double x = (column + 0.5 - kPlot / 2.0) / scale;
-                    const double y = (kPlot / 2.0 - row - 0.5) / scale;
-                    const std::size_t k = static_cast<std::size_t>(row) * kPlot + column;
-                    grid.potential[k] = exact.Potential(x, y);
-                    if (inInsulation(x, y)) {
-                        const FieldVector e = exact.Field(x, y);
-                        grid.field[k] = std::hypot(e.x, e.y);
-                    } else {
-                        grid.field[k] = -1;
-                    }
-                }
+    Grid grid{static_cast<int>(view.frame.width()), static_cast<int>(view.frame.height()), {}, {}};
+    const std::size_t size = static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows);
+    grid.potential.resize(size);
+    grid.field.resize(size);
+    ParallelFor(static_cast<std::size_t>(grid.rows), [&](std::size_t row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            const QPointF at = view.ToCrossSection(view.frame.left() + column + 0.5,
+                                                   view.frame.top() + static_cast<double>(row) + 0.5);
+            const std::size_t k = row * static_cast<std::size_t>(grid.columns) + static_cast<std::size_t>(column);
+            grid.potential[k] = exact.Potential(at.x(), at.y());
+            if (InInsulation(exact.Geometry(), at.x(), at.y())) {
+                const FieldVector e = exact.Field(at.x(), at.y());
+                grid.field[k] = std::hypot(e.x, e.y);
+            } else {
+                grid.field[k] = -1;
             }
-        });
-    }
-    for (std::thread& worker : workers)
-        worker.join();
+        }
+    });
     return grid;
 }
 
-// Marching squares over the pixel grid: the segments where the potential crosses the level,
-// in the cells wholly inside the insulation (the boundaries are drawn over them).
-void DrawContour(QPainter& painter, const Grid& grid, double level)
+// How a field strength becomes a colour: from 0 (or, on a logarithmic scale, from the weakest
+// field worth telling apart) up to the strongest field in the cross-section, which lies on a
+// boundary.
+struct ColourScale {
+    double maximum = 0; // V/m
+    double minimum = 0; // V/m, for the logarithmic scale
+    bool logarithmic = false;
+
+    double Fraction(double field) const
+    {
+        if (!(maximum > 0))
+            return 0;
+        if (!logarithmic)
+            return field / maximum;
+        return std::log(std::max(field, minimum) / minimum) / std::log(maximum / minimum);
+    }
+};
+
+ColourScale ScaleOf(const ExactFigures& figures, const std::vector<Grid>& grids, bool logarithmic)
 {
-    const auto at = [](int row, int column) { return static_cast<std::size_t>(row) * kPlot + column; };
-    for (int row = 0; row + 1 < kPlot; ++row) {
-        for (int column = 0; column + 1 < kPlot; ++column) {
+    ColourScale scale{
+        std::max({figures.strongest.field, figures.strongestNegative.field, figures.sheathStrongest.field}), 0,
+        logarithmic};
+    if (logarithmic && scale.maximum > 0) {
+        // Six decades at most: beyond them nothing is told apart that matters.
+        scale.minimum = scale.maximum;
+        for (const Grid& grid : grids)
+            for (const double field : grid.field)
+                if (field > 0)
+                    scale.minimum = std::min(scale.minimum, field);
+        scale.minimum = std::clamp(scale.minimum, scale.maximum * 1e-6, scale.maximum / 10);
+    }
+    return scale;
+}
+
+void DrawColourField(QPainter& painter, const View& view, const Grid& grid, const ColourScale& scale)
+{
+    QImage raster(grid.columns, grid.rows, QImage::Format_ARGB32);
+    raster.fill(Qt::transparent);
+    for (int row = 0; row < grid.rows; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(raster.scanLine(row));
+        for (int column = 0; column < grid.columns; ++column) {
+            const double field = grid.field[static_cast<std::size_t>(row) * grid.columns + column];
+            if (field >= 0)
+                line[column] = Viridis(scale.Fraction(field)).rgb();
+        }
+    }
+    painter.drawImage(view.frame.topLeft(), raster);
+}
+
+// Marching squares over the pixel grid: the segments where the potential crosses a level, in
+// the cells wholly inside the insulation (the boundaries are drawn over them) where the lines
+// lie at least three pixels apart, `spacing` being the step between the levels: where they
+// would crowd, as in a tight gap, they would hide the field's colours.
+void DrawContour(QPainter& painter, const View& view, const Grid& grid, double level, double spacing)
+{
+    const auto at = [&](int row, int column) { return static_cast<std::size_t>(row) * grid.columns + column; };
+    const QPointF origin = view.frame.topLeft();
+    for (int row = 0; row + 1 < grid.rows; ++row) {
+        for (int column = 0; column + 1 < grid.columns; ++column) {
             const std::size_t k[4] = {at(row, column), at(row, column + 1), at(row + 1, column + 1),
                                       at(row + 1, column)};
             if (grid.field[k[0]] < 0 || grid.field[k[1]] < 0 || grid.field[k[2]] < 0 || grid.field[k[3]] < 0)
                 continue;
-            const double corners[4] = {grid.potential[k[0]], grid.potential[k[1]], grid.potential[k[2]],
-                                       grid.potential[k[3]]};
-            const QPointF point[4] = {{column + 0.5, row + 0.5},
-                                      {column + 1.5, row + 0.5},
-                                      {column + 1.5, row + 1.5},
-                                      {column + 0.5, row + 1.5}};
+            const auto [least, most] = std::minmax(
+                {grid.potential[k[0]], grid.potential[k[1]], grid.potential[k[2]], grid.potential[k[3]]});
+            if (most - least > spacing / 3)
+                continue;
+            const QPointF corner[4] = {
+                origin + QPointF(column + 0.5, row + 0.5), origin + QPointF(column + 1.5, row + 0.5),
+                origin + QPointF(column + 1.5, row + 1.5), origin + QPointF(column + 0.5, row + 1.5)};
             QPointF crossings[4];
             int count = 0;
             for (int edge = 0; edge < 4; ++edge) {
-                const double a = corners[edge] - level;
-                const double b = corners[(edge + 1) % 4] - level;
-                if ((a < 0) != (b < 0)) {
-                    const double t = a / (a - b);
-                    crossings[count++] = point[edge] + t * (point[(edge + 1) % 4] - point[edge]);
-                }
+                const double a = grid.potential[k[edge]] - level;
+                const double b = grid.potential[k[(edge + 1) % 4]] - level;
+                if ((a < 0) != (b < 0))
+                    crossings[count++] = corner[edge] + a / (a - b) * (corner[(edge + 1) % 4] - corner[edge]);
             }
             if (count >= 2)
                 painter.drawLine(crossings[0], crossings[1]);
@@ -124,191 +246,309 @@ void DrawContour(QPainter& painter, const Grid& grid, double level)
     }
 }
 
-void DrawLegend(QPainter& painter, double maximum)
+// Equipotentials every U/20.
+void DrawContours(QPainter& painter, const View& view, const Grid& grid, double voltage)
 {
-    const int x = kLeft + kPlot + 40;
-    const int top = kTop + 60;
-    const int height = kPlot - 160;
-    for (int k = 0; k < height; ++k)
-        painter.fillRect(QRect(x, top + k, 26, 1), Viridis(1.0 - static_cast<double>(k) / (height - 1)));
-    painter.setPen(QPen(kInk, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(x, top, 26, height);
-    painter.setFont(Font(17, true));
-    painter.drawText(QRect(x - 30, top - 44, 160, 24), Qt::AlignLeft, "|E|, V/mm");
+    if (voltage == 0)
+        return;
+    painter.setPen(QPen(QColor(255, 255, 255, 170), 1.1));
+    for (int k = -9; k <= 9; ++k)
+        DrawContour(painter, view, grid, voltage / 2 * k / 10, std::abs(voltage) / 20);
+}
 
-    const double maximumPerMm = maximum / 1000;
-    const double step = NiceBelow(maximumPerMm / 5);
-    painter.setFont(Font(15));
-    for (double tick = 0; tick <= maximumPerMm * (1 + 1e-9); tick += step) {
-        const int y = top + height - static_cast<int>(std::lround(tick / maximumPerMm * height));
-        painter.drawLine(x + 26, y, x + 32, y);
-        painter.drawText(QRect(x + 36, y - 10, 120, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromStdString(Significant(tick, 6, ".")));
+// The conductors, with their potentials where there is room, and the sheath.
+void DrawBoundaries(QPainter& painter, const View& view, const Scene& scene, const std::string& separator)
+{
+    using namespace layout;
+    painter.setPen(QPen(kInk, 2));
+    painter.setBrush(kMetal);
+    for (const Circle* conductor : {&scene.positive, &scene.negative})
+        painter.drawEllipse(view.ToPixel(conductor->centre), conductor->radius * view.scale,
+                            conductor->radius * view.scale);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kInk, 4));
+    // Its inner edge a pixel inside the sampled disc, so that no white rim shows at the edge.
+    const double sheath = scene.sheathRadius * view.scale + 1;
+    painter.drawEllipse(view.ToPixel({0, 0}), sheath, sheath);
+
+    const double half = std::abs(scene.voltage) / 2;
+    for (const Circle* conductor : {&scene.positive, &scene.negative}) {
+        const double r = conductor->radius * view.scale;
+        if (r <= 24)
+            continue;
+        const bool positive = (conductor == &scene.positive) == (scene.voltage >= 0);
+        const QPointF c = view.ToPixel(conductor->centre);
+        painter.setPen(kInk);
+        painter.setFont(Font(std::clamp(static_cast<int>(r / 3), 12, 20), true));
+        painter.drawText(QRectF(c.x() - r, c.y() - 14, 2 * r, 28), Qt::AlignCenter,
+                         Text((scene.voltage == 0 ? ""
+                               : positive         ? "+"
+                                                  : "−") +
+                              EngineeringNumber(half, 6, separator) + " V"));
     }
 }
 
-void DrawScale(QPainter& painter, double scale)
+// An inset's frame, and the part of the view before it that it enlarges.
+void DrawInsetFrame(QPainter& painter, const View& parent, const View& inset)
 {
-    const double millimetres = NiceBelow(kPlot / 4.0 / scale * 1000);
-    const double length = millimetres / 1000 * scale;
-    const double y = kTop + kPlot + 36;
-    const double x = kLeft + 10;
-    painter.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QPointF(x, y), QPointF(x + length, y));
-    painter.setPen(QPen(kInk, 2));
-    painter.drawLine(QPointF(x, y - 8), QPointF(x, y + 8));
-    painter.drawLine(QPointF(x + length, y - 8), QPointF(x + length, y + 8));
-    painter.setFont(Font(16));
-    painter.drawText(QRectF(x + length + 12, y - 12, 200, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(Significant(millimetres, 6, ".") + " mm"));
+    const QPointF half(inset.frame.width() / 2 / inset.scale, inset.frame.height() / 2 / inset.scale);
+    QRectF region = QRectF(parent.ToPixel(inset.centre - QPointF(half.x(), -half.y())),
+                           parent.ToPixel(inset.centre + QPointF(half.x(), -half.y())))
+                        .normalized();
+    // Large enough to be seen, however small the part enlarged.
+    const double least = 8;
+    if (region.width() < least)
+        region = QRectF(region.center() - QPointF(least / 2, least / 2), QSizeF(least, least));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 3));
+    painter.drawRect(region.adjusted(-1, -1, 1, 1));
+    painter.setPen(QPen(layout::kInk, 1.5));
+    painter.drawRect(region.adjusted(-1, -1, 1, 1));
+    painter.setPen(QPen(layout::kInk, 3));
+    painter.drawRect(inset.frame);
 }
 
-// A ring around a point of interest, and its label set off to the left or right, above it
-// or (below) under it.
-void Mark(QPainter& painter, QPointF at, const QColor& colour, const QString& label, bool labelLeft, bool below = false)
+// A bar of a round length in mm, at most a quarter of the view wide, at a point of the picture.
+void DrawScaleBar(QPainter& painter, const View& view, QPointF at, const std::string& separator, int font)
 {
-    painter.setPen(QPen(Qt::black, 4));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(at, 8, 8);
-    painter.setPen(QPen(colour, 2.5));
-    painter.drawEllipse(at, 8, 8);
-    painter.setFont(Font(16, true));
-    const double y = below ? at.y() + 16 : at.y() - 40;
-    const QRectF box = labelLeft ? QRectF(at.x() - 12 - 300, y, 300, 24) : QRectF(at.x() + 12, y, 300, 24);
-    QRectF text = painter.boundingRect(box, (labelLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, label);
-    // Kept within the plot, however near its edge the point lies.
-    text.moveLeft(std::clamp(text.left(), kLeft + 6.0, kLeft + kPlot - 6.0 - text.width()));
+    const double millimetres = NiceBelow(view.frame.width() / 4 / view.scale * 1000);
+    const double length = millimetres / 1000 * view.scale;
+    const QString text = Text(EngineeringNumber(millimetres, 6, separator) + " mm");
+    painter.setFont(Font(font));
+    const double textWidth = QFontMetricsF(painter.font()).horizontalAdvance(text);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 215));
-    painter.drawRoundedRect(text.adjusted(-4, -1, 4, 1), 3, 3);
+    painter.drawRoundedRect(QRectF(at.x() - 6, at.y() - 13, length + textWidth + 24, 26), 3, 3);
+    painter.setPen(QPen(layout::kInk, 3, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(at, at + QPointF(length, 0));
+    painter.setPen(QPen(layout::kInk, 2));
+    painter.drawLine(at + QPointF(0, -6), at + QPointF(0, 6));
+    painter.drawLine(at + QPointF(length, -6), at + QPointF(length, 6));
+    painter.drawText(QRectF(at.x() + length + 10, at.y() - 12, textWidth + 4, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                     text);
+}
+
+// The legend: the colours from the weakest to the strongest field, with round values.
+void DrawLegend(QPainter& painter, const ColourScale& scale, const std::string& separator)
+{
+    using namespace layout;
+    const int x = kLegendLeft;
+    const int top = kLegendTop;
+    const int height = kLegendHeight;
+    for (int k = 0; k < height; ++k) {
+        const double fraction = scale.maximum > 0 ? 1.0 - static_cast<double>(k) / (height - 1) : 0.0;
+        painter.fillRect(QRect(x, top + k, kLegendWidth, 1), Viridis(fraction));
+    }
+    painter.setPen(QPen(kInk, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(x, top, kLegendWidth, height);
+    painter.setFont(Font(kTextFont, true));
+    painter.drawText(QRect(x - 30, top - 44, 170, 24), Qt::AlignLeft, CommandText::tr("|E|, V/mm"));
+
+    painter.setFont(Font(kTickFont));
+    const auto tick = [&](double fraction, double value) {
+        const int y = top + height - static_cast<int>(std::lround(fraction * height));
+        painter.drawLine(x + kLegendWidth, y, x + kLegendWidth + 6, y);
+        painter.drawText(QRect(x + kLegendWidth + 10, y - 10, 120, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                         Text(EngineeringNumber(value, 4, separator)));
+    };
+    if (!(scale.maximum > 0)) {
+        tick(0, 0);
+        painter.drawText(QRect(x - 30, top + height + 12, 170, 60), Qt::AlignLeft | Qt::TextWordWrap,
+                         CommandText::tr("no field: U = 0"));
+        return;
+    }
+    const double maximum = scale.maximum / 1000; // V/mm
+    if (scale.logarithmic) {
+        const double minimum = scale.minimum / 1000;
+        for (double decade = std::pow(10.0, std::ceil(std::log10(minimum))); decade <= maximum * (1 + 1e-9);
+             decade *= 10)
+            tick(scale.Fraction(decade * 1000), decade);
+        return;
+    }
+    const double step = NiceBelow(maximum / 5);
+    for (int k = 0; k * step <= maximum * (1 + 1e-9); ++k)
+        tick(k * step / maximum, k * step);
+}
+
+// A point of interest: a ring, and a label beside it that keeps clear of the conductors, the
+// other labels and the insets.
+struct Marker {
+    QPointF at; // metre
+    QColor colour;
+    QString label;
+};
+
+void DrawMarkers(QPainter& painter, const Scene& scene, const std::vector<Marker>& markers)
+{
+    using namespace layout;
+    painter.setFont(Font(kLabelFont, true));
+    const QFontMetricsF metrics(painter.font());
+    std::vector<LabelObstacles> obstacles(scene.views.size());
+    std::vector<std::size_t> shownIn;
+    for (const Marker& marker : markers) {
+        // In the most enlarged view that shows it.
+        std::size_t view = 0;
+        for (std::size_t v = 0; v < scene.views.size(); ++v)
+            if (scene.views[v].Shows(marker.at))
+                view = v;
+        shownIn.push_back(view);
+    }
+    for (std::size_t v = 0; v < scene.views.size(); ++v) {
+        const View& view = scene.views[v];
+        for (const Circle* conductor : {&scene.positive, &scene.negative})
+            obstacles[v].discs.push_back({view.ToPixel(conductor->centre), conductor->radius * view.scale + 3});
+        for (std::size_t inset = v + 1; inset < scene.views.size(); ++inset)
+            obstacles[v].rectangles.push_back(scene.views[inset].frame.adjusted(-4, -4, 4, 4));
+        for (std::size_t m = 0; m < markers.size(); ++m)
+            if (shownIn[m] == v)
+                obstacles[v].discs.push_back({view.ToPixel(markers[m].at), kMarkerRadius + 3.0});
+    }
+    for (std::size_t m = 0; m < markers.size(); ++m) {
+        const View& view = scene.views[shownIn[m]];
+        const QPointF at = view.ToPixel(markers[m].at);
+        painter.setPen(QPen(Qt::black, 4));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
+        painter.setPen(QPen(markers[m].colour, 2.5));
+        painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
+
+        const QSizeF size(metrics.horizontalAdvance(markers[m].label) + 8, metrics.height() + 2);
+        const QRectF box = PlaceLabel(at, size, kMarkerRadius + 4, view.frame.adjusted(6, 6, -6, -6),
+                                      obstacles[shownIn[m]]);
+        // A label set off from its point is tied to it.
+        const QPointF nearest(std::clamp(at.x(), box.left(), box.right()), std::clamp(at.y(), box.top(), box.bottom()));
+        const QPointF away = nearest - at;
+        const double distance = std::hypot(away.x(), away.y());
+        if (distance > 2 * (kMarkerRadius + 4)) {
+            painter.setPen(QPen(Qt::white, 3));
+            painter.drawLine(at + away * (kMarkerRadius / distance), nearest);
+            painter.setPen(QPen(kInk, 1.5));
+            painter.drawLine(at + away * (kMarkerRadius / distance), nearest);
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 215));
+        painter.drawRoundedRect(box, 3, 3);
+        painter.setPen(kInk);
+        painter.drawText(box, Qt::AlignCenter, markers[m].label);
+    }
+}
+
+std::vector<Marker> MarkersOf(const ExactFigures& f, const std::string& separator)
+{
+    const auto field = [&](double voltsPerMetre) {
+        return Text(EngineeringNumber(voltsPerMetre / 1000, 4, separator));
+    };
+    const QPointF one(f.pointOne.x, f.pointOne.y);
+    const QColor red(0xff, 0x40, 0x40);
+    std::vector<Marker> markers;
+    if (f.strongest.field == 0 && f.strongestNegative.field == 0) {
+        markers.push_back({one, Qt::white, CommandText::tr("1: %1 V/mm").arg(field(0))});
+    } else if (MaximumIsOffPointOne(f)) {
+        markers.push_back({one, Qt::white, CommandText::tr("1: %1 V/mm").arg(field(f.pointOne.field))});
+        markers.push_back(
+            {{f.strongest.x, f.strongest.y}, red, CommandText::tr("max %1 V/mm").arg(field(f.strongest.field))});
+    } else {
+        markers.push_back({one, red, CommandText::tr("1 = max: %1 V/mm").arg(field(f.pointOne.field))});
+    }
+    if (f.strongestNegative.field > f.strongest.field * (1 + 1e-8))
+        markers.push_back({{f.strongestNegative.x, f.strongestNegative.y},
+                           red,
+                           CommandText::tr("max %1 V/mm").arg(field(f.strongestNegative.field))});
+    if (f.sheathStrongest.field > 0)
+        markers.push_back({{f.sheathStrongest.x, f.sheathStrongest.y},
+                           QColor(0xff, 0xa0, 0x20),
+                           CommandText::tr("sheath max %1 V/mm").arg(field(f.sheathStrongest.field))});
+    return markers;
+}
+
+// The titles above the cross-section and the figures that matter below it.
+void DrawTexts(QPainter& painter, const FieldMapRequest& request)
+{
+    using namespace layout;
+    const InputTexts& n = request.texts.numbers;
+    const ExactFigures& f = *request.solution.figures;
+    const std::string& sep = request.separator;
     painter.setPen(kInk);
-    painter.drawText(text, Qt::AlignCenter, label);
+    painter.setFont(Font(kTitleFont, true));
+    painter.drawText(QRect(kLeft, 14, kWidth - 2 * kLeft, 32), Qt::AlignLeft | Qt::AlignVCenter,
+                     CommandText::tr("Exact field of the screened pair"));
+    painter.setFont(Font(kTextFont));
+    const std::string inputs = Format(
+        CommandText::tr("2r = %1 mm,  2d = %2 mm,  R = %3 mm,  U = %4 V,  εr = %5      white lines: "
+                        "equipotentials every U/20"),
+        {n[0], n[1], n[2], n[3], n[4]});
+    painter.drawText(QRect(kLeft, 50, kWidth - 2 * kLeft, 26), Qt::AlignLeft | Qt::AlignVCenter, Text(inputs));
+
+    const auto volts = [&](double voltsPerMetre) { return EngineeringNumber(voltsPerMetre / 1000, 6, sep); };
+    const CableSolution& s = request.solution;
+    std::string first;
+    std::string second;
+    if (f.strongest.field == 0 && f.strongestNegative.field == 0) {
+        first =
+            CommandText::tr("There is no field anywhere: the voltage between the conductors is zero.").toStdString();
+    } else {
+        if (s.window) {
+            const double percent = (s.window->model.FieldStrength - f.pointOne.field) / f.pointOne.field * 100;
+            first = Format(CommandText::tr("At point 1: exact %1 V/mm; the window's model %2 V/mm (%3 %)."),
+                           {volts(f.pointOne.field), s.window->fieldText,
+                            (percent > 0 ? "+" : "") + EngineeringNumber(percent, 3, sep)});
+        } else {
+            first = Format(CommandText::tr("At point 1: exact %1 V/mm; the window's model fails (\"%2\")."),
+                           {volts(f.pointOne.field), s.windowMessage});
+        }
+        const bool negative = f.strongestNegative.field > f.strongest.field;
+        second = Format(negative ? CommandText::tr("Strongest on the conductors: %1 V/mm, on the negative conductor, "
+                                                   "%2° from its point facing the other;  on the sheath: %3 V/mm.")
+                                 : CommandText::tr("Strongest on the conductors: %1 V/mm, %2° from point 1;  on the "
+                                                   "sheath: %3 V/mm."),
+                        {volts(negative ? f.strongestNegative.field : f.strongest.field),
+                         Degrees(negative ? f.strongestNegative.angle : f.strongest.angle, sep),
+                         volts(f.sheathStrongest.field)});
+    }
+    painter.setFont(Font(kLabelFont));
+    painter.drawText(QRect(kLeft, kTop + kPlot + 56, kWidth - 2 * kLeft, 84), Qt::AlignLeft | Qt::TextWordWrap,
+                     Text(second.empty() ? first : first + "\n" + second));
 }
 
 } // namespace
 
-QImage DrawFieldMap(const InputTexts& texts, const WindowResult& window, const ExactShieldedPair& exact)
+QSize FieldMapSize()
 {
-    const PairGeometry& g = exact.Geometry();
-    const double scale = (kPlot / 2.0 - 8) / g.sheathRadius; // px per metre
-    const Grid grid = Sample(exact, scale);
-    // The scale ends at the strongest field among the pixels: at the surface of a thin
-    // conductor it can be far above anything the picture can show.
-    const double maximum = *std::max_element(grid.field.begin(), grid.field.end());
-
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    for (int row = 0; row < kPlot; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(kTop + row)) + kLeft;
-        for (int column = 0; column < kPlot; ++column) {
-            const double field = grid.field[static_cast<std::size_t>(row) * kPlot + column];
-            if (field >= 0)
-                line[column] = Viridis(maximum > 0 ? field / maximum : 0).rgb();
-        }
-    }
-
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(kLeft + kPlot / 2.0, kTop + kPlot / 2.0);
-    const auto toPixel = [&](double x, double y) { return centre + QPointF(x * scale, -y * scale); };
-
-    // Equipotentials every U/20, over the plot's own pixel grid.
-    painter.save();
-    painter.translate(kLeft, kTop);
-    painter.setPen(QPen(QColor(255, 255, 255, 170), 1.1));
-    for (int k = -9; k <= 9; ++k)
-        DrawContour(painter, grid, g.voltage / 2 * k / 10);
-    painter.restore();
-
-    // The conductors and the sheath.
-    painter.setPen(QPen(kInk, 2));
-    painter.setBrush(kMetal);
-    const double r = g.radius * scale;
-    for (const double side : {-1.0, 1.0})
-        painter.drawEllipse(toPixel(side * g.halfSpacing, 0), r, r);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kInk, 4));
-    // Its inner edge a pixel inside the sampled disc, so that no white rim shows at the edge.
-    painter.drawEllipse(centre, g.sheathRadius * scale + 1, g.sheathRadius * scale + 1);
-    if (r > 24) {
-        painter.setPen(kInk);
-        painter.setFont(Font(std::clamp(static_cast<int>(r / 3), 12, 20), true));
-        const QString half = QString::fromStdString(Significant(std::abs(g.voltage) / 2, 6, "."));
-        const bool positive = g.voltage >= 0;
-        for (const double side : {-1.0, 1.0}) {
-            const QPointF c = toPixel(side * g.halfSpacing, 0);
-            const QString sign = (side < 0) == positive ? "+" : "\u2212";
-            painter.drawText(QRectF(c.x() - r, c.y() - 14, 2 * r, 28), Qt::AlignCenter, sign + half + " V");
-        }
-    }
-
-    // Point 1, the strongest field on the conductors and on the sheath.
-    const QPointF pointOne = toPixel(window.model.PointX, 0);
-    const SurfacePoint& strongest = exact.ConductorMaximum();
-    const SurfacePoint& wall = exact.SheathMaximum();
-    const QString perMm = " V/mm";
-    const QString atOne = QString::fromStdString(
-        Significant(exact.ConductorField(Conductor::Positive, 0) / 1000, 4, "."));
-    const QString top = QString::fromStdString(Significant(strongest.field / 1000, 4, "."));
-    if (MaximumIsOffPointOne(exact)) {
-        const QPointF at = toPixel(strongest.x, strongest.y);
-        Mark(painter, pointOne, Qt::white, "1: " + atOne + perMm, false);
-        Mark(painter, at, QColor(0xff, 0x40, 0x40), "max " + top + perMm, at.x() > centre.x());
-    } else {
-        Mark(painter, pointOne, QColor(0xff, 0x40, 0x40), "1 = max: " + top + perMm, false);
-    }
-    // Inside the sheath, under the marks of the conductor.
-    Mark(painter, toPixel(wall.x, wall.y), QColor(0xff, 0xa0, 0x20),
-         "sheath max " + QString::fromStdString(Significant(wall.field / 1000, 4, ".")) + perMm, wall.x > 0, true);
-
-    // Titles, legend, scale and the figures that matter.
-    painter.setPen(kInk);
-    painter.setFont(Font(24, true));
-    painter.drawText(QRect(kLeft, 14, kWidth - 2 * kLeft, 32), Qt::AlignLeft | Qt::AlignVCenter,
-                     "Exact field of the screened pair");
-    painter.setFont(Font(17));
-    painter.drawText(QRect(kLeft, 50, kWidth - 2 * kLeft, 26), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString("2r = " + texts[0] + " mm,  2d = " + texts[1] + " mm,  R = " + texts[2] +
-                                            " mm,  U = " + texts[3] + " V,  εr = " + texts[4] +
-                                            "      white lines: equipotentials every U/20"));
-    DrawLegend(painter, maximum);
-    DrawScale(painter, scale);
-    painter.setFont(Font(16));
-    const double exactAtOne = exact.ConductorField(Conductor::Positive, 0);
-    const std::string first = "At point 1: exact " + Significant(exactAtOne / 1000, 6, ".") +
-                              " V/mm; the window's model " + window.fieldText + " V/mm (" +
-                              PercentError(window.model.FieldStrength, exactAtOne, ".") + ").";
-    const std::string second = "Strongest on the conductors: " + Significant(strongest.field / 1000, 6, ".") +
-                               " V/mm, " + Degrees(strongest.angle, ".") +
-                               "° from point 1;  on the sheath: " + Significant(wall.field / 1000, 6, ".") + " V/mm.";
-    painter.drawText(QRect(kLeft, kTop + kPlot + 62, kWidth - 2 * kLeft, 22), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(first));
-    painter.drawText(QRect(kLeft, kTop + kPlot + 86, kWidth - 2 * kLeft, 22), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(second));
-    painter.end();
-    return image;
+    return {layout::kWidth, layout::kHeight};
 }
 
-void WritePng(const QImage& image, const std::string& path)
+void PaintFieldMap(QPainter& painter, const FieldMapRequest& request)
 {
-    // Opened by its bytes as given, so that no decoding of the name can change where it goes.
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor < 0)
-        throw BadInput("cannot write the map to '" + path + "': " + std::strerror(errno));
-    struct stat status {};
-    const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    QFile file;
-    file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
-    QImageWriter writer(&file, "png");
-    const bool written = writer.write(image) && file.flush();
-    const std::string reason = written ? std::string() : writer.errorString().toStdString();
-    file.close();
-    if (!written) {
-        if (regular) // a half-written picture is no picture; a device or pipe stays as it is
-            ::unlink(path.c_str());
-        throw BadInput("cannot write the map to '" + path + "': " + reason);
+    using namespace layout;
+    const ScreenedPair& exact = *request.solution.exact;
+    const ExactFigures& figures = *request.solution.figures;
+    const Scene scene = SceneOf(request.solution.cable, figures);
+    std::vector<Grid> grids;
+    for (const View& view : scene.views)
+        grids.push_back(Sample(view, exact));
+    const ColourScale scale = ScaleOf(figures, grids, request.logarithmic);
+
+    painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t v = 0; v < scene.views.size(); ++v) {
+        const View& view = scene.views[v];
+        painter.save();
+        painter.setClipRect(view.frame);
+        painter.fillRect(view.frame, Qt::white);
+        DrawColourField(painter, view, grids[v], scale);
+        DrawContours(painter, view, grids[v], scene.voltage);
+        DrawBoundaries(painter, view, scene, request.separator);
+        painter.restore();
+        if (v > 0) {
+            DrawInsetFrame(painter, scene.views[v - 1], view);
+            DrawScaleBar(painter, view, view.frame.bottomLeft() + QPointF(12, -16), request.separator, kTickFont);
+        }
     }
+    DrawMarkers(painter, scene, MarkersOf(figures, request.separator));
+    DrawLegend(painter, scale, request.separator);
+    DrawScaleBar(painter, scene.views[0], QPointF(kLeft + 10, kTop + kPlot + 36), request.separator, kLabelFont);
+    DrawTexts(painter, request);
 }
 
 } // namespace pairfield

@@ -1,21 +1,31 @@
 #pragma once
 
-#include "cli/window_result.h"
-#include "exact/exact_shielded_pair.h"
+#include "cli/cable_inputs.h"
+#include "cli/cable_solution.h"
 
-#include <QImage>
+#include <QPainter>
+#include <QSize>
 
 #include <string>
 
 namespace pairfield {
 
 // The cross-section as a picture: the sheath and the conductors, |E| of the exact solution
-// on the viridis scale with its legend in V/mm, equipotentials every U/20, point 1 and the
-// strongest field marked, a millimetre scale, and the numbers that matter underneath.
-// Needs a QGuiApplication (for the fonts).
-QImage DrawFieldMap(const InputTexts& texts, const WindowResult& window, const ExactShieldedPair& exact);
+// in viridis colours with its legend in V/mm, equipotentials every U/20, point 1 and the
+// strongest fields marked, a millimetre scale, and the numbers that matter underneath. When
+// the pair, or a conductor, would be too small to see, an inset shows it enlarged. Numbers
+// are written with the given decimal separator, texts in the user's language.
+struct FieldMapRequest {
+    const CableTexts& texts;
+    const CableSolution& solution; // with its exact solution
+    std::string separator;
+    bool logarithmic = false; // the colours on a logarithmic scale of |E|
+};
 
-// Writes the picture as PNG to exactly this path; throws BadInput saying why it could not.
-void WritePng(const QImage& image, const std::string& path);
+// The size of the picture, px.
+QSize FieldMapSize();
+
+// Paints the map; needs a QGuiApplication (for the fonts).
+void PaintFieldMap(QPainter& painter, const FieldMapRequest& request);
 
 } // namespace pairfield

@@ -1,18 +1,25 @@
-// pairfield-solve: the exact field of a screened symmetric pair beside the window's model.
-#include "cli/bad_input.h"
+// pairfield-solve: the exact field of a screened pair beside the window's model.
+#include "cli/cable_solution.h"
+#include "cli/command_error.h"
 #include "cli/command_line.h"
+#include "cli/command_text.h"
 #include "cli/csv_batch.h"
 #include "cli/field_map.h"
-#include "cli/number_texts.h"
+#include "cli/json_report.h"
+#include "cli/output_file.h"
+#include "cli/picture_file.h"
+#include "cli/result_columns.h"
+#include "cli/study_options.h"
+#include "cli/sweep.h"
+#include "cli/sweep_plot.h"
 #include "cli/table_report.h"
-#include "exact/exact_error.h"
-#include "platform/errors.h"
+#include "cli/usage_text.h"
 #include "platform/floating_point_modes.h"
 
 #include <QGuiApplication>
 
 #include <cerrno>
-#include <cstdio>
+#include <clocale>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,99 +30,156 @@ namespace pairfield {
 
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kBadInput = 1;
-constexpr int kBadUsage = 2;
-
-int Table(const CommandLine& line)
+std::string StandardOutputName()
 {
-    const std::string separator = SeparatorOf(line.numbers.data(), line.numbers.size());
-    const WindowResult window = RecalculateAsTheWindow(line.numbers, separator);
-    // The window's result stands even where the exact solution then refuses the geometry.
-    std::cout << FormatWindowPart(line.numbers, window) << std::flush;
-    const ExactShieldedPair exact(GeometryOf(window.input));
-    std::cout << FormatExactPart(window, exact, separator);
-    return kDone;
+    return CommandText::tr("standard output").toStdString();
 }
 
-int Csv(const CommandLine& line)
+// Every number typed on the command line, for the separator they share.
+std::vector<std::string> NumberTexts(const CommandLine& line)
+{
+    std::vector<std::string> texts(line.numbers.begin(), line.numbers.end());
+    const GeneralTexts& g = line.general;
+    for (const auto* text : {&g.diameter2, &g.dx1, &g.dy1, &g.dx2, &g.dy2, &line.strength, &line.safety})
+        if (*text)
+            texts.push_back(**text);
+    if (line.tolerance) {
+        texts.push_back(line.tolerance->offset);
+        if (line.tolerance->diameter)
+            texts.push_back(*line.tolerance->diameter);
+    }
+    if (line.sweep) {
+        texts.push_back(line.sweep->from);
+        texts.push_back(line.sweep->to);
+    }
+    return texts;
+}
+
+void Warn(const std::string& message)
+{
+    std::cerr << "pairfield-solve: " << message << "\n";
+}
+
+ExitStatus Table(const CommandLine& line, OutputFile& out)
+{
+    const std::string separator = SeparatorOf(NumberTexts(line));
+    const StudyOptions options = ReadStudyOptions(line, separator);
+    const CableTexts texts{line.numbers, line.general};
+    const CableSolution solution = SolveCable(texts, separator, CommandLineInputNames(), options);
+    const std::vector<ColumnValue> values = ResultColumnValues(solution, options, separator);
+    const std::string error = Failed(values) ? values.back().text : std::string();
+    if (line.mapFile) {
+        if (!solution.exact)
+            throw CommandError::Failure(
+                Format(CommandText::tr("cannot draw the map: the exact solution fails: %1"), {solution.exactMessage}));
+        WritePicture(
+            *line.mapFile, FieldMapSize(),
+            [&](QPainter& painter) {
+                PaintFieldMap(painter, {texts, solution, separator, line.logScale});
+            },
+            CommandText::tr("the map").toStdString());
+    }
+    if (line.json)
+        out.Write(FormatJson(texts, solution, options, separator));
+    else if (!line.mapFile)
+        out.Write(FormatTable(texts, solution, options, separator));
+    if (error.empty())
+        return ExitStatus::Done;
+    Warn(error);
+    return ExitStatus::Failed;
+}
+
+ExitStatus Csv(const CommandLine& line, OutputFile& out)
 {
     std::ifstream file;
-    if (!line.file.empty()) {
+    if (!line.csvFile.empty()) {
         errno = 0;
-        file.open(line.file, std::ios::binary);
-        if (file && std::filesystem::is_directory(line.file))
+        file.open(line.csvFile, std::ios::binary);
+        if (file && std::filesystem::is_directory(line.csvFile))
             errno = EISDIR;
         else if (file)
             file.peek(); // a file that opens may still refuse to be read
         if (!file || file.bad() || errno == EISDIR)
-            throw BadInput("cannot read '" + line.file + "': " + std::strerror(errno ? errno : EIO));
+            throw CommandError::Failure(
+                Format(CommandText::tr("cannot read '%1': %2"), {line.csvFile, std::strerror(errno ? errno : EIO)}));
         file.clear();
     }
-    std::istream& in = line.file.empty() ? std::cin : file;
-    CsvBatch batch(in, std::cout, isatty(STDERR_FILENO) ? &std::cerr : nullptr);
-    return batch.Run() ? kDone : kBadInput;
+    std::istream& in = line.csvFile.empty() ? std::cin : file;
+    const StudyOptions options = ReadStudyOptions(line, SeparatorOf(NumberTexts(line)));
+    CsvBatch batch(in, out, isatty(STDERR_FILENO) ? &std::cerr : nullptr, options);
+    const BatchSummary summary = batch.Run();
+    if (in.bad())
+        throw CommandError::Failure(Format(CommandText::tr("cannot read '%1' to its end: %2"),
+                                           {line.csvFile.empty() ? "-" : line.csvFile, std::strerror(EIO)}));
+    if (summary.failed == 0)
+        return ExitStatus::Done;
+    std::string lines;
+    for (const std::size_t number : summary.firstFailedLines)
+        lines += (lines.empty() ? "" : ", ") + std::to_string(number);
+    if (summary.failed > summary.firstFailedLines.size())
+        lines += ", …";
+    Warn(Format(CommandText::tr("%1 of %2 rows could not be solved, on lines %3; the error column says why"),
+                {std::to_string(summary.failed), std::to_string(summary.rows), lines}));
+    return ExitStatus::Failed;
 }
 
-int Map(const CommandLine& line)
+ExitStatus Sweep(const CommandLine& line, OutputFile& out)
 {
-    const std::string separator = SeparatorOf(line.numbers.data(), line.numbers.size());
-    const WindowResult window = RecalculateAsTheWindow(line.numbers, separator);
-    const ExactShieldedPair exact(GeometryOf(window.input));
-
-    // Drawn without any display, whatever the environment says: the offscreen platform
-    // brings the fonts, and nothing is shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    int argc = 1;
-    char name[] = "pairfield-solve";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-    WritePng(DrawFieldMap(line.numbers, window, exact), line.file);
-    return kDone;
+    const std::string separator = SeparatorOf(NumberTexts(line));
+    const StudyOptions options = ReadStudyOptions(line, separator);
+    const SweepSummary summary = RunSweep(line, separator, options, out);
+    if (line.plotFile)
+        WritePicture(
+            *line.plotFile, SweepPlotSize(),
+            [&](QPainter& painter) {
+                PaintSweepPlot(painter, {line, summary.plot, separator});
+            },
+            CommandText::tr("the plot").toStdString());
+    if (summary.failed == 0)
+        return ExitStatus::Done;
+    Warn(Format(CommandText::tr("%1 of %2 points could not be solved; the error column says why"),
+                {std::to_string(summary.failed), std::to_string(summary.points)}));
+    return ExitStatus::Failed;
 }
 
-int Report(const std::string& message, int code)
-{
-    std::cerr << "pairfield-solve: " << message << "\n";
-    return code;
-}
-
-int Perform(const CommandLine& line)
+ExitStatus Perform(const CommandLine& line, OutputFile& out)
 {
     switch (line.action) {
-    case Action::Help: std::cout << UsageText(); return kDone;
-    case Action::Version: std::cout << "pairfield-solve " PAIRFIELD_VERSION "\n"; return kDone;
-    case Action::Table: return Table(line);
-    case Action::Csv: return Csv(line);
-    case Action::Map: return Map(line);
+    case Action::Help: out.Write(UsageText()); return ExitStatus::Done;
+    case Action::Version: out.Write(VersionText()); return ExitStatus::Done;
+    case Action::Table: return Table(line, out);
+    case Action::Csv: return Csv(line, out);
+    case Action::Sweep: return Sweep(line, out);
     }
-    return kBadUsage;
+    return ExitStatus::BadUsage;
 }
 
 } // namespace
 
 int RunCommand(int argc, char* argv[])
 {
+    // Pictures are drawn with no display, whatever the environment says: the offscreen
+    // platform brings the fonts, and nothing is shown. Qt sees none of the arguments.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    int qtArgc = 1;
+    char name[] = "pairfield-solve";
+    char* qtArgv[] = {name, nullptr};
+    const QGuiApplication application(qtArgc, qtArgv);
+    // Qt takes the user's locale for the C library; its messages may stay, its numbers not.
+    std::setlocale(LC_NUMERIC, "C");
     ResetFloatingPoint();
+    InstallTranslation();
     std::ios::sync_with_stdio(false);
+
+    OutputFile out(STDOUT_FILENO, StandardOutputName());
     try {
-        const int code = Perform(ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
-        // Results that did not reach their reader are no results.
-        std::cout.flush();
-        if (!std::cout)
-            throw BadInput("cannot write to standard output");
-        return code;
-    } catch (const UsageError& error) {
-        Report(error.what(), kBadUsage);
-        std::cerr << "Try 'pairfield-solve --help'.\n";
-        return kBadUsage;
-    } catch (const Exception& windowError) {
-        return Report(windowError.Message(), kBadInput);
-    } catch (const ExactError& exactError) {
-        return Report(exactError.what(), kBadInput);
-    } catch (const BadInput& badInput) {
-        return Report(badInput.what(), kBadInput);
+        return static_cast<int>(Perform(ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)), out));
+    } catch (const CommandError& error) {
+        Warn(error.what());
+        if (error.Status() == ExitStatus::BadUsage)
+            std::cerr << CommandText::tr("Try 'pairfield-solve --help'.").toStdString() << "\n";
+        return static_cast<int>(error.Status());
     }
 }
 

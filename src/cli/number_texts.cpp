@@ -36,19 +36,11 @@ std::string Digits(double value, int digits, const std::string& separator)
     return WithSeparator(text, separator);
 }
 
-std::string FullPrecision(double value)
+std::string FullPrecision(double value, const std::string& separator)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-std::string SeparatorOf(const std::string* texts, std::size_t count)
-{
-    for (std::size_t k = 0; k < count; ++k)
-        if (texts[k].find(',') != std::string::npos)
-            return ",";
-    return ".";
+    return WithSeparator(std::string(buffer, result.ptr), separator);
 }
 
 } // namespace pairfield

@@ -14,10 +14,8 @@ std::string Significant(double value, int digits, const std::string& separator);
 // precision shows them: "715.2793000".
 std::string Digits(double value, int digits, const std::string& separator);
 
-// The shortest text that reads back to exactly this double, with ".": every digit it has.
-std::string FullPrecision(double value);
-
-// The separator of a set of typed numbers: "," when any of them holds a comma, else ".".
-std::string SeparatorOf(const std::string* texts, std::size_t count);
+// The shortest text that reads back to exactly this double, with the given separator: every
+// digit it has.
+std::string FullPrecision(double value, const std::string& separator);
 
 } // namespace pairfield

@@ -1,22 +1,28 @@
 #include "cli/table_report.h"
 
+#include "cli/command_text.h"
+#include "cli/geometry_problem.h"
+#include "cli/insulation_limits.h"
 #include "cli/number_texts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <iomanip>
 #include <numbers>
-#include <sstream>
+#include <vector>
 
 namespace pairfield {
 
 namespace {
 
-constexpr int kDigits = 10; // the exact solution is good to 1e-9
+constexpr int kDigits = 10;                // the exact solution is good to 1e-9
+constexpr double kPromisedAccuracy = 1e-9; // of every exact value
 
-std::string Millimetres(double metres, const std::string& separator)
+// A coordinate in mm, to six digits of the cross-section's size: what lies closer to the
+// origin than that is rounding of an angle or a search, and written 0.
+std::string Millimetres(double metres, double size, const std::string& separator)
 {
-    return Significant(metres * 1000, 6, separator);
+    return Significant(std::abs(metres) < 1e-6 * size ? 0.0 : metres * 1000, 6, separator);
 }
 
 std::string VoltsPerMillimetre(double voltsPerMetre, const std::string& separator)
@@ -24,13 +30,168 @@ std::string VoltsPerMillimetre(double voltsPerMetre, const std::string& separato
     return Digits(voltsPerMetre / 1000, kDigits, separator);
 }
 
-std::string Padded(const std::string& text, std::size_t width)
+std::size_t Characters(const std::string& text)
 {
-    // Counted in characters, not bytes, so that "εr" lines up.
-    std::size_t characters = 0;
+    std::size_t count = 0;
     for (const unsigned char c : text)
-        characters += (c & 0xC0) != 0x80;
-    return characters >= width ? text + " " : text + std::string(width - characters, ' ');
+        count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+// Rows of cells laid out in columns as wide as their widest cell, counted in characters.
+std::string Columns(const std::vector<std::vector<std::string>>& rows)
+{
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows)
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            widths.resize(std::max(widths.size(), row.size()));
+            widths[k] = std::max(widths[k], Characters(row[k]));
+        }
+    std::string text;
+    for (const auto& row : rows) {
+        std::string line = "  ";
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            line += row[k];
+            if (k + 1 < row.size())
+                line += std::string(widths[k] - Characters(row[k]) + 4, ' ');
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line + "\n";
+    }
+    return text;
+}
+
+std::string WindowPartText(const CableSolution& s, const std::string& separator)
+{
+    if (s.window)
+        return CommandText::tr("The window shows\n").toStdString() +
+               Columns({{CommandText::tr("field at point 1, V/mm").toStdString(), s.window->fieldText},
+                        {CommandText::tr("x of point 1, mm").toStdString(), s.window->pointXText},
+                        {CommandText::tr("y of point 1, mm").toStdString(), s.window->pointYText}});
+    const std::string why = s.geometryProblem ? *s.geometryProblem
+                                              : ModelFailureReason(s.cable, s.windowOverflowed, separator);
+    return Format(CommandText::tr("The window shows the error \"%1\": %2.\n"), {s.windowMessage, why});
+}
+
+std::string ExactPartText(const CableSolution& s, const std::string& separator)
+{
+    if (!s.figures)
+        return Format(CommandText::tr("The exact solution fails: %1.\n"), {s.exactMessage});
+    const ExactFigures& f = *s.figures;
+    const std::string& sep = separator;
+    const double size = s.cable.nominal.SheathRadius;
+    const std::string dash = "—";
+    std::string text = Columns({{"", CommandText::tr("model").toStdString(), CommandText::tr("exact").toStdString(),
+                                 CommandText::tr("model's error").toStdString()},
+                                {CommandText::tr("field at point 1, V/mm").toStdString(),
+                                 s.window ? s.window->fieldText : dash, VoltsPerMillimetre(f.pointOne.field, sep),
+                                 s.window ? PercentError(s.window->model.FieldStrength, f.pointOne.field, sep) : dash},
+                                {CommandText::tr("capacitance, pF/m").toStdString(),
+                                 s.window ? Digits(s.window->model.Capacitance * 1e12, kDigits, sep) : dash,
+                                 Digits(f.capacitance * 1e12, kDigits, sep),
+                                 s.window ? PercentError(s.window->model.Capacitance, f.capacitance, sep) : dash}});
+    text += "\n";
+    const auto pf = [&](double faradsPerMetre) { return Digits(faradsPerMetre * 1e12, kDigits, sep); };
+    text += Columns(
+        {{CommandText::tr("Maxwell capacitances, pF/m").toStdString(), "C11 = " + pf(f.maxwell.c11),
+          "C12 = " + pf(f.maxwell.c12), "C22 = " + pf(f.maxwell.c22)},
+         {CommandText::tr("partial capacitances, pF/m").toStdString(), "K10 = " + pf(f.toSheath1),
+          "K20 = " + pf(f.toSheath2), "K12 = " + pf(f.between)},
+         {CommandText::tr("impedances, Ω").toStdString(), "Zdiff = " + Digits(f.differentialImpedance, kDigits, sep),
+          "Zcomm = " + Digits(f.commonImpedance, kDigits, sep), ""}});
+    text += "\n";
+    if (f.strongest.field == 0) {
+        text += CommandText::tr("The exact field is zero everywhere: there is no voltage between the conductors.\n")
+                    .toStdString();
+    } else {
+        const auto where = [&](const SurfacePoint& p) {
+            return Format(CommandText::tr("%1 V/mm, %2° (x = %3 mm, y = %4 mm)"),
+                          {VoltsPerMillimetre(p.field, sep), Degrees(p.angle, sep), Millimetres(p.x, size, sep),
+                           Millimetres(p.y, size, sep)});
+        };
+        text += CommandText::tr("Exact maxima, the angles counted counter-clockwise from the point facing the other "
+                                "conductor's centre (point 1 on the positive conductor):\n")
+                    .toStdString();
+        text += Columns(
+            {{CommandText::tr("on the positive conductor").toStdString(), where(f.strongest)},
+             {CommandText::tr("on the negative conductor").toStdString(), where(f.strongestNegative)},
+             {CommandText::tr("on the sheath").toStdString(),
+              Format(CommandText::tr("%1 V/mm (x = %2 mm, y = %3 mm)"),
+                     {VoltsPerMillimetre(f.sheathStrongest.field, sep), Millimetres(f.sheathStrongest.x, size, sep),
+                      Millimetres(f.sheathStrongest.y, size, sep)})}});
+        const SurfacePoint& c = f.strongest;
+        if (MaximumIsOffPointOne(f)) {
+            text += Format(CommandText::tr("The most stressed point of the positive conductor is NOT point 1: the "
+                                           "field is strongest %1° from it%2, %3 times the field at point 1"),
+                           {Degrees(c.angle, sep),
+                            std::abs(c.angle) == std::numbers::pi
+                                ? CommandText::tr(" (the side facing away)").toStdString()
+                                : std::string(),
+                            Significant(c.field / f.pointOne.field, 3, sep)});
+            if (s.window)
+                text += Format(CommandText::tr(" and %1 times what the window shows"),
+                               {Significant(c.field / s.window->model.FieldStrength, 3, sep)});
+            text += ".\n";
+        }
+        if (f.strongestNegative.field > c.field * (1 + 10 * kPromisedAccuracy))
+            text += Format(CommandText::tr("The field is strongest on the negative conductor: %1 times the positive "
+                                           "one's strongest.\n"),
+                           {Significant(f.strongestNegative.field / c.field, 3, sep)});
+    }
+    text += Format(CommandText::tr("The exact solution reaches a boundary residual of %1; it promises a relative "
+                                   "accuracy of 1e-9.\n"),
+                   {Significant(f.residual, 2, sep)});
+    return text;
+}
+
+std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance& tolerance, const std::string& sep)
+{
+    const double size = s.cable.nominal.SheathRadius;
+    const auto mm = [&](double metres) { return Millimetres(metres, size, sep); };
+    std::string text = Format(CommandText::tr("Within the tolerances (each centre within %1 mm of its place, each "
+                                              "diameter within %2 mm of its own):\n"),
+                              {mm(tolerance.offset), mm(tolerance.diameter)});
+    if (!s.worst)
+        return text + "  " + Format(CommandText::tr("no worst case: %1.\n"), {s.worstMessage});
+    const ToleranceWorstCase& w = *s.worst;
+    const ToleranceArgument& a = w.field.argument;
+    const std::string which = w.conductor == Conductor::Positive
+                                  ? CommandText::tr("on the positive conductor").toStdString()
+                                  : CommandText::tr("on the negative conductor").toStdString();
+    const auto range = [&](const ToleranceExtreme& low, const ToleranceExtreme& high, double scale) {
+        return Digits(low.value * scale, kDigits, sep) + " … " + Digits(high.value * scale, kDigits, sep);
+    };
+    text += Columns(
+        {{CommandText::tr("strongest field").toStdString(),
+          Format(CommandText::tr("%1 V/mm %2, %3° (x = %4 mm, y = %5 mm)"),
+                 {VoltsPerMillimetre(w.field.value, sep), which, Degrees(w.point.angle, sep), mm(w.point.x),
+                  mm(w.point.y)})},
+         {"", Format(CommandText::tr("with the centres moved by (%1, %2) mm and (%3, %4) mm, the diameters %5 mm "
+                                     "and %6 mm"),
+                     {mm(a.dx1), mm(a.dy1), mm(a.dx2), mm(a.dy2), mm(2 * a.radius1), mm(2 * a.radius2)})},
+         {CommandText::tr("capacitance, pF/m").toStdString(), range(w.smallestCapacitance, w.largestCapacitance, 1e12)},
+         {CommandText::tr("Zdiff, Ω").toStdString(),
+          range(w.smallestDifferentialImpedance, w.largestDifferentialImpedance, 1)},
+         {CommandText::tr("Zcomm, Ω").toStdString(), range(w.smallestCommonImpedance, w.largestCommonImpedance, 1)}});
+    return text;
+}
+
+std::string StrengthText(const CableSolution& s, const StudyOptions& options, const std::string& sep)
+{
+    const std::optional<InsulationLimits> limits = InsulationLimitsOf(s, options);
+    if (!limits)
+        return s.figures
+                   ? CommandText::tr("With no voltage there is no field to hold against the insulation's strength.\n")
+                         .toStdString()
+                   : std::string();
+    std::string text = Format(CommandText::tr("The insulation (strength %1 kV/mm, safety factor %2) allows at most "
+                                              "U = %3 V; the utilisation factor is %4"),
+                              {Significant(*options.strength / 1e6, 6, sep), Significant(options.safety, 6, sep),
+                               Digits(limits->maxVoltage, 6, sep), Significant(limits->utilisation, 4, sep)});
+    if (limits->worstMaxVoltage)
+        text += Format(CommandText::tr("; within the tolerances at most U = %1 V"),
+                       {Digits(*limits->worstMaxVoltage, 6, sep)});
+    return text + ".\n";
 }
 
 } // namespace
@@ -38,7 +199,7 @@ std::string Padded(const std::string& text, std::size_t width)
 std::string PercentError(double model, double exact, const std::string& separator)
 {
     if (exact == 0)
-        return "n/a";
+        return CommandText::tr("n/a").toStdString();
     const double percent = (model - exact) / exact * 100;
     return (percent >= 0 ? "+" : "") + Significant(percent, 3, separator) + " %";
 }
@@ -61,55 +222,32 @@ std::string Degrees(double radian, const std::string& separator)
     return text;
 }
 
-bool MaximumIsOffPointOne(const ExactShieldedPair& exact)
+bool MaximumIsOffPointOne(const ExactFigures& figures)
 {
-    const double atPointOne = exact.ConductorField(Conductor::Positive, 0);
-    return exact.ConductorMaximum().angle > 0 &&
-           exact.ConductorMaximum().field > atPointOne * (1 + 10 * ExactShieldedPair::kPromisedAccuracy);
+    return figures.strongest.angle != 0 && figures.strongest.field > 0 &&
+           figures.strongest.field > figures.pointOne.field * (1 + 10 * kPromisedAccuracy);
 }
 
-std::string FormatWindowPart(const InputTexts& texts, const WindowResult& window)
+std::string FormatTable(const CableTexts& texts, const CableSolution& solution, const StudyOptions& options,
+                        const std::string& separator)
 {
-    std::ostringstream out;
-    out << "Screened pair: 2r = " << texts[0] << " mm, 2d = " << texts[1] << " mm, R = " << texts[2]
-        << " mm, U = " << texts[3] << " V, εr = " << texts[4] << "\n\n";
-    out << "The window shows\n";
-    out << "  " << Padded("field at point 1, V/mm", 30) << window.fieldText << "\n";
-    out << "  " << Padded("x of point 1, mm", 30) << window.pointXText << "\n";
-    out << "  " << Padded("y of point 1, mm", 30) << window.pointYText << "\n\n";
-    return out.str();
-}
-
-std::string FormatExactPart(const WindowResult& window, const ExactShieldedPair& exact, const std::string& separator)
-{
-    const std::string& s = separator;
-    const double exactAtPointOne = exact.ConductorField(Conductor::Positive, 0);
-    const SurfacePoint& conductor = exact.ConductorMaximum();
-    const SurfacePoint& sheath = exact.SheathMaximum();
-    std::ostringstream out;
-
-    out << "  " << Padded("", 30) << Padded("model", 20) << Padded("exact", 20) << "model's error\n";
-    out << "  " << Padded("field at point 1, V/mm", 30) << Padded(window.fieldText, 20)
-        << Padded(VoltsPerMillimetre(exactAtPointOne, s), 20)
-        << PercentError(window.model.FieldStrength, exactAtPointOne, s) << "\n";
-    out << "  " << Padded("capacitance, pF/m", 30) << Padded(Digits(window.model.Capacitance * 1e12, kDigits, s), 20)
-        << Padded(Digits(exact.Capacitance() * 1e12, kDigits, s), 20)
-        << PercentError(window.model.Capacitance, exact.Capacitance(), s) << "\n\n";
-
-    out << "Exact maximum on the conductors: " << VoltsPerMillimetre(conductor.field, s) << " V/mm, "
-        << Degrees(conductor.angle, s) << "° from point 1 (x = " << Millimetres(conductor.x, s)
-        << " mm, y = " << Millimetres(conductor.y, s) << " mm)\n";
-    out << "Exact maximum on the sheath:     " << VoltsPerMillimetre(sheath.field, s)
-        << " V/mm (x = " << Millimetres(sheath.x, s) << " mm, y = " << Millimetres(sheath.y, s) << " mm)\n";
-    if (MaximumIsOffPointOne(exact)) {
-        out << "The most stressed point is NOT point 1: the field is strongest " << Degrees(conductor.angle, s)
-            << "° from it" << (conductor.angle == std::numbers::pi ? " (the side facing the sheath)" : "") << ", "
-            << Significant(conductor.field / exactAtPointOne, 3, s) << " times the field at point 1 and "
-            << Significant(conductor.field / window.model.FieldStrength, 3, s) << " times what the window shows.\n";
+    const InputTexts& n = texts.numbers;
+    std::string text = Format(CommandText::tr("Screened pair: 2r = %1 mm, 2d = %2 mm, R = %3 mm, U = %4 V, εr = %5\n"),
+                              {n[0], n[1], n[2], n[3], n[4]});
+    const GeneralTexts& g = texts.general;
+    if (g.diameter2 || g.dx1 || g.dy1 || g.dx2 || g.dy2) {
+        const auto or0 = [](const std::optional<std::string>& t) { return t.value_or("0"); };
+        text += Format(CommandText::tr("The real cable: the negative conductor's diameter %1 mm; the positive "
+                                       "conductor's centre moved by (%2, %3) mm, the negative one's by (%4, %5) mm. "
+                                       "The window's model knows only the five nominal numbers.\n"),
+                       {g.diameter2.value_or(n[0]), or0(g.dx1), or0(g.dy1), or0(g.dx2), or0(g.dy2)});
     }
-    out << "The exact values are good to a relative " << Significant(exact.Accuracy(), 2, s) << " ("
-        << exact.Multipoles() << " multipoles).\n";
-    return out.str();
+    text += "\n" + WindowPartText(solution, separator) + "\n" + ExactPartText(solution, separator);
+    if (options.tolerance && solution.figures)
+        text += "\n" + ToleranceText(solution, *options.tolerance, separator);
+    if (options.strength)
+        text += "\n" + StrengthText(solution, options, separator);
+    return text;
 }
 
 } // namespace pairfield

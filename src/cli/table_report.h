@@ -1,19 +1,20 @@
 #pragma once
 
-#include "cli/window_result.h"
-#include "exact/exact_shielded_pair.h"
+#include "cli/cable_solution.h"
+#include "cli/study_options.h"
 
 #include <string>
 
 namespace pairfield {
 
-// The short table for one geometry, in two parts. First the inputs as typed and the window's
-// three texts; then the model and the exact solution side by side with the model's error,
-// where the exact field is strongest on the conductors and on the sheath, and a plain
-// warning when the most stressed point is not point 1. Numbers are written with the
-// separator the inputs were typed with.
-std::string FormatWindowPart(const InputTexts& texts, const WindowResult& window);
-std::string FormatExactPart(const WindowResult& window, const ExactShieldedPair& exact, const std::string& separator);
+// The table for one cable, in the user's language: the inputs as typed; what the window shows
+// (its three texts, or its error with why); the model and the exact solution side by side
+// with the model's error; where the exact field is strongest on the conductors and on the
+// sheath, with a plain warning when the most stressed point is not point 1; or why the exact
+// solution failed; with --tolerance the worst case over the tolerances, with --strength what
+// the insulation allows. Numbers are written with the separator the inputs were typed with.
+std::string FormatTable(const CableTexts& texts, const CableSolution& solution, const StudyOptions& options,
+                        const std::string& separator);
 
 // The model's error relative to the exact value, in percent with a sign ("+0.521 %"), or
 // "n/a" where the exact value is zero.
@@ -24,6 +25,6 @@ std::string Degrees(double radian, const std::string& separator);
 
 // Whether the strongest field on the conductors lies off point 1 by more than the solution's
 // accuracy can explain.
-bool MaximumIsOffPointOne(const ExactShieldedPair& exact);
+bool MaximumIsOffPointOne(const ExactFigures& figures);
 
 } // namespace pairfield

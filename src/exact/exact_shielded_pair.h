@@ -35,6 +35,9 @@ public:
     double Capacitance() const { return capacitance_; }                // C = Q / U, F/m
     double Charge() const { return capacitance_ * geometry_.voltage; } // Q of the positive conductor, C/m
 
+    // Whether a point lies in the insulation: inside the sheath and outside both conductors.
+    bool Inside(double x, double y) const;
+
     // Anywhere in the plane: inside a conductor its potential and no field, beyond the sheath 0.
     double Potential(double x, double y) const;
     FieldVector Field(double x, double y) const;
@@ -60,9 +63,8 @@ private:
     static Fit FitBoundary(const PairBasis& basis);
     static Fit BestFit(double halfSpacing, double sheathRadius, PairMode mode, double Fit::*accuracy);
     void Adopt(Fit fit);
-    double HalfSpacing() const;  // d / r
-    double SheathRadius() const; // R / r
-    bool Inside(double x, double y) const;
+    double HalfSpacing() const;                            // d / r
+    double SheathRadius() const;                           // R / r
     std::complex<double> Offset(double x, double y) const; // (z + d) / r, as PairBasis takes points
     // The field of the series at a point of the insulation or of its boundary.
     FieldVector FieldAnywhere(double x, double y) const;

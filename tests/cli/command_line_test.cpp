@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "cli/command_error.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,52 +11,106 @@ namespace pairfield {
 
 namespace {
 
-struct Parsed {
-    std::vector<std::string> arguments;
-    Action action;
-    std::string file;
-    std::string firstNumber;
-};
+using Arguments = std::vector<std::string>;
 
-class CommandLineTest : public ::testing::TestWithParam<Parsed> {};
-
-TEST_P(CommandLineTest, Parses)
+TEST(CommandLine, TakesTheGnuForms)
 {
-    const CommandLine line = ParseCommandLine(GetParam().arguments);
-    EXPECT_EQ(line.action, GetParam().action);
-    EXPECT_EQ(line.file, GetParam().file);
-    EXPECT_EQ(line.numbers[0], GetParam().firstNumber);
+    const struct {
+        Arguments arguments;
+        Action action;
+        std::string firstNumber;
+        std::string lastNumber;
+    } cases[] = {
+        {{"1.2", "3", "5", "100", "2.3"}, Action::Table, "1.2", "2.3"},
+        // A negative number is a number wherever it stands; after "--" anything is.
+        {{"-1,2", "3", "5", "-100", "2,3"}, Action::Table, "-1,2", "2,3"},
+        {{"--json", "-1E-3", "3", "5", "-,5", "2"}, Action::Table, "-1E-3", "2"},
+        {{"--", "--1", "3", "5", "100", "-v"}, Action::Table, "--1", "-v"},
+        {{"1.2", "3", "--dx1", "-0.1", "5", "100", "--dy2=0.2", "2.3"}, Action::Table, "1.2", "2.3"},
+        {{"--csv"}, Action::Csv, "", ""},
+        {{"--csv=rows.csv", "--tolerance", "0.05:0.01"}, Action::Csv, "", ""},
+        {{"--sweep=spacing=2:4:10", "--log", "1", "3", "5", "100", "1"}, Action::Sweep, "1", "1"},
+        {{"-h"}, Action::Help, "", ""},
+        {{"--version"}, Action::Version, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.numbers.front(), c.firstNumber);
+        EXPECT_EQ(line.numbers.back(), c.lastNumber);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Accepted, CommandLineTest,
-    ::testing::Values(Parsed{{"1.2", "3", "5", "100", "2.3"}, Action::Table, "", "1.2"},
-                      // Only the first place holds an option: a negative number anywhere is a number.
-                      Parsed{{"-1,2", "3", "5", "-100", "2,3"}, Action::Table, "", "-1,2"},
-                      Parsed{{"--", "--1", "3", "5", "100", "2.3"}, Action::Table, "", "--1"},
-                      Parsed{{"--csv"}, Action::Csv, "", ""}, Parsed{{"--csv", "-"}, Action::Csv, "", ""},
-                      Parsed{{"--csv", "rows.csv"}, Action::Csv, "rows.csv", ""},
-                      Parsed{{"--map", "a b.png", "1.2", "3", "5", "100", "2.3"}, Action::Map, "a b.png", "1.2"},
-                      Parsed{{"--help"}, Action::Help, "", ""}, Parsed{{"-h"}, Action::Help, "", ""},
-                      Parsed{{"--version"}, Action::Version, "", ""}));
-
-class UsageErrorTest : public ::testing::TestWithParam<std::vector<std::string>> {};
-
-TEST_P(UsageErrorTest, IsRefused)
+TEST(CommandLine, ReadsTheOptionsValues)
 {
-    EXPECT_THROW(ParseCommandLine(GetParam()), UsageError);
+    const CommandLine map = ParseCommandLine(
+        {"--map", "-", "--log-scale", "1", "3", "5", "100", "2", "--dx1=-0.1", "--diameter2", "0.9"});
+    EXPECT_EQ(map.mapFile, "-");
+    EXPECT_TRUE(map.logScale);
+    EXPECT_EQ(map.general.dx1, "-0.1");
+    EXPECT_EQ(map.general.diameter2, "0.9");
+    EXPECT_FALSE(map.general.dy1);
+
+    const CommandLine csv = ParseCommandLine({"--csv", "-", "--strength=20", "--safety", "1,5"});
+    EXPECT_EQ(csv.csvFile, "");
+    EXPECT_EQ(csv.strength, "20");
+    EXPECT_EQ(csv.safety, "1,5");
+
+    const CommandLine sweep = ParseCommandLine({"--log", "--sweep", "sheath-radius=2,6:10:50", "--plot", "a b.SVG",
+                                                "--tolerance=0,05", "1", "4", "2,6", "1000", "1"});
+    ASSERT_TRUE(sweep.sweep);
+    EXPECT_EQ(sweep.sweep->input, "sheath-radius");
+    EXPECT_EQ(sweep.sweep->from, "2,6");
+    EXPECT_EQ(sweep.sweep->to, "10");
+    EXPECT_EQ(sweep.sweep->steps, 50u);
+    EXPECT_TRUE(sweep.sweep->logarithmic);
+    EXPECT_EQ(sweep.plotFile, "a b.SVG");
+    ASSERT_TRUE(sweep.tolerance);
+    EXPECT_EQ(sweep.tolerance->offset, "0,05");
+    EXPECT_FALSE(sweep.tolerance->diameter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refused, UsageErrorTest,
-                         ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"1", "2", "3", "4"},
-                                           std::vector<std::string>{"1", "2", "3", "4", "5", "6"},
-                                           std::vector<std::string>{"--bogus", "1", "2", "3", "4", "5"},
-                                           std::vector<std::string>{"--csv", "a.csv", "b.csv"},
-                                           std::vector<std::string>{"--map"},
-                                           std::vector<std::string>{"--map", "", "1", "2", "3", "4", "5"},
-                                           std::vector<std::string>{"--map", "out.png", "1", "2"},
-                                           std::vector<std::string>{"--help", "me"},
-                                           std::vector<std::string>{"--version", "2"}));
+TEST(CommandLine, RefusesWhatItDoesNotDoSayingWhy)
+{
+    const struct {
+        Arguments arguments;
+        std::string message;
+    } cases[] = {
+        {{}, "no numbers given"},
+        {{"1", "2", "3", "4"}, "expected five numbers, 2r 2d R U εr, and got 4"},
+        {{"1", "2", "3", "4", "5", "6"}, "and got 6"},
+        {{"-v", "1", "2", "3", "4", "5"}, "unknown option '-v'"},
+        {{"--bogus=1", "1", "2", "3", "4", "5"}, "unknown option '--bogus'"},
+        {{"--json=yes", "1", "2", "3", "4", "5"}, "--json takes no value"},
+        {{"1", "2", "3", "4", "5", "--dx1"}, "--dx1 needs a value"},
+        {{"--dx1", "1", "--dx1", "2", "1", "2", "3", "4", "5"}, "--dx1 is given twice"},
+        {{"--csv", "a.csv", "b.csv"}, "takes no numbers of its own"},
+        {{"--csv", "--json"}, "--csv cannot be used with --json"},
+        {{"--map", "out.jpg", "1", "2", "3", "4", "5"}, "cannot draw 'out.jpg'"},
+        {{"--map", "", "1", "2", "3", "4", "5"}, "cannot draw ''"},
+        {{"--json", "--map=-", "1", "2", "3", "4", "5"}, "cannot both write to standard output"},
+        {{"--plot", "p.png", "1", "2", "3", "4", "5"}, "--plot needs --sweep"},
+        {{"--log", "1", "2", "3", "4", "5"}, "--log needs --sweep"},
+        {{"--log-scale", "1", "2", "3", "4", "5"}, "--log-scale needs --map"},
+        {{"--safety=2", "1", "2", "3", "4", "5"}, "--safety needs --strength"},
+        {{"--sweep=length=1:2:3", "1", "2", "3", "4", "5"}, "cannot vary 'length'"},
+        {{"--sweep=spacing=1:2", "1", "2", "3", "4", "5"}, "NAME=FROM:TO:STEPS"},
+        {{"--sweep=spacing=1:2:0", "1", "2", "3", "4", "5"}, "from 1 to 1000000, not '0'"},
+        {{"--sweep=spacing=1:2:x", "1", "2", "3", "4", "5"}, "not 'x'"},
+        {{"--help", "me"}, "--help takes nothing else"},
+        {{"--version", "--json"}, "--version takes nothing else"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseCommandLine(c.arguments);
+            ADD_FAILURE() << c.message;
+        } catch (const CommandError& error) {
+            EXPECT_EQ(error.Status(), ExitStatus::BadUsage);
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "cli/csv_batch.h"
 
-#include "cli/bad_input.h"
-#include "cli/csv_format.h"
+#include "captured_output.h"
+#include "cli/command_error.h"
 #include "platform/floating_point_modes.h"
 
 #include <gtest/gtest.h>
@@ -12,86 +12,142 @@ namespace pairfield {
 
 namespace {
 
-constexpr const char* kHeader = "diameter_mm,spacing_mm,sheath_radius_mm,voltage_v,permittivity";
+const std::string kHeader = "diameter_mm,spacing_mm,sheath_radius_mm,voltage_v,permittivity";
 
 struct Batch {
-    bool allSolved;
-    std::vector<std::vector<std::string>> rows; // the header included
+    BatchSummary summary;
+    std::string text;                           // what was written
+    std::vector<std::vector<std::string>> rows; // read back, the header included
 };
 
-Batch RunBatch(const std::string& input)
+Batch RunBatch(const std::string& input, const StudyOptions& options = {})
 {
     ResetFloatingPoint();
+    CapturedOutput out;
     std::istringstream in(input);
-    std::ostringstream out;
-    CsvBatch batch(in, out, nullptr);
-    Batch result{batch.Run(), {}};
-    std::istringstream written(out.str());
-    CsvRecord record;
-    while (ReadCsvRecord(written, record))
-        result.rows.push_back(record.fields);
-    return result;
+    Batch batch;
+    batch.summary = CsvBatch(in, out.File(), nullptr, options).Run();
+    batch.text = out.Text();
+    batch.rows = CsvRows(batch.text);
+    return batch;
 }
 
-TEST(CsvBatch, SolvesGoodRowsAndReportsBadOnesInPlace)
+std::size_t Column(const Batch& batch, const std::string& name)
 {
-    const Batch batch = RunBatch(std::string("\xEF\xBB\xBF") + kHeader + "\r\n" +
-                                 "1.2,3,5,100,2.3\r\n"
-                                 "\r\n"                  // a blank line is no row
-                                 "\"1,2\",3,5,100,2.3\n" // the window's message, quoted as CSV
-                                 "1,4,2.6,1000,1\n"      // the tight sheath: strongest facing it
-                                 "1.2,3,5,100,-2.3\n"    // the model copes, the exact solution refuses
-                                 "1.2,3\n"
-                                 "3,3,5,100,2.3");
-    EXPECT_FALSE(batch.allSolved);
-    ASSERT_EQ(batch.rows.size(), 7u);
-    EXPECT_EQ(batch.rows[0].size(), 13u);
-    EXPECT_EQ(batch.rows[0][5], "model_e1_v_per_mm");
-    EXPECT_EQ(batch.rows[0][12], "error");
+    const auto& header = batch.rows.at(0);
+    return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+}
+
+TEST(CsvBatch, SolvesGoodRowsAndReportsBadOnesInPlaceWithTheirLines)
+{
+    const Batch batch = RunBatch(kHeader + "\n"
+                                           "1.2,3,5,100,2.3\n"
+                                           "\n"                    // a blank line is no row
+                                           "\"1,2\",3,5,100,2.3\n" // not a number where \".\" is the separator
+                                           "1,4,2.6,1000,1\n"      // the tight sheath: strongest facing it
+                                           "1.2,3,5,100,-2.3\n"    // the model copes, the exact solution refuses
+                                           "1.2,3\n"               // too short a row
+                                           "3,3,5,100,2.3\n"       // touching conductors
+                                           "1,4,1e9,100,1\n");     // the model fails, the exact solution does not
+    EXPECT_EQ(batch.summary.rows, 7u);
+    EXPECT_EQ(batch.summary.failed, 5u);
+    EXPECT_EQ(batch.summary.firstFailedLines, (std::vector<std::size_t>{4, 6, 7, 8, 9}));
+    ASSERT_EQ(batch.rows.size(), 8u);
+    const std::size_t model = Column(batch, "model_e1_v_per_mm"), exact = Column(batch, "exact_e1_v_per_mm"),
+                      strongest = Column(batch, "exact_emax_v_per_mm"), angle = Column(batch, "emax_angle_deg"),
+                      error = Column(batch, "error");
+    EXPECT_EQ(error, batch.rows[0].size() - 1);
     for (const auto& row : batch.rows)
-        EXPECT_EQ(row.size(), 13u);
+        EXPECT_EQ(row.size(), batch.rows[0].size());
 
-    const auto& good = batch.rows[1];
-    EXPECT_EQ(good[0], "1.2");
-    EXPECT_EQ(good[5], "80.5872942261445"); // the window's text, with "."
-    EXPECT_NEAR(std::stod(good[6]), 81.6528537, 1e-6);
-    EXPECT_EQ(good[6], good[7]); // strongest at point 1
-    EXPECT_EQ(good[8], "0");
-    EXPECT_EQ(good[10], "45.738132162115164");
-    EXPECT_GE(good[11].size(), 13u); // at least 12 significant digits
-    EXPECT_EQ(good[12], "");
-
+    EXPECT_EQ(batch.rows[1][model], "80.5872942261445");
+    EXPECT_NEAR(std::stod(batch.rows[1][exact]), 81.6528537, 1e-6);
+    EXPECT_EQ(batch.rows[1][error], "");
     EXPECT_EQ(batch.rows[2][0], "1,2");
-    EXPECT_EQ(batch.rows[2][12], "'1,2' is not a valid floating point value");
-    EXPECT_EQ(batch.rows[2][5], "");
-
-    EXPECT_EQ(batch.rows[3][8], "180");
-    EXPECT_GT(std::stod(batch.rows[3][7]), 7 * std::stod(batch.rows[3][6]));
-
-    EXPECT_EQ(batch.rows[4][5], "80.5872942261445");
-    EXPECT_EQ(batch.rows[4][6], "");
-    EXPECT_EQ(batch.rows[4][12], "the permittivity must be positive");
-
-    EXPECT_EQ(batch.rows[5][1], "3");
-    EXPECT_EQ(batch.rows[5][2], "");
-    EXPECT_EQ(batch.rows[5][12], "expected 5 columns, found 2");
-
-    EXPECT_EQ(batch.rows[6][12], "Floating point division by zero");
+    EXPECT_EQ(batch.rows[2][error], "line 4: diameter_mm: '1,2' is not a valid floating point value");
+    EXPECT_EQ(batch.rows[3][angle], "180");
+    EXPECT_GT(std::stod(batch.rows[3][strongest]), 7 * std::stod(batch.rows[3][exact]));
+    EXPECT_EQ(batch.rows[4][model], "80.5872942261445");
+    EXPECT_EQ(batch.rows[4][exact], "");
+    EXPECT_EQ(batch.rows[4][error].rfind("line 6: the permittivity must be positive: εr = -2.3", 0), 0u)
+        << batch.rows[4][error];
+    EXPECT_EQ(batch.rows[5][error], "line 7: the row ends before its column sheath_radius_mm");
+    EXPECT_NE(batch.rows[6][error].find("line 8: the conductors touch or overlap: 2d = 3 mm is not more than "
+                                        "2r = 3 mm"),
+              std::string::npos);
+    EXPECT_NE(batch.rows[6][error].find("Floating point division by zero"), std::string::npos);
+    EXPECT_EQ(batch.rows[7][model], "");
+    EXPECT_NEAR(std::stod(batch.rows[7][exact]), 62.565, 1e-3);
+    EXPECT_NE(batch.rows[7][error].find("Invalid floating point operation"), std::string::npos);
 }
 
-TEST(CsvBatch, AllGoodRowsAreAllSolved)
+// The header is read by its names; what the command does not know is carried through, in its
+// place and byte for byte; the output is written in the input's dialect.
+TEST(CsvBatch, ReadsSpreadsheetExportsAndWritesThemBackAlike)
 {
-    const Batch batch = RunBatch(std::string(kHeader) + "\n1,4,10,1000,1\n0.9,2,3.5,500,2.2\n");
-    EXPECT_TRUE(batch.allSolved);
-    ASSERT_EQ(batch.rows.size(), 3u);
-    EXPECT_EQ(batch.rows[1][5], "627.487844921933");
-    EXPECT_EQ(batch.rows[2][5], "620.983889479736");
+    const std::string name = "\xCA\xE0\xE1\xE5\xEB\xFC 1"; // a cable's name in Windows-1251
+    const Batch batch = RunBatch("\xEF\xBB\xBFname; Permittivity ;VOLTAGE_V;sheath_radius_mm;spacing_mm;diameter_mm;"
+                                 "note\r\n" +
+                                 name + ";2,3;100;5;3;1,2;\"a; b\"\r\n" + name + ";2,3;100;5;3;1,2;\r\n");
+    EXPECT_EQ(batch.summary.failed, 0u);
+    EXPECT_EQ(batch.text.rfind("\xEF\xBB\xBFname; Permittivity ;VOLTAGE_V;", 0), 0u);
+    EXPECT_NE(batch.text.find("\r\n" + name + ";2,3;100;5;3;1,2;\"a; b\";80,5872942261445;81,65"), std::string::npos)
+        << batch.text;
+    EXPECT_NE(batch.text.find("\r\n" + name + ";2,3;100;5;3;1,2;;80,5872942261445;"), std::string::npos);
+    EXPECT_EQ(batch.rows[0][6], "note");
+    EXPECT_EQ(batch.rows[0][7], "model_e1_v_per_mm");
 }
 
-TEST(CsvBatch, RefusesInputWithoutTheHeader)
+TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
 {
-    for (const std::string input : {"", "1.2,3,5,100,2.3\n", "diameter_mm,spacing_mm\n"})
-        EXPECT_THROW(RunBatch(input), BadInput) << input;
+    const struct {
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {"", "the input is empty"},
+        {"1.2,3,5,100,2.3\n", "has no column diameter_mm, spacing_mm, sheath_radius_mm, voltage_v, permittivity"},
+        {"diameter_mm,spacing_mm,voltage_v\n", "has no column sheath_radius_mm, permittivity"},
+        {kHeader + ",Diameter_mm\n", "names diameter_mm twice, in columns 1 and 6"},
+    };
+    for (const auto& c : cases) {
+        try {
+            RunBatch(c.input);
+            ADD_FAILURE() << c.input;
+        } catch (const CommandError& error) {
+            EXPECT_EQ(error.Status(), ExitStatus::Failed);
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+// More rows than one block, solved on every thread: each comes out once, in its place.
+TEST(CsvBatch, EveryRowComesOutOnceInItsPlaceAcrossBlocks)
+{
+    std::string input = kHeader + ",id\n";
+    const int rows = 1300;
+    for (int k = 0; k < rows; ++k)
+        input += "1," + std::to_string(3 + k % 7) + ",10,100,1," + std::to_string(k) + "\n";
+    const Batch batch = RunBatch(input);
+    ASSERT_EQ(batch.rows.size(), rows + 1u);
+    const std::size_t model = Column(batch, "model_e1_v_per_mm");
+    const Batch alone = RunBatch(kHeader + "\n1,3,10,100,1\n");
+    for (int k = 0; k < rows; ++k) {
+        ASSERT_EQ(batch.rows[k + 1][5], std::to_string(k));
+        if (k % 7 == 0)
+            ASSERT_EQ(batch.rows[k + 1][model], alone.rows[1][model - 1]) << k;
+    }
+}
+
+TEST(CsvBatch, StudiesAddTheirColumnsToEveryRow)
+{
+    StudyOptions options;
+    options.strength = 20e6;
+    const Batch batch = RunBatch(kHeader + "\n1,4,2.6,1000,1\n1,4,2.6,0,1\n", options);
+    const std::size_t limit = Column(batch, "max_voltage_v"), error = Column(batch, "error");
+    ASSERT_EQ(Column(batch, "utilisation_factor") + 1, limit);
+    EXPECT_NEAR(std::stod(batch.rows[1][limit]), 1000 * 20000 / 5363.297, 0.01);
+    EXPECT_EQ(batch.rows[2][limit], "");
+    EXPECT_NE(batch.rows[2][error].find("line 3: with no voltage"), std::string::npos);
 }
 
 } // namespace

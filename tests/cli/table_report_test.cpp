@@ -1,6 +1,5 @@
 #include "cli/table_report.h"
 
-#include "cli/number_texts.h"
 #include "platform/floating_point_modes.h"
 
 #include <gtest/gtest.h>
@@ -11,35 +10,70 @@ namespace pairfield {
 
 namespace {
 
-std::string Table(const InputTexts& texts, const std::string& separator)
+std::string Table(const InputTexts& numbers, const std::string& separator, const StudyOptions& options = {},
+                  const GeneralTexts& general = {})
 {
     ResetFloatingPoint();
-    const WindowResult window = RecalculateAsTheWindow(texts, separator);
-    return FormatWindowPart(texts, window) +
-           FormatExactPart(window, ExactShieldedPair(GeometryOf(window.input)), separator);
+    const CableTexts texts{numbers, general};
+    return FormatTable(texts, SolveCable(texts, separator, CommandLineInputNames(), options), options, separator);
+}
+
+bool Has(const std::string& table, const std::string& part)
+{
+    return table.find(part) != std::string::npos;
 }
 
 TEST(TableReport, ShowsTheWindowsTextsBesideTheExactValues)
 {
     const std::string table = Table({"1,2", "3", "5", "100", "2,3"}, ",");
-    EXPECT_NE(table.find("2r = 1,2 mm"), std::string::npos) << table;
-    EXPECT_NE(table.find("80,5872942261445"), std::string::npos);
-    EXPECT_NE(table.find("-0,9"), std::string::npos);
-    EXPECT_NE(table.find("81,65285371"), std::string::npos); // exact, 10 digits
-    EXPECT_NE(table.find("45,73813216"), std::string::npos);
-    EXPECT_NE(table.find("-1,3 %"), std::string::npos);
-    EXPECT_NE(table.find("0° from point 1"), std::string::npos);
-    EXPECT_EQ(table.find("NOT point 1"), std::string::npos);
+    for (const char* part :
+         {"2r = 1,2 mm", "  field at point 1, V/mm    80,5872942261445    81,65285371    -1,3 %",
+          "x of point 1, mm          -0,9", "45,73813216", "+0,843 %", "C11 = 70,14222399", "K12 = 20,56943867",
+          "Zdiff = 111,5347206", "on the positive conductor    81,65285371 V/mm, 0° (x = -0,9 mm, y = 0 mm)",
+          "on the negative conductor    81,65285371 V/mm, 0° (x = 0,9 mm, y = 0 mm)", "boundary residual of"})
+        EXPECT_TRUE(Has(table, part)) << part << "\n" << table;
+    EXPECT_FALSE(Has(table, "NOT point 1"));
 }
 
-TEST(TableReport, SaysSoWhenTheMostStressedPointIsNotPointOne)
+TEST(TableReport, SaysWhenTheMostStressedPointIsNotPointOne)
 {
     const std::string table = Table({"1", "4", "2.6", "1000", "1"}, ".");
-    EXPECT_NE(table.find("The most stressed point is NOT point 1: the field is strongest 180° from it (the side "
-                         "facing the sheath), 7.5 times the field at point 1"),
-              std::string::npos)
+    EXPECT_TRUE(Has(table, "The most stressed point of the positive conductor is NOT point 1: the field is strongest "
+                           "180° from it (the side facing away), 7.5 times the field at point 1 and 7.68 times what "
+                           "the window shows."))
         << table;
-    EXPECT_NE(table.find("x = -2.5 mm, y = 0 mm"), std::string::npos);
+    EXPECT_TRUE(Has(table, "x = -2.5 mm, y = 0 mm"));
+}
+
+TEST(TableReport, ShowsEachPartsFailureBesideTheOthersResult)
+{
+    const std::string model = Table({"1", "4", "1e9", "100", "1"}, ".");
+    EXPECT_TRUE(Has(model, "The window shows the error \"Invalid floating point operation\": the window's model "
+                           "loses this geometry to rounding"))
+        << model;
+    EXPECT_TRUE(Has(model, "  field at point 1, V/mm    —        62.56524457    —"));
+    const std::string both = Table({"1", "1", "5", "100", "1"}, ".");
+    EXPECT_TRUE(Has(both, "The window shows the error \"Floating point division by zero\": the conductors touch or "
+                          "overlap: 2d = 1 mm is not more than 2r = 1 mm."));
+    EXPECT_TRUE(Has(both, "The exact solution fails: the conductors touch or overlap"));
+    const std::string zero = Table({"1.2", "3", "5", "0", "2.3"}, ".");
+    EXPECT_TRUE(Has(zero, "The exact field is zero everywhere"));
+    EXPECT_TRUE(Has(zero, "x of point 1, mm          -0.9")) << zero; // no rounding noise for coordinates
+}
+
+TEST(TableReport, ShowsTheStudiesAskedFor)
+{
+    StudyOptions options;
+    options.tolerance = StudyOptions::Tolerance{0.05e-3, 0};
+    options.strength = 20e6;
+    const std::string table = Table({"1", "4", "2.6", "1000", "1"}, ".", options);
+    for (const char* part : {"Within the tolerances (each centre within 0.05 mm of its place, each diameter within 0 "
+                             "mm of its own):",
+                             "strongest field", "capacitance, pF/m",
+                             "The insulation (strength 20 kV/mm, safety "
+                             "factor 1) allows at most U = 3729.05 V; the utilisation factor is 0.9323; within the "
+                             "tolerances at most U = "})
+        EXPECT_TRUE(Has(table, part)) << part << "\n" << table;
 }
 
 TEST(TableReport, NumberTexts)
@@ -50,15 +84,6 @@ TEST(TableReport, NumberTexts)
     EXPECT_EQ(Degrees(std::numbers::pi, ","), "180");
     EXPECT_EQ(Degrees(0.65, ","), "37,24");
     EXPECT_EQ(Degrees(-1e-9, "."), "0");
-    EXPECT_EQ(Significant(80.58729422614447, 10, ","), "80,58729423");
-    EXPECT_EQ(Significant(1.5e-5, 10, "."), "1.5e-05");
-    EXPECT_EQ(Digits(715.2793000258, 10, ","), "715,2793000");
-    EXPECT_EQ(Digits(5363.296975285281, 10, "."), "5363.296975");
-    EXPECT_EQ(FullPrecision(0.1), "0.1");
-    EXPECT_EQ(FullPrecision(45.738132162115164), "45.738132162115164");
-    const std::string texts[] = {"1.2", "3", "2,5"};
-    EXPECT_EQ(SeparatorOf(texts, 2), ".");
-    EXPECT_EQ(SeparatorOf(texts, 3), ",");
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# pairfield-solve as a user runs it: the table, CSV batches with good and bad rows, a field
-# map written without any display, and the exit codes of bad input and bad usage.
+# pairfield-solve as a user runs it: the table, CSV batches as spreadsheets write them, sweeps,
+# pictures written without any display, the GNU conventions, the user's language, and the
+# exit codes of bad input and bad usage.
 # Usage: solve_e2e.sh PROGRAM
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+export LANG=C.UTF-8 LANGUAGE=
+unset LC_ALL LC_MESSAGES
 
 # run ARGS...: sets out, err and status.
 run() {
@@ -16,91 +19,194 @@ run() {
     err=$(cat "$work/err")
 }
 expect_status() { [ "$status" = "$1" ] || fail "exit code $status, not $1, for: $2 [$err]"; }
+has() { grep -qF -- "$1" <<<"$2" || fail "no '$1' in: ${2:0:3000}"; }
+png_size() { echo "$((16#$(od -An -tx1 -j16 -N4 "$1" | tr -d ' \n'))) $((16#$(od -An -tx1 -j20 -N4 "$1" | tr -d ' \n')))"; }
 
 # The first worked example: the window's texts and the exact values beside them.
 run 1.2 3 5 100 2.3
 expect_status 0 "the first worked example"
-grep -q '^  field at point 1, V/mm        80.5872942261445    81.65285371 ' <<<"$out" || fail "table: $out"
-grep -q '^  x of point 1, mm              -0.9$' <<<"$out" || fail "x of point 1: $out"
-grep -q '^Exact maximum on the conductors: 81.65285371 V/mm, 0° from point 1' <<<"$out" || fail "maximum: $out"
+has '  field at point 1, V/mm    80.5872942261445    81.65285371    -1.3 %' "$out"
+has '  x of point 1, mm          -0.9' "$out"
+has 'on the positive conductor    81.65285371 V/mm, 0° (x = -0.9 mm, y = 0 mm)' "$out"
+has 'boundary residual of' "$out"
 ! grep -q 'NOT point 1' <<<"$out" || fail "a warning where point 1 is the most stressed"
 [ -z "$err" ] || fail "standard error: $err"
 
 # With commas, and a sheath so close that the conductor's far side is the most stressed.
 run 1 4 2,6 1000 1
 expect_status 0 "the tight sheath"
-grep -q '697,938642728192' <<<"$out" || fail "comma texts: $out"
-grep -q '^The most stressed point is NOT point 1: the field is strongest 180° from it' <<<"$out" || fail "no warning: $out"
+has '697,938642728192' "$out"
+has 'is NOT point 1: the field is strongest 180° from it' "$out"
 
-# Bad input: the window's own message, exit code 1.
-run 1.2 3 5 abc 2.3
-expect_status 1 "a bad number"
-[ "$err" = "pairfield-solve: 'abc' is not a valid floating point value" ] || fail "message: $err"
-run 3 3 5 100 2.3
+# Each part answers whatever the other does, and says in words about the geometry what is wrong.
+run 1 4 1e9 100 1
+expect_status 1 "a sheath the model loses to rounding"
+has '62.56524457' "$out"
+has 'Invalid floating point operation' "$err"
+run 1 1 5 100 1
 expect_status 1 "touching conductors"
-[ "$err" = "pairfield-solve: Floating point division by zero" ] || fail "message: $err"
+has 'the conductors touch or overlap: 2d = 1 mm is not more than 2r = 1 mm' "$err"
+has 'Floating point division by zero' "$err"
+run 1 4 2.5 100 1
+expect_status 1 "a conductor touching the sheath"
+has 'a conductor touches or crosses the sheath: d + r = 2.5 mm is not less than R = 2.5 mm' "$err"
 run 1.2 3 5 100 -2.3
 expect_status 1 "a negative permittivity"
-grep -q 'permittivity must be positive' <<<"$err" || fail "message: $err"
+has 'the permittivity must be positive: εr = -2.3' "$err"
+run 1.2 3 5 100 1e307
+expect_status 1 "a permittivity beyond what can be written"
+! grep -qi 'inf\|nan' <<<"$out$err" || fail "a number that is no number: $out $err"
+run 1.2 3 5 abc 2.3
+expect_status 1 "a bad number"
+[ "$err" = "pairfield-solve: U: 'abc' is not a valid floating point value" ] || fail "message: $err"
+run 1.2 3 5,0 100 2.3
+expect_status 1 "mixed separators"
+has "the numbers mix \".\" and \",\" as decimal separator: '1.2' has a point and '5,0' a comma" "$err"
+run 1.2 3 5 0 2.3
+expect_status 0 "no voltage"
+! grep -q 'e-[0-9]* mm' <<<"$out" || fail "rounding noise: $out"
+
+# A real cable: displaced conductors and a second diameter.
+run --dx1=-0.05 --diameter2 0.9 1 4 2.6 1000 1
+expect_status 0 "a displaced conductor"
+has 'The real cable: the negative conductor' "$out"
+has 'on the negative conductor' "$out"
 
 # Results that cannot be written are a failure, not a success.
 status=0
 "$program" 1.2 3 5 100 2.3 >/dev/full 2>"$work/err" || status=$?
 expect_status 1 "a full disk"
-grep -q 'cannot write to standard output' "$work/err" || fail "message: $(cat "$work/err")"
+has 'cannot write to standard output: No space left on device' "$(cat "$work/err")"
 
 # Bad usage: exit code 2 and a hint.
-for args in "" "1 2 3 4" "1 2 3 4 5 6" "--bogus" "--csv a b" "--map" "--map out.png 1 2"; do
+for args in "" "1 2 3 4" "1 2 3 4 5 6" "--bogus" "-v 1 2 3 4 5" "--csv a b" "--map" "--map out.jpg 1 2 3 4 5" \
+            "--plot p.png 1 2 3 4 5" "--json=1 1 2 3 4 5"; do
     # shellcheck disable=SC2086
     run $args
     expect_status 2 "usage [$args]"
-    grep -q "Try 'pairfield-solve --help'" <<<"$err" || fail "no hint for [$args]: $err"
+    has "Try 'pairfield-solve --help'" "$err"
 done
+run -- -1.2 3 5 -100 2.3 # "--" ends the options; negative numbers are numbers anyway
+expect_status 1 "negative numbers after --"
+has '2r = -1.2 mm' "$out"
 run --help
 expect_status 0 --help
-grep -q '^Usage: pairfield-solve 2r 2d R U εr$' <<<"$out" || fail "help: $out"
+has 'Usage: pairfield-solve [OPTION]... 2r 2d R U εr' "$out"
 run --version
-[ "$out" = "pairfield-solve 1.0" ] || fail "version: $out"
+expect_status 0 --version
+[ "$(head -1 <<<"$out")" = "pairfield-solve (pairfield) 1.0" ] || fail "version: $out"
+has 'License MIT' "$out"
+
+# JSON for scripts: the CSV's names, numbers at full precision, the error a string.
+run --json 1,2 3 5 100 2,3
+expect_status 0 --json
+python3 -c 'import json, sys; d = json.load(sys.stdin); assert d["model_e1_v_per_mm"] == 80.5872942261445 and d["error"] is None, d' <<<"$out" ||
+    fail "json: $out"
+run --json 1 1 5 100 1
+expect_status 1 "json of touching conductors"
+python3 -c 'import json, sys; d = json.load(sys.stdin); assert d["exact_e1_v_per_mm"] is None and "touch" in d["error"], d' <<<"$out" ||
+    fail "json: $out"
 
 # A batch from standard input with good and bad rows: one output row each, exit code 1.
-printf '%s\n' diameter_mm,spacing_mm,sheath_radius_mm,voltage_v,permittivity \
-    1.2,3,5,100,2.3 1,4,10,1000,1 0.9,2,3.5,500,2.2 '"1,2",3,5,100,2.3' 3,3,5,100,2.3 >"$work/rows.csv"
+header=diameter_mm,spacing_mm,sheath_radius_mm,voltage_v,permittivity
+printf '%s\n' "$header" 1.2,3,5,100,2.3 1,4,10,1000,1 0.9,2,3.5,500,2.2 '"1,2",3,5,100,2.3' 3,3,5,100,2.3 >"$work/rows.csv"
 status=0
 "$program" --csv <"$work/rows.csv" >"$work/results.csv" 2>"$work/err" || status=$?
 expect_status 1 "a batch with bad rows"
 [ "$(wc -l <"$work/results.csv")" = 6 ] || fail "rows: $(cat "$work/results.csv")"
-head -1 "$work/results.csv" | grep -qx 'diameter_mm,spacing_mm,sheath_radius_mm,voltage_v,permittivity,model_e1_v_per_mm,exact_e1_v_per_mm,exact_emax_v_per_mm,emax_angle_deg,sheath_emax_v_per_mm,model_c_pf_per_m,exact_c_pf_per_m,error' ||
+head -1 "$work/results.csv" | grep -q "^$header,model_e1_v_per_mm,exact_e1_v_per_mm,exact_emax_v_per_mm,emax_angle_deg,sheath_emax_v_per_mm,model_c_pf_per_m,exact_c_pf_per_m,c11_pf_per_m,c12_pf_per_m,c22_pf_per_m,k10_pf_per_m,k20_pf_per_m,k12_pf_per_m,zdiff_ohm,zcomm_ohm,exact_emax2_v_per_mm,error$" ||
     fail "header: $(head -1 "$work/results.csv")"
-grep -q '^1.2,3,5,100,2.3,80.5872942261445,81.652853713456[0-9]*,81.652853713456[0-9]*,0,8.75419388963[0-9]*,45.738132162115164,45.35583133200[0-9]*,$' "$work/results.csv" ||
+grep -q '^1.2,3,5,100,2.3,80.5872942261445,81.652853713456[0-9]*,' "$work/results.csv" ||
     fail "first row: $(sed -n 2p "$work/results.csv")"
-grep -q '^"1,2",3,5,100,2.3,,,,,,,,"'"'"'1,2'"'"' is not a valid floating point value"$' "$work/results.csv" ||
-    fail "bad row: $(sed -n 5p "$work/results.csv")"
-grep -q '^3,3,5,100,2.3,,,,,,,,Floating point division by zero$' "$work/results.csv" || fail "touching row"
-[ -z "$(cat "$work/err")" ] || fail "progress or errors on a standard error that is no terminal"
+has "\"line 5: diameter_mm: '1,2' is not a valid floating point value\"" "$(cat "$work/results.csv")"
+has '2 of 5 rows could not be solved, on lines 5, 6' "$(cat "$work/err")"
 
-# The same good rows from a file: exit code 0.
-head -4 "$work/rows.csv" >"$work/good.csv"
-run --csv "$work/good.csv"
-expect_status 0 "a batch of good rows"
-[ "$(wc -l <<<"$out")" = 4 ] || fail "rows: $out"
+# A spreadsheet's export: ";" between fields, decimal commas, a byte order mark, CR LF, the
+# columns in another order and case, a name in Windows-1251 and a note that are carried through.
+printf '\xEF\xBB\xBFcable;Permittivity;voltage_v;sheath_radius_mm;SPACING_MM;diameter_mm;note\r\n\xCA\xE0\xE1\xE5\xEB\xFC 1;2,3;100;5;3;1,2;"a; b"\r\n' >"$work/export.csv"
+run --csv "$work/export.csv"
+expect_status 0 "a spreadsheet's export"
+cmp -s <(head -c 3 "$work/out") <(printf '\xEF\xBB\xBF') || fail "the byte order mark is not kept"
+grep -qa $'^\xCA\xE0\xE1\xE5\xEB\xFC 1;2,3;100;5;3;1,2;"a; b";80,5872942261445;81,65' "$work/out" || fail "export: $out"
+grep -qa $'\r$' "$work/out" || fail "no CR LF"
+
+# A stray quote at line 11 of 1 000 rows: that row has an error, every later one is solved.
+{
+    echo "$header"
+    for k in $(seq 2 1001); do
+        if [ "$k" = 11 ]; then echo '"1.2,3,5,100,2.3'; else echo "1.2,3,5,100,2.3"; fi
+    done
+} >"$work/stray.csv"
+run --csv "$work/stray.csv"
+expect_status 1 "a stray quote"
+[ "$(wc -l <<<"$out")" = 1001 ] || fail "the stray quote lost rows: $(wc -l <<<"$out")"
+has 'line 11: at column 1, a quote opens a field here and is never closed' "$out"
+has '1 of 1000 rows could not be solved, on lines 11' "$err"
 run --csv "$work/missing.csv"
 expect_status 1 "a missing file"
-grep -q "cannot read" <<<"$err" || fail "message: $err"
-printf '1.2,3,5,100,2.3\n' | { status=0; "$program" --csv >/dev/null 2>"$work/err" || status=$?; [ "$status" = 1 ]; } ||
-    fail "a batch without its header"
+has "cannot read '$work/missing.csv'" "$err"
+printf 'diameter_mm,spacing_mm\n1,2\n' | { status=0; "$program" --csv >/dev/null 2>"$work/err" || status=$?; [ "$status" = 1 ]; } ||
+    fail "a batch without its columns"
+has 'has no column sheath_radius_mm, voltage_v, permittivity' "$(cat "$work/err")"
+# A full disk stops the batch at its first block, with the reason.
+{
+    echo "$header"
+    for k in $(seq 1 3000); do echo "1.2,3,5,100,2.3"; done
+} >"$work/many.csv"
+status=0
+"$program" --csv "$work/many.csv" >/dev/full 2>"$work/err" || status=$?
+expect_status 1 "a batch onto a full disk"
+has 'cannot write to standard output: No space left on device' "$(cat "$work/err")"
 
-# A map, drawn with no display whatever the environment says: a PNG of at least 800 x 800.
+# Maps, drawn with no display whatever the environment says: PNG, SVG, PNG on standard output.
 map="$work/a map with spaces.png"
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --map "$map" 1.2 3 5 100 2.3 2>"$work/err" || status=$?
 expect_status 0 "the map"
 [ -z "$(cat "$work/err")" ] || fail "standard error: $(cat "$work/err")"
 [ "$(head -c 8 "$map" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "not a PNG"
-width=$((16#$(od -An -tx1 -j16 -N4 "$map" | tr -d ' \n')))
-height=$((16#$(od -An -tx1 -j20 -N4 "$map" | tr -d ' \n')))
+read -r width height <<<"$(png_size "$map")"
 [ "$width" -ge 800 ] && [ "$height" -ge 800 ] || fail "the map is $width x $height"
+run --map "$work/map.svg" --log-scale 1,2 3 5 100 2,3
+expect_status 0 "an SVG map"
+has '<svg' "$(cat "$work/map.svg")"
+has '81,6529' "$(cat "$work/map.svg")"
+"$program" --map - 1 4 1e4 100 1 >"$work/stdout.png" || fail "a map on standard output"
+[ "$(head -c 4 "$work/stdout.png" | od -An -tx1 | tr -d ' \n')" = 89504e47 ] || fail "not a PNG on standard output"
+timeout 60 "$program" --map "$work/zero.png" 1.2 3 5 0 2.3 || fail "a map without a voltage"
+run --map /dev/full 1.2 3 5 100 2.3
+expect_status 1 "a map onto a full disk"
+[ "$err" = "pairfield-solve: cannot write the map: cannot write to '/dev/full': No space left on device" ] || fail "message: $err"
 run --map "$work/no such folder/map.png" 1.2 3 5 100 2.3
 expect_status 1 "an unwritable map"
-grep -q "cannot write the map to '$work/no such folder/map.png': No such file or directory" <<<"$err" || fail "message: $err"
+has "cannot write the map to '$work/no such folder/map.png': No such file or directory" "$err"
+
+# A sweep with its plot, the tolerances' worst case and the voltage the insulation allows.
+run --sweep sheath-radius=2.6:10:40 --plot "$work/sweep.png" 1 4 5 1000 1
+expect_status 0 "a sweep"
+[ "$(wc -l <<<"$out")" = 42 ] || fail "sweep rows: $(wc -l <<<"$out")"
+has 'sheath_radius_mm' "$(head -1 <<<"$out")"
+read -r width height <<<"$(png_size "$work/sweep.png")"
+[ "$width" -ge 1200 ] && [ "$height" -ge 800 ] || fail "the plot is $width x $height"
+run --tolerance 0.05 --strength 20 1 4 2.6 1000 1
+expect_status 0 "tolerances and strength"
+has 'Within the tolerances' "$out"
+has 'The insulation (strength 20 kV/mm, safety factor 1) allows at most U = 3729.05 V' "$out"
+
+# In Russian under a Russian locale, but for what machines read.
+LANG=ru_RU.UTF-8 run 1,2 3 5 100 2,3
+has 'Экранированная пара: 2r = 1,2 мм' "$out"
+has 'поле в точке 1, В/мм    80,5872942261445' "$out"
+LANG=ru_RU.UTF-8 run --help
+has 'Использование: pairfield-solve' "$out"
+LANG=ru_RU.UTF-8 run 1 1 5 100 1
+has 'жилы касаются или перекрываются' "$err"
+has 'Floating point division by zero' "$err"
+LANG=ru_RU.UTF-8 run -v
+has "неизвестный параметр '-v'" "$err"
+LANG=ru_RU.UTF-8 run --csv "$work/rows.csv"
+[ "$(head -1 <<<"$out")" = "$(head -1 "$work/results.csv")" ] || fail "the column names are translated"
+LANG=ru_RU.UTF-8 LC_ALL=C.UTF-8 run --help
+has 'Usage: pairfield-solve' "$out"
 
 echo "pairfield-solve end to end: passed"

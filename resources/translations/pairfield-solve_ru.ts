@@ -1,0 +1,686 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>CommandText</name>
+    <message>
+        <source>the numbers mix &quot;.&quot; and &quot;,&quot; as decimal separator: &apos;%1&apos; has a point and &apos;%2&apos; a comma; write all of them alike</source>
+        <translation>в числах смешаны десятичные разделители «.» и «,»: в &apos;%1&apos; стоит точка, а в &apos;%2&apos; запятая; запишите все числа одинаково</translation>
+    </message>
+    <message>
+        <source>the exact solution cannot resolve every cable within the tolerances to its promised relative accuracy of 1e-9</source>
+        <translation>точное решение не может разрешить каждый кабель в пределах допусков с обещанной относительной точностью 1e-9</translation>
+    </message>
+    <message>
+        <source>it cannot resolve gaps this narrow to its promised relative accuracy of 1e-9</source>
+        <translation>оно не может разрешить столь узкие зазоры с обещанной относительной точностью 1e-9</translation>
+    </message>
+    <message>
+        <source>its results lie beyond the range of double-precision numbers</source>
+        <translation>её результаты выходят за пределы чисел двойной точности</translation>
+    </message>
+    <message>
+        <source>%1; neither part can solve it (the window&apos;s model: &quot;%2&quot;)</source>
+        <translation>%1; её не решает ни одна из частей (модель окна: «%2»)</translation>
+    </message>
+    <message>
+        <source>%1; the exact solution refuses it, the window&apos;s model gives its result</source>
+        <translation>%1; точное решение её не принимает, модель окна даёт свой результат</translation>
+    </message>
+    <message>
+        <source>the window&apos;s model fails (&quot;%1&quot;): %2</source>
+        <translation>модель окна не справляется («%1»): %2</translation>
+    </message>
+    <message>
+        <source>the exact solution fails: %1</source>
+        <translation>точное решение не найдено: %1</translation>
+    </message>
+    <message>
+        <source>no worst case over the tolerances: %1</source>
+        <translation>наихудшего случая в пределах допусков нет: %1</translation>
+    </message>
+    <message>
+        <source>--sweep takes NAME=FROM:TO:STEPS, such as sheath-radius=2.6:10:50, not &apos;%1&apos;</source>
+        <translation>--sweep принимает ИМЯ=ОТ:ДО:ШАГОВ, например sheath-radius=2.6:10:50, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--sweep cannot vary &apos;%1&apos;: it varies one of %2</source>
+        <translation>--sweep не может менять &apos;%1&apos;: он меняет одно из %2</translation>
+    </message>
+    <message>
+        <source>--sweep takes a whole number of steps from 1 to 1000000, not &apos;%1&apos;</source>
+        <translation>--sweep принимает целое число шагов от 1 до 1000000, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --%2</source>
+        <translation>--%1 нельзя использовать вместе с --%2</translation>
+    </message>
+    <message>
+        <source>--%1 takes nothing else</source>
+        <translation>--%1 не принимает ничего больше</translation>
+    </message>
+    <message>
+        <source>--log needs --sweep</source>
+        <translation>--log требует --sweep</translation>
+    </message>
+    <message>
+        <source>--plot needs --sweep</source>
+        <translation>--plot требует --sweep</translation>
+    </message>
+    <message>
+        <source>--log-scale needs --map</source>
+        <translation>--log-scale требует --map</translation>
+    </message>
+    <message>
+        <source>--safety needs --strength</source>
+        <translation>--safety требует --strength</translation>
+    </message>
+    <message>
+        <source>--%1 draws PNG or SVG, as the file&apos;s name ends in .png or .svg (&quot;-&quot; is a PNG on standard output), and cannot draw &apos;%2&apos;</source>
+        <translation>--%1 рисует PNG или SVG, смотря по окончанию имени файла, .png или .svg («-» — PNG в стандартный вывод), и не может нарисовать &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--csv reads its numbers from the file; it takes no numbers of its own, and one file at most</source>
+        <translation>--csv читает числа из файла; своих чисел он не принимает, а файл — не более одного</translation>
+    </message>
+    <message>
+        <source>--json and --map - cannot both write to standard output</source>
+        <translation>--json и --map - не могут оба писать в стандартный вывод</translation>
+    </message>
+    <message>
+        <source>expected five numbers, 2r 2d R U εr, and got %1</source>
+        <translation>ожидалось пять чисел, 2r 2d R U εr, а получено %1</translation>
+    </message>
+    <message>
+        <source>no numbers given</source>
+        <translation>числа не заданы</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 is given twice</source>
+        <translation>--%1 задан дважды</translation>
+    </message>
+    <message>
+        <source>--%1 takes no value</source>
+        <translation>--%1 не принимает значения</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value</source>
+        <translation>--%1 требует значения</translation>
+    </message>
+    <message>
+        <source>line 1, the header: %1</source>
+        <translation>строка 1, заголовок: %1</translation>
+    </message>
+    <message>
+        <source>the header names %1 twice, in columns %2 and %3</source>
+        <translation>заголовок называет %1 дважды, в столбцах %2 и %3</translation>
+    </message>
+    <message>
+        <source>the header (line 1) has no column %1; it must name the columns diameter_mm, spacing_mm, sheath_radius_mm, voltage_v and permittivity, in any order</source>
+        <translation>в заголовке (строка 1) нет столбца %1; он должен называть столбцы diameter_mm, spacing_mm, sheath_radius_mm, voltage_v и permittivity, в любом порядке</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header has %2</source>
+        <translation>полей %1, а в заголовке %2</translation>
+    </message>
+    <message>
+        <source>the row ends before its column %1</source>
+        <translation>строка кончается раньше своего столбца %1</translation>
+    </message>
+    <message>
+        <source>the input is empty: it needs a header line naming the columns diameter_mm, spacing_mm, sheath_radius_mm, voltage_v and permittivity</source>
+        <translation>входные данные пусты: нужна строка заголовка со столбцами diameter_mm, spacing_mm, sheath_radius_mm, voltage_v и permittivity</translation>
+    </message>
+    <message>
+        <source>a quote opens a field here and is never closed</source>
+        <translation>здесь кавычка открывает поле и нигде не закрывается</translation>
+    </message>
+    <message>
+        <source>a quoted field is followed by other text before the next separator</source>
+        <translation>за полем в кавычках до следующего разделителя стоит другой текст</translation>
+    </message>
+    <message>
+        <source>a quote opens a field here that runs over the next lines into the numbers</source>
+        <translation>здесь кавычка открывает поле, которое уходит на следующие строки, в числа</translation>
+    </message>
+    <message>
+        <source>|E|, V/mm</source>
+        <translation>|E|, В/мм</translation>
+    </message>
+    <message>
+        <source>no field: U = 0</source>
+        <translation>поля нет: U = 0</translation>
+    </message>
+    <message>
+        <source>1: %1 V/mm</source>
+        <translation>1: %1 В/мм</translation>
+    </message>
+    <message>
+        <source>max %1 V/mm</source>
+        <translation>макс. %1 В/мм</translation>
+    </message>
+    <message>
+        <source>1 = max: %1 V/mm</source>
+        <translation>1 = макс.: %1 В/мм</translation>
+    </message>
+    <message>
+        <source>sheath max %1 V/mm</source>
+        <translation>макс. на оболочке %1 В/мм</translation>
+    </message>
+    <message>
+        <source>Exact field of the screened pair</source>
+        <translation>Точное поле экранированной пары</translation>
+    </message>
+    <message>
+        <source>2r = %1 mm,  2d = %2 mm,  R = %3 mm,  U = %4 V,  εr = %5      white lines: equipotentials every U/20</source>
+        <translation>2r = %1 мм,  2d = %2 мм,  R = %3 мм,  U = %4 В,  εr = %5      белые линии: эквипотенциали через U/20</translation>
+    </message>
+    <message>
+        <source>There is no field anywhere: the voltage between the conductors is zero.</source>
+        <translation>Поля нет нигде: напряжение между жилами равно нулю.</translation>
+    </message>
+    <message>
+        <source>At point 1: exact %1 V/mm; the window&apos;s model %2 V/mm (%3 %).</source>
+        <translation>В точке 1: точно %1 В/мм; модель окна %2 В/мм (%3 %).</translation>
+    </message>
+    <message>
+        <source>At point 1: exact %1 V/mm; the window&apos;s model fails (&quot;%2&quot;).</source>
+        <translation>В точке 1: точно %1 В/мм; модель окна не справляется («%2»).</translation>
+    </message>
+    <message>
+        <source>Strongest on the conductors: %1 V/mm, on the negative conductor, %2° from its point facing the other;  on the sheath: %3 V/mm.</source>
+        <translation>Наибольшее на жилах: %1 В/мм, на отрицательной жиле, %2° от её точки, обращённой к другой;  на оболочке: %3 В/мм.</translation>
+    </message>
+    <message>
+        <source>Strongest on the conductors: %1 V/mm, %2° from point 1;  on the sheath: %3 V/mm.</source>
+        <translation>Наибольшее на жилах: %1 В/мм, %2° от точки 1;  на оболочке: %3 В/мм.</translation>
+    </message>
+    <message>
+        <source>the conductor diameter must be positive: 2r = %1 mm</source>
+        <translation>диаметр жилы должен быть положительным: 2r = %1 мм</translation>
+    </message>
+    <message>
+        <source>the diameter of the negative conductor must be positive: --diameter2 = %1 mm</source>
+        <translation>диаметр отрицательной жилы должен быть положительным: --diameter2 = %1 мм</translation>
+    </message>
+    <message>
+        <source>the spacing must be positive: 2d = %1 mm</source>
+        <translation>расстояние между жилами должно быть положительным: 2d = %1 мм</translation>
+    </message>
+    <message>
+        <source>the sheath radius must be positive: R = %1 mm</source>
+        <translation>радиус оболочки должен быть положительным: R = %1 мм</translation>
+    </message>
+    <message>
+        <source>the permittivity must be positive: εr = %1</source>
+        <translation>диэлектрическая проницаемость должна быть положительной: εr = %1</translation>
+    </message>
+    <message>
+        <source>the conductors touch or overlap: 2d = %1 mm is not more than 2r = %2 mm</source>
+        <translation>жилы касаются или перекрываются: 2d = %1 мм не больше 2r = %2 мм</translation>
+    </message>
+    <message>
+        <source>the conductors touch or overlap: their centres are %1 mm apart, not more than their radii together, %2 mm</source>
+        <translation>жилы касаются или перекрываются: их центры в %1 мм друг от друга, не дальше суммы радиусов, %2 мм</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>положительная</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>отрицательная</translation>
+    </message>
+    <message>
+        <source>a conductor touches or crosses the sheath: d + r = %1 mm is not less than R = %2 mm</source>
+        <translation>жила касается оболочки или пересекает её: d + r = %1 мм не меньше R = %2 мм</translation>
+    </message>
+    <message>
+        <source>the %1 conductor touches or crosses the sheath: its centre is %2 mm from the axis, and with its radius %3 mm it reaches R = %4 mm</source>
+        <translation>%1 жила касается оболочки или пересекает её: её центр в %2 мм от оси, и с радиусом %3 мм она достаёт до R = %4 мм</translation>
+    </message>
+    <message>
+        <source>the diameter tolerance %1 mm lets a conductor&apos;s diameter, %2 mm, vanish</source>
+        <translation>допуск на диаметр %1 мм позволяет диаметру жилы, %2 мм, обратиться в нуль</translation>
+    </message>
+    <message>
+        <source>within the tolerances the conductors can touch: their centres can come as close as %1 mm, and their radii add up to as much as %2 mm</source>
+        <translation>в пределах допусков жилы могут коснуться: их центры сближаются до %1 мм, а сумма радиусов доходит до %2 мм</translation>
+    </message>
+    <message>
+        <source>within the tolerances a conductor can touch the sheath: it can reach %1 mm from the axis, and R = %2 mm</source>
+        <translation>в пределах допусков жила может коснуться оболочки: она достаёт до %1 мм от оси, а R = %2 мм</translation>
+    </message>
+    <message>
+        <source>a result of the window&apos;s model lies beyond the range of double-precision numbers</source>
+        <translation>результат модели окна выходит за пределы чисел двойной точности</translation>
+    </message>
+    <message>
+        <source>the window&apos;s model loses this geometry to rounding: R is %1 times d, and r is %2 times d</source>
+        <translation>модель окна теряет эту геометрию в округлениях: R больше d в %1 раз, а r составляет %2 от d</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>стандартный вывод</translation>
+    </message>
+    <message>
+        <source>cannot draw the map: the exact solution fails: %1</source>
+        <translation>не удаётся нарисовать карту: точное решение не найдено: %1</translation>
+    </message>
+    <message>
+        <source>the map</source>
+        <translation>карту</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>не удаётся прочитать &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos; to its end: %2</source>
+        <translation>не удаётся дочитать &apos;%1&apos; до конца: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows could not be solved, on lines %3; the error column says why</source>
+        <translation>не решено строк: %1 из %2, в строках %3; причина — в столбце error</translation>
+    </message>
+    <message>
+        <source>the plot</source>
+        <translation>график</translation>
+    </message>
+    <message>
+        <source>%1 of %2 points could not be solved; the error column says why</source>
+        <translation>не решено точек: %1 из %2; причина — в столбце error</translation>
+    </message>
+    <message>
+        <source>Try &apos;pairfield-solve --help&apos;.</source>
+        <translation>Попробуйте &apos;pairfield-solve --help&apos;.</translation>
+    </message>
+    <message>
+        <source>cannot write to %1: %2</source>
+        <translation>не удаётся записать в %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1 to &apos;%2&apos;: %3</source>
+        <translation>не удаётся записать %1 в &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 lies beyond the range of double-precision numbers</source>
+        <translation>%1 выходит за пределы чисел двойной точности</translation>
+    </message>
+    <message>
+        <source>with no voltage there is no field to hold against the insulation&apos;s strength</source>
+        <translation>без напряжения нет поля, которое можно сравнить с электрической прочностью изоляции</translation>
+    </message>
+    <message>
+        <source>--%1: %2</source>
+        <translation>--%1: %2</translation>
+    </message>
+    <message>
+        <source>--%1 must not be negative, and is &apos;%2&apos;</source>
+        <translation>--%1 не может быть отрицательным, а он равен &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be positive, and is &apos;%2&apos;</source>
+        <translation>--%1 должен быть положительным, а он равен &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--sweep: %1</source>
+        <translation>--sweep: %1</translation>
+    </message>
+    <message>
+        <source>--log steps by equal ratios, which needs ends of one sign and neither zero</source>
+        <translation>--log шагает равными отношениями, а для этого концы должны быть одного знака и не равны нулю</translation>
+    </message>
+    <message>
+        <source>the strongest point leaves point 1</source>
+        <translation>наибольшее поле уходит из точки 1</translation>
+    </message>
+    <message>
+        <source>the strongest point returns to point 1</source>
+        <translation>наибольшее поле возвращается в точку 1</translation>
+    </message>
+    <message>
+        <source>2r = %1 mm,  2d = %2 mm,  R = %3 mm,  U = %4 V,  εr = %5</source>
+        <translation>2r = %1 мм,  2d = %2 мм,  R = %3 мм,  U = %4 В,  εr = %5</translation>
+    </message>
+    <message>
+        <source>;  %1 from %2 to %3%4 in %5 steps</source>
+        <translation>;  %1 от %2 до %3%4, шагов: %5</translation>
+    </message>
+    <message>
+        <source> of equal ratio</source>
+        <translation> равного отношения</translation>
+    </message>
+    <message>
+        <source>the window: field at point 1</source>
+        <translation>окно: поле в точке 1</translation>
+    </message>
+    <message>
+        <source>exact: field at point 1</source>
+        <translation>точно: поле в точке 1</translation>
+    </message>
+    <message>
+        <source>exact: strongest field on the conductors</source>
+        <translation>точно: наибольшее поле на жилах</translation>
+    </message>
+    <message>
+        <source>exact: working capacitance C</source>
+        <translation>точно: рабочая ёмкость C</translation>
+    </message>
+    <message>
+        <source>exact: differential impedance Zdiff</source>
+        <translation>точно: дифференциальное волновое сопротивление Zdiff</translation>
+    </message>
+    <message>
+        <source>A sweep of the screened pair: the field, and the line&apos;s capacitance and impedance</source>
+        <translation>Развёртка экранированной пары: поле, ёмкость и волновое сопротивление линии</translation>
+    </message>
+    <message>
+        <source>C, pF/m</source>
+        <translation>C, пФ/м</translation>
+    </message>
+    <message>
+        <source>Zdiff, Ω</source>
+        <translation>Zdiff, Ом</translation>
+    </message>
+    <message>
+        <source>The window shows
+</source>
+        <translation>Окно показывает
+</translation>
+    </message>
+    <message>
+        <source>field at point 1, V/mm</source>
+        <translation>поле в точке 1, В/мм</translation>
+    </message>
+    <message>
+        <source>x of point 1, mm</source>
+        <translation>x точки 1, мм</translation>
+    </message>
+    <message>
+        <source>y of point 1, mm</source>
+        <translation>y точки 1, мм</translation>
+    </message>
+    <message>
+        <source>The window shows the error &quot;%1&quot;: %2.
+</source>
+        <translation>Окно показывает ошибку «%1»: %2.
+</translation>
+    </message>
+    <message>
+        <source>The exact solution fails: %1.
+</source>
+        <translation>Точное решение не найдено: %1.
+</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>модель</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>точно</translation>
+    </message>
+    <message>
+        <source>model&apos;s error</source>
+        <translation>ошибка модели</translation>
+    </message>
+    <message>
+        <source>capacitance, pF/m</source>
+        <translation>ёмкость, пФ/м</translation>
+    </message>
+    <message>
+        <source>Maxwell capacitances, pF/m</source>
+        <translation>ёмкости Максвелла, пФ/м</translation>
+    </message>
+    <message>
+        <source>partial capacitances, pF/m</source>
+        <translation>частичные ёмкости, пФ/м</translation>
+    </message>
+    <message>
+        <source>impedances, Ω</source>
+        <translation>волновые сопротивления, Ом</translation>
+    </message>
+    <message>
+        <source>The exact field is zero everywhere: there is no voltage between the conductors.
+</source>
+        <translation>Точное поле всюду равно нулю: напряжения между жилами нет.
+</translation>
+    </message>
+    <message>
+        <source>%1 V/mm, %2° (x = %3 mm, y = %4 mm)</source>
+        <translation>%1 В/мм, %2° (x = %3 мм, y = %4 мм)</translation>
+    </message>
+    <message>
+        <source>Exact maxima, the angles counted counter-clockwise from the point facing the other conductor&apos;s centre (point 1 on the positive conductor):
+</source>
+        <translation>Точные максимумы, углы отсчитаны против часовой стрелки от точки, обращённой к центру другой жилы (на положительной жиле это точка 1):
+</translation>
+    </message>
+    <message>
+        <source>on the positive conductor</source>
+        <translation>на положительной жиле</translation>
+    </message>
+    <message>
+        <source>on the negative conductor</source>
+        <translation>на отрицательной жиле</translation>
+    </message>
+    <message>
+        <source>on the sheath</source>
+        <translation>на оболочке</translation>
+    </message>
+    <message>
+        <source>%1 V/mm (x = %2 mm, y = %3 mm)</source>
+        <translation>%1 В/мм (x = %2 мм, y = %3 мм)</translation>
+    </message>
+    <message>
+        <source>The most stressed point of the positive conductor is NOT point 1: the field is strongest %1° from it%2, %3 times the field at point 1</source>
+        <translation>Наиболее напряжённая точка положительной жилы — НЕ точка 1: поле сильнее всего в %1° от неё%2, в %3 раз больше поля в точке 1</translation>
+    </message>
+    <message>
+        <source> (the side facing away)</source>
+        <translation> (сторона, обращённая прочь)</translation>
+    </message>
+    <message>
+        <source> and %1 times what the window shows</source>
+        <translation> и в %1 раз больше показанного окном</translation>
+    </message>
+    <message>
+        <source>The field is strongest on the negative conductor: %1 times the positive one&apos;s strongest.
+</source>
+        <translation>Поле сильнее всего на отрицательной жиле: в %1 раз больше наибольшего на положительной.
+</translation>
+    </message>
+    <message>
+        <source>The exact solution reaches a boundary residual of %1; it promises a relative accuracy of 1e-9.
+</source>
+        <translation>Точное решение достигает невязки на границе %1; оно обещает относительную точность 1e-9.
+</translation>
+    </message>
+    <message>
+        <source>Within the tolerances (each centre within %1 mm of its place, each diameter within %2 mm of its own):
+</source>
+        <translation>В пределах допусков (каждый центр в пределах %1 мм от своего места, каждый диаметр в пределах %2 мм от своего):
+</translation>
+    </message>
+    <message>
+        <source>no worst case: %1.
+</source>
+        <translation>наихудшего случая нет: %1.
+</translation>
+    </message>
+    <message>
+        <source>strongest field</source>
+        <translation>наибольшее поле</translation>
+    </message>
+    <message>
+        <source>%1 V/mm %2, %3° (x = %4 mm, y = %5 mm)</source>
+        <translation>%1 В/мм %2, %3° (x = %4 мм, y = %5 мм)</translation>
+    </message>
+    <message>
+        <source>with the centres moved by (%1, %2) mm and (%3, %4) mm, the diameters %5 mm and %6 mm</source>
+        <translation>при сдвиге центров на (%1, %2) мм и (%3, %4) мм, диаметрах %5 мм и %6 мм</translation>
+    </message>
+    <message>
+        <source>With no voltage there is no field to hold against the insulation&apos;s strength.
+</source>
+        <translation>Без напряжения нет поля, которое можно сравнить с электрической прочностью изоляции.
+</translation>
+    </message>
+    <message>
+        <source>The insulation (strength %1 kV/mm, safety factor %2) allows at most U = %3 V; the utilisation factor is %4</source>
+        <translation>Изоляция (электрическая прочность %1 кВ/мм, коэффициент запаса %2) допускает не более U = %3 В; коэффициент использования %4</translation>
+    </message>
+    <message>
+        <source>; within the tolerances at most U = %1 V</source>
+        <translation>; в пределах допусков не более U = %1 В</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>н/д</translation>
+    </message>
+    <message>
+        <source>Screened pair: 2r = %1 mm, 2d = %2 mm, R = %3 mm, U = %4 V, εr = %5
+</source>
+        <translation>Экранированная пара: 2r = %1 мм, 2d = %2 мм, R = %3 мм, U = %4 В, εr = %5
+</translation>
+    </message>
+    <message>
+        <source>The real cable: the negative conductor&apos;s diameter %1 mm; the positive conductor&apos;s centre moved by (%2, %3) mm, the negative one&apos;s by (%4, %5) mm. The window&apos;s model knows only the five nominal numbers.
+</source>
+        <translation>Реальный кабель: диаметр отрицательной жилы %1 мм; центр положительной жилы сдвинут на (%2, %3) мм, отрицательной — на (%4, %5) мм. Модель окна знает только пять номинальных чисел.
+</translation>
+    </message>
+    <message>
+        <source>Usage: pairfield-solve [OPTION]... 2r 2d R U εr
+       pairfield-solve --csv [FILE] [OPTION]...
+       pairfield-solve --sweep NAME=FROM:TO:STEPS [OPTION]... 2r 2d R U εr
+
+The exact electrostatic field of a screened pair, beside the result of the pairfield
+calculator, which computes it by the method of images.
+
+  2r  conductor diameter, mm              2d  centre-to-centre spacing, mm
+  R   inner radius of the sheath, mm      U   voltage between the conductors, V
+  εr  relative permittivity of the insulation
+Numbers are written as in the calculator, with &quot;.&quot; or &quot;,&quot; as decimal separator
+(the same in all of them).
+
+A real cable:
+  --diameter2=MM     the diameter of the negative conductor (at +d); 2r is the positive one&apos;s
+  --dx1=MM --dy1=MM  the offset of the positive conductor&apos;s centre from (-d, 0)
+  --dx2=MM --dy2=MM  the offset of the negative conductor&apos;s centre from (+d, 0)
+The exact solution is that of the real cable; the calculator&apos;s columns are always what
+its window shows for the five nominal numbers.
+
+Output:
+  --json             the results of one geometry as one JSON object
+  --map=FILE         draw the cross-section, |E| and the equipotentials into FILE
+                     (.png or .svg; &quot;-&quot; writes a PNG to standard output)
+  --log-scale        the map&apos;s colours on a logarithmic scale of |E|
+  --csv[=FILE]       solve every row of FILE (standard input when none is given, or
+                     &quot;-&quot;) and write them as CSV to standard output; the header names
+                     the columns diameter_mm, spacing_mm, sheath_radius_mm, voltage_v,
+                     permittivity, and optionally diameter2_mm, dx1_mm, dy1_mm,
+                     dx2_mm, dy2_mm; other columns are carried through; &quot;,&quot; between
+                     fields takes &quot;.&quot; in numbers, &quot;;&quot; takes &quot;,&quot;
+
+Design studies:
+  --sweep=NAME=FROM:TO:STEPS  vary one input in STEPS equal steps (STEPS + 1 points),
+                     one CSV row each; NAME is diameter, spacing, sheath-radius,
+                     voltage, permittivity, diameter2, dx1, dy1, dx2 or dy2
+  --log              steps of equal ratio instead
+  --plot=FILE        draw the sweep into FILE (.png or .svg)
+  --tolerance=OFFSET[:DIAMETER]  the worst case when each conductor&apos;s centre lies
+                     anywhere within OFFSET mm of its place and each diameter within
+                     DIAMETER mm of its own
+  --strength=KV_PER_MM  the insulation&apos;s dielectric strength: the voltage it allows
+  --safety=K         the safety factor for that voltage (1 unless given)
+
+  -h, --help         this text        --version  the version and the licence
+
+Exit status: 0 done, 1 some input could not be solved, read or written, 2 bad usage.
+</source>
+        <translation>Использование: pairfield-solve [ПАРАМЕТР]... 2r 2d R U εr
+               pairfield-solve --csv [ФАЙЛ] [ПАРАМЕТР]...
+               pairfield-solve --sweep ИМЯ=ОТ:ДО:ШАГОВ [ПАРАМЕТР]... 2r 2d R U εr
+
+Точное электростатическое поле экранированной пары рядом с результатом калькулятора
+pairfield, который считает его методом зеркальных изображений.
+
+  2r  диаметр жилы, мм                    2d  расстояние между центрами жил, мм
+  R   внутренний радиус оболочки, мм      U   напряжение между жилами, В
+  εr  относительная диэлектрическая проницаемость изоляции
+Числа пишутся как в калькуляторе, с «.» или «,» в качестве десятичного разделителя
+(во всех числах одинаково).
+
+Реальный кабель:
+  --diameter2=ММ     диаметр отрицательной жилы (у +d); 2r — диаметр положительной
+  --dx1=ММ --dy1=ММ  сдвиг центра положительной жилы от (-d, 0)
+  --dx2=ММ --dy2=ММ  сдвиг центра отрицательной жилы от (+d, 0)
+Точное решение — решение реального кабеля; столбцы калькулятора всегда показывают то,
+что его окно даёт для пяти номинальных чисел.
+
+Вывод:
+  --json             результаты одной геометрии одним объектом JSON
+  --map=ФАЙЛ         нарисовать сечение, |E| и эквипотенциали в ФАЙЛ
+                     (.png или .svg; «-» пишет PNG в стандартный вывод)
+  --log-scale        цвета карты в логарифмической шкале |E|
+  --csv[=ФАЙЛ]       решить каждую строку ФАЙЛА (стандартного ввода, если файл не
+                     задан или «-») и записать их в CSV в стандартный вывод; заголовок
+                     называет столбцы diameter_mm, spacing_mm, sheath_radius_mm,
+                     voltage_v, permittivity и по желанию diameter2_mm, dx1_mm, dy1_mm,
+                     dx2_mm, dy2_mm; прочие столбцы переносятся без изменений; при «,»
+                     между полями числа пишутся с «.», при «;» — с «,»
+
+Проектные расчёты:
+  --sweep=ИМЯ=ОТ:ДО:ШАГОВ  менять один вход ШАГОВ равными шагами (ШАГОВ + 1 точка),
+                     по строке CSV на точку; ИМЯ — diameter, spacing, sheath-radius,
+                     voltage, permittivity, diameter2, dx1, dy1, dx2 или dy2
+  --log              шаги равного отношения
+  --plot=ФАЙЛ        нарисовать развёртку в ФАЙЛ (.png или .svg)
+  --tolerance=СДВИГ[:ДИАМЕТР]  наихудший случай, когда центр каждой жилы лежит где
+                     угодно в пределах СДВИГА мм от своего места, а каждый диаметр —
+                     в пределах ДИАМЕТРА мм от своего
+  --strength=КВ_НА_ММ  электрическая прочность изоляции: какое напряжение она допускает
+  --safety=K         коэффициент запаса для этого напряжения (1, если не задан)
+
+  -h, --help         этот текст       --version  версия и лицензия
+
+Код возврата: 0 — сделано, 1 — какие-то входные данные не удалось решить, прочитать
+или записать, 2 — неверный вызов.
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 pairfield developers.
+License MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 разработчики pairfield.
+Лицензия MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+Это свободная программа: вы можете изменять и распространять её.
+НЕТ НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.
+</translation>
+    </message>
+    <message>
+        <source>Zcomm, Ω</source>
+        <translation>Zcomm, Ом</translation>
+    </message>
+    <message>
+        <source>at column %1, %2; the row is left unsolved and the next line is read as the next row</source>
+        <translation>в позиции %1 %2; строка не решается, а следующая строка читается как следующая запись</translation>
+    </message>
+</context>
+</TS>

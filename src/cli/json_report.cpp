@@ -1,0 +1,113 @@
+#include "cli/json_report.h"
+
+#include "cli/number_texts.h"
+#include "cli/result_columns.h"
+#include "number/text_to_number.h"
+
+#include <array>
+#include <cstdio>
+
+namespace pairfield {
+
+namespace {
+
+// The inputs' keys, as the CSV's input columns are named, and their values as typed.
+std::string InputMembers(const CableTexts& texts, const std::string& separator)
+{
+    const std::array<const char*, 10> keys = {"diameter_mm",  "spacing_mm",   "sheath_radius_mm", "voltage_v",
+                                              "permittivity", "diameter2_mm", "dx1_mm",           "dy1_mm",
+                                              "dx2_mm",       "dy2_mm"};
+    const GeneralTexts& g = texts.general;
+    const std::array<std::string, 10> values = {texts.numbers[0],    texts.numbers[1],
+                                                texts.numbers[2],    texts.numbers[3],
+                                                texts.numbers[4],    g.diameter2.value_or(texts.numbers[0]),
+                                                g.dx1.value_or("0"), g.dy1.value_or("0"),
+                                                g.dx2.value_or("0"), g.dy2.value_or("0")};
+    std::string members;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        // Every one was read when the cable was, so every one reads again.
+        members += "\"" + std::string(keys[k]) +
+                   "\": " + FullPrecision(static_cast<double>(TextToNumber(values[k], separator)), ".") + ", ";
+    }
+    return members;
+}
+
+std::string JsonValue(const ColumnValue& value, const std::string& separator)
+{
+    switch (value.kind) {
+    case ColumnValue::Kind::Empty: return "null";
+    case ColumnValue::Kind::Number: return FullPrecision(value.number, ".");
+    case ColumnValue::Kind::WindowText: {
+        std::string number = value.text; // the window's notation is JSON's, but for its separator
+        const std::size_t at = number.find(separator);
+        if (at != std::string::npos)
+            number.replace(at, separator.size(), ".");
+        return number;
+    }
+    case ColumnValue::Kind::Text: return JsonString(value.text);
+    }
+    return "null";
+}
+
+// The length of the UTF-8 sequence at text[i], or 0 when none begins there.
+std::size_t SequenceAt(const std::string& text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    const std::size_t length = lead < 0x80                    ? 1
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || i + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+    // Overlong forms, surrogates and values beyond U+10FFFF are no UTF-8.
+    if ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xED && byte(i + 1) > 0x9F) ||
+        (lead == 0xF0 && byte(i + 1) < 0x90) || (lead == 0xF4 && byte(i + 1) > 0x8F))
+        return 0;
+    return length;
+}
+
+} // namespace
+
+std::string JsonString(const std::string& text)
+{
+    std::string json = "\"";
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = SequenceAt(text, i);
+        if (length == 0) {
+            json += "\\ufffd";
+            ++i;
+            continue;
+        }
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            json += escaped;
+        } else {
+            json.append(text, i, length);
+        }
+        i += length;
+    }
+    return json + "\"";
+}
+
+std::string FormatJson(const CableTexts& texts, const CableSolution& solution, const StudyOptions& options,
+                       const std::string& separator)
+{
+    std::string json = "{" + InputMembers(texts, separator);
+    const std::vector<std::string> names = ResultColumnNames(options);
+    const std::vector<ColumnValue> values = ResultColumnValues(solution, options, separator);
+    for (std::size_t k = 0; k < names.size(); ++k)
+        json += "\"" + names[k] + "\": " + JsonValue(values[k], separator) + (k + 1 < names.size() ? ", " : "");
+    return json + "}\n";
+}
+
+} // namespace pairfield

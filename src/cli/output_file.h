@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pairfield {
+
+// Where results go: an open file descriptor, written at once, so that a write that fails
+// (a full disk, a closed pipe) is known at that write and the command stops there.
+class OutputFile {
+public:
+    // `name` says what it is in messages, such as "standard output".
+    OutputFile(int descriptor, std::string name);
+
+    // Writes all the bytes; throws CommandError (a failure) saying why it could not.
+    void Write(std::string_view bytes);
+
+private:
+    int descriptor_;
+    std::string name_;
+};
+
+} // namespace pairfield

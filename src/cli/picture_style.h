@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <string>
+
+namespace pairfield {
+
+// What the command's pictures share: their type face and sizes, the colour of their ink.
+namespace picture_style {
+
+constexpr int kTitleFont = 24;
+constexpr int kTextFont = 17;
+constexpr int kLabelFont = 16;
+constexpr int kTickFont = 15;
+const QColor kInk(0x20, 0x20, 0x20);
+
+// Liberation Sans at a size in pixels, so that a picture looks alike whatever the screen.
+inline QFont Font(int pixels, bool bold = false)
+{
+    QFont font("Liberation Sans");
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// A text of the command's (UTF-8) for the painter, drawn as plain text.
+inline QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace picture_style
+
+} // namespace pairfield

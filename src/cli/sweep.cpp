@@ -1,0 +1,171 @@
+#include "cli/sweep.h"
+
+#include "cli/cable_solution.h"
+#include "cli/command_error.h"
+#include "cli/command_text.h"
+#include "cli/csv_writer.h"
+#include "cli/number_texts.h"
+#include "cli/parallel_for.h"
+#include "cli/result_columns.h"
+#include "cli/table_report.h"
+#include "number/text_to_number.h"
+#include "platform/checked_arithmetic.h"
+#include "platform/errors.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pairfield {
+
+namespace {
+
+constexpr std::size_t kBlock = 512;
+
+// The inputs' columns, as a batch names them, in the order of SweptInputNames().
+const InputNames kInputColumns = {"diameter_mm",  "spacing_mm", "sheath_radius_mm", "voltage_v", "permittivity",
+                                  "diameter2_mm", "dx1_mm",     "dy1_mm",           "dx2_mm",    "dy2_mm"};
+
+std::size_t IndexOf(const std::string& input)
+{
+    const auto& names = SweptInputNames();
+    return static_cast<std::size_t>(std::find(names.begin(), names.end(), input) - names.begin());
+}
+
+double ReadEnd(const std::string& text, const std::string& separator)
+{
+    try {
+        return StoreDouble(TextToNumber(text, separator));
+    } catch (const Exception& error) {
+        throw CommandError::Failure(Format(CommandText::tr("--sweep: %1"), {error.Message()}));
+    }
+}
+
+// The text of an input of the cable, the swept one's for this point.
+std::string& InputText(CableTexts& texts, std::size_t index)
+{
+    if (index < texts.numbers.size())
+        return texts.numbers[index];
+    std::optional<std::string>* general[] = {&texts.general.diameter2, &texts.general.dx1, &texts.general.dy1,
+                                             &texts.general.dx2, &texts.general.dy2};
+    std::optional<std::string>& text = *general[index - texts.numbers.size()];
+    if (!text)
+        text.emplace();
+    return *text;
+}
+
+// The ten inputs' values as typed, for their columns: the general ones as the nominal pair
+// has them where they were not given.
+std::vector<std::string> InputColumnTexts(const CableTexts& texts)
+{
+    const GeneralTexts& g = texts.general;
+    return {texts.numbers[0],    texts.numbers[1],    texts.numbers[2],
+            texts.numbers[3],    texts.numbers[4],    g.diameter2.value_or(texts.numbers[0]),
+            g.dx1.value_or("0"), g.dy1.value_or("0"), g.dx2.value_or("0"),
+            g.dy2.value_or("0")};
+}
+
+SweepPlotPoint PlotPointOf(double input, const CableSolution& s)
+{
+    SweepPlotPoint point;
+    point.input = input;
+    if (s.window)
+        point.modelField = s.window->model.FieldStrength / 1000;
+    if (s.figures) {
+        const ExactFigures& f = *s.figures;
+        point.exactField = f.pointOne.field / 1000;
+        point.strongest = std::max(f.strongest.field, f.strongestNegative.field) / 1000;
+        point.strongestAtPointOne = !MaximumIsOffPointOne(f) && f.strongestNegative.field <= f.strongest.field;
+        point.capacitance = f.capacitance * 1e12;
+        point.impedance = f.differentialImpedance;
+    }
+    return point;
+}
+
+struct Point {
+    CableTexts texts;
+    double value = 0.0;
+    std::string row;
+    bool failed = false;
+    SweepPlotPoint plot;
+};
+
+} // namespace
+
+std::string SweptAxisName(const std::string& input)
+{
+    const char* const names[] = {"2r, mm",  "2d, mm",  "R, mm",   "U, V",    "εr",
+                                 "2r₂, mm", "dx1, mm", "dy1, mm", "dx2, mm", "dy2, mm"};
+    return names[IndexOf(input)];
+}
+
+SweepSummary RunSweep(const CommandLine& line, const std::string& separator, const StudyOptions& options,
+                      OutputFile& out)
+{
+    const SweepRequest& sweep = *line.sweep;
+    const std::size_t index = IndexOf(sweep.input);
+    const double from = ReadEnd(sweep.from, separator);
+    const double to = ReadEnd(sweep.to, separator);
+    if (sweep.logarithmic && !((from > 0 && to > 0) || (from < 0 && to < 0)))
+        throw CommandError::Failure(CommandText::tr("--log steps by equal ratios, which needs ends of one sign and "
+                                                    "neither zero")
+                                        .toStdString());
+    CsvDialect dialect;
+    if (separator == ",") {
+        dialect.separator = ';';
+        dialect.decimalSeparator = ",";
+    }
+    std::string header;
+    for (const std::string& column : kInputColumns)
+        header += (header.empty() ? "" : std::string(1, dialect.separator)) + column;
+    AppendCsvNames(header, ResultColumnNames(options), dialect);
+    out.Write(header + dialect.lineEnd);
+
+    const CableTexts cable{line.numbers, line.general};
+    SweepSummary summary;
+    std::vector<Point> points(kBlock);
+    for (std::size_t first = 0; first <= sweep.steps; first += kBlock) {
+        const std::size_t count = std::min(kBlock, sweep.steps + 1 - first);
+        ParallelFor(count, [&](std::size_t i) {
+            Point& point = points[i];
+            const std::size_t k = first + i;
+            const double t = static_cast<double>(k) / static_cast<double>(sweep.steps);
+            point.texts = cable;
+            std::string& text = InputText(point.texts, index);
+            // The ends as typed; the points between them at full precision.
+            if (k == 0 || k == sweep.steps) {
+                text = k == 0 ? sweep.from : sweep.to;
+                point.value = k == 0 ? from : to;
+            } else {
+                point.value = sweep.logarithmic ? from * std::pow(to / from, t) : from + (to - from) * t;
+                text = FullPrecision(point.value, separator);
+            }
+            std::vector<ColumnValue> values;
+            try {
+                const CableSolution solution = SolveCable(point.texts, separator, kInputColumns, options);
+                values = ResultColumnValues(solution, options, separator);
+                point.plot = PlotPointOf(point.value, solution);
+            } catch (const CommandError& unreadable) {
+                values = UnsolvedColumnValues(unreadable.what(), options);
+                point.plot = {point.value, {}, {}, {}, true, {}, {}};
+            }
+            point.failed = Failed(values);
+            point.row.clear();
+            for (const std::string& input : InputColumnTexts(point.texts))
+                point.row += (point.row.empty() ? "" : std::string(1, dialect.separator)) +
+                             CsvText(input, dialect.separator);
+            AppendCsvValues(point.row, values, dialect);
+            point.row += dialect.lineEnd;
+        });
+        std::string block;
+        for (std::size_t i = 0; i < count; ++i) {
+            block += points[i].row;
+            summary.failed += points[i].failed;
+            summary.plot.push_back(points[i].plot);
+        }
+        out.Write(block);
+        summary.points += count;
+    }
+    return summary;
+}
+
+} // namespace pairfield

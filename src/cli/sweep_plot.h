@@ -1,0 +1,31 @@
+#pragma once
+
+#include "cli/command_line.h"
+#include "cli/sweep.h"
+
+#include <QPainter>
+#include <QSize>
+
+#include <string>
+#include <vector>
+
+namespace pairfield {
+
+// What a sweep's plot is drawn from.
+struct SweepPlotRequest {
+    const CommandLine& line; // the inputs as typed and the sweep
+    const std::vector<SweepPlotPoint>& points;
+    std::string separator;
+};
+
+// The size of the plot, px.
+QSize SweepPlotSize();
+
+// Two panels over the swept input: above, the window's field at point 1, the exact field there
+// and the exact strongest field, V/mm; below, the exact working capacitance (pF/m, left axis)
+// and the differential impedance (ohm, right axis). Axes with names and units, a grid, a
+// legend, and a mark where the strongest point leaves point 1 (or comes back to it); numbers in
+// the given separator, texts in the user's language. Needs a QGuiApplication (for the fonts).
+void PaintSweepPlot(QPainter& painter, const SweepPlotRequest& request);
+
+} // namespace pairfield

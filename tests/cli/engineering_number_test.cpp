@@ -1,0 +1,39 @@
+#include "cli/engineering_number.h"
+
+#include <gtest/gtest.h>
+
+namespace pairfield {
+
+namespace {
+
+TEST(EngineeringNumber, WritesNumbersAsEngineersDo)
+{
+    const struct {
+        double value;
+        int digits;
+        const char* separator;
+        const char* text;
+    } cases[] = {
+        {0, 4, ",", "0"},
+        {10040, 4, ",", "10\u2009040"},
+        {5363.296975, 4, ",", "5363"},
+        {81.65285371, 4, ",", "81,65"},
+        {0.5, 6, ".", "0.5"},
+        {-2.5, 3, ",", "−2,5"},
+        {0.00125, 3, ",", "1,25·10⁻³"},
+        {0.001, 3, ",", "10⁻³"},
+        {0.0125, 3, ",", "0,0125"},
+        {1e-4, 3, ",", "10⁻⁴"},
+        {3e8, 4, ".", "3·10⁸"},
+        {999999.6, 6, ",", "10⁶"},
+        {1234567, 3, ",", "1,23·10⁶"},
+        {25451.458, 6, ",", "25\u2009451,5"},
+        {1.876957e-16, 4, ".", "1.877·10⁻¹⁶"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EngineeringNumber(c.value, c.digits, c.separator), c.text) << c.value;
+}
+
+} // namespace
+
+} // namespace pairfield

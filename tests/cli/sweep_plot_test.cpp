@@ -1,0 +1,55 @@
+#include "cli/sweep_plot.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace pairfield {
+
+namespace {
+
+int Count(const QImage& image, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+// Both panels carry their curves, and the line where the strongest point leaves point 1 stands
+// between the two points it lies between.
+TEST(SweepPlot, DrawsTheCurvesAndMarksWhereTheStrongestPointMoves)
+{
+    const CommandLine line = ParseCommandLine({"--sweep=sheath-radius=2.6:10:10", "1", "4", "5", "1000", "1"});
+    std::vector<SweepPlotPoint> points;
+    for (int k = 0; k <= 10; ++k) {
+        const double r = 2.6 + 0.74 * k;
+        points.push_back({r, 700.0, 720.0 - k, k < 4 ? 5000.0 / (k + 1) : 720.0 - k, k >= 4, 50.0 - k, 60.0 + k});
+    }
+    points[7].modelField.reset(); // a point the window's model could not solve
+    QImage image(SweepPlotSize(), QImage::Format_RGB32);
+    ASSERT_GE(image.width(), 1200);
+    ASSERT_GE(image.height(), 800);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PaintSweepPlot(painter, {line, points, ","});
+    }
+    // The curves' colours: the window, the exact field at point 1, the strongest, C, Zdiff.
+    for (const QColor colour : {QColor(0xe6, 0x8a, 0x00), QColor(0x1f, 0x5f, 0xbf), QColor(0xd0, 0x20, 0x20),
+                                QColor(0x2a, 0x9d, 0x3f), QColor(0x7b, 0x3f, 0xb0)})
+        EXPECT_GT(Count(image, colour), 40) << colour.name().toStdString(); // the window's is dashed
+    // The dashed mark between the fourth and the fifth point, in both panels.
+    const double x = 110 + (1400 - 120 - 110) * (3.5 / 10);
+    int marked = 0;
+    for (int y = 100; y < 800; ++y)
+        for (int dx = -1; dx <= 1; ++dx)
+            marked += image.pixelColor(static_cast<int>(x) + dx, y).red() > 150 &&
+                      image.pixelColor(static_cast<int>(x) + dx, y).green() < 120;
+    EXPECT_GT(marked, 150);
+}
+
+} // namespace
+
+} // namespace pairfield

@@ -1,0 +1,82 @@
+#include "cli/sweep.h"
+
+#include "captured_output.h"
+#include "cli/command_error.h"
+#include "platform/floating_point_modes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace pairfield {
+
+namespace {
+
+struct Swept {
+    SweepSummary summary;
+    std::vector<std::vector<std::string>> rows; // the header included
+};
+
+Swept Sweep(const std::vector<std::string>& arguments, const std::string& separator = ".")
+{
+    ResetFloatingPoint();
+    CapturedOutput out;
+    Swept swept;
+    swept.summary = RunSweep(ParseCommandLine(arguments), separator, {}, out.File());
+    swept.rows = CsvRows(out.Text());
+    return swept;
+}
+
+TEST(Sweep, WritesOneRowAPointWithTheSweptInputInItsColumn)
+{
+    const Swept swept = Sweep({"--sweep=sheath-radius=2.6:10:600", "1.2", "3", "5", "100", "2.3"});
+    ASSERT_EQ(swept.rows.size(), 602u); // more points than a block
+    EXPECT_EQ(swept.summary.points, 601u);
+    EXPECT_EQ(swept.summary.failed, 0u);
+    EXPECT_EQ(swept.rows[0][2], "sheath_radius_mm");
+    EXPECT_EQ(swept.rows[0][10], "model_e1_v_per_mm");
+    EXPECT_EQ(swept.rows[1][2], "2.6"); // the ends as typed
+    EXPECT_EQ(swept.rows[601][2], "10");
+    for (std::size_t k = 1; k <= 601; ++k) {
+        EXPECT_EQ(swept.rows[k][0], "1.2");
+        EXPECT_NEAR(std::stod(swept.rows[k][2]), 2.6 + 7.4 * static_cast<double>(k - 1) / 600, 1e-12);
+        EXPECT_DOUBLE_EQ(swept.summary.plot[k - 1].input, std::stod(swept.rows[k][2]));
+    }
+    // The strongest point returns to point 1 as the sheath moves away.
+    EXPECT_FALSE(swept.summary.plot.front().strongestAtPointOne);
+    EXPECT_TRUE(swept.summary.plot.back().strongestAtPointOne);
+}
+
+TEST(Sweep, StepsOfEqualRatioInTheCommasDialect)
+{
+    const Swept swept = Sweep({"--sweep=dx1=0,01:0,1:4", "--log", "1", "4", "10", "1000", "1"}, ",");
+    ASSERT_EQ(swept.rows.size(), 6u);
+    EXPECT_EQ(swept.rows[0][6], "dx1_mm");
+    EXPECT_EQ(swept.rows[1][6], "0,01");
+    for (std::size_t k = 1; k <= 5; ++k) {
+        std::string value = swept.rows[k][6];
+        value.replace(value.find(','), 1, ".");
+        EXPECT_NEAR(std::stod(value), 0.01 * std::pow(10.0, static_cast<double>(k - 1) / 4), 1e-15);
+        EXPECT_NE(swept.rows[k][11].find(','), std::string::npos); // the exact field, with a comma
+    }
+}
+
+TEST(Sweep, RefusesEndsItCannotStepBetween)
+{
+    for (const auto& [arguments, message] :
+         {std::pair{std::vector<std::string>{"--sweep=voltage=-1:1:4", "--log", "1", "4", "10", "1000", "1"},
+                    "needs ends of one sign"},
+          std::pair{std::vector<std::string>{"--sweep=voltage=x:1:4", "1", "4", "10", "1000", "1"},
+                    "--sweep: 'x' is not a valid floating point value"}}) {
+        try {
+            Sweep(arguments);
+            ADD_FAILURE() << message;
+        } catch (const CommandError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
+}
+
+} // namespace
+
+} // namespace pairfield
