@@ -3,8 +3,8 @@
 #
 #   install_gzipped(SOURCE DESTINATION NAME)  compresses SOURCE into NAME.gz when building and
 #                                             installs that in DESTINATION
-#   install_man_page(SOURCE)                  a manual page NAME.SECTION (roff), installed as
-#                                             ${CMAKE_INSTALL_MANDIR}/manSECTION/NAME.SECTION.gz
+#   install_man_page(SOURCE [LANGUAGE LANG])  a manual page NAME.SECTION (roff), installed as
+#                                             ${CMAKE_INSTALL_MANDIR}/[LANG/]manSECTION/NAME.SECTION.gz
 
 include(GNUInstallDirs)
 
@@ -29,8 +29,13 @@ function(install_gzipped source destination name)
 endfunction()
 
 function(install_man_page source)
+  cmake_parse_arguments(PARSE_ARGV 1 page "" LANGUAGE "")
   cmake_path(GET source FILENAME name)
   cmake_path(GET source EXTENSION LAST_ONLY section)
   string(SUBSTRING ${section} 1 -1 section)
-  install_gzipped(${source} ${CMAKE_INSTALL_MANDIR}/man${section} ${name})
+  set(directory ${CMAKE_INSTALL_MANDIR})
+  if(page_LANGUAGE)
+    string(APPEND directory /${page_LANGUAGE})
+  endif()
+  install_gzipped(${source} ${directory}/man${section} ${name})
 endfunction()

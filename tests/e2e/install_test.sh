@@ -12,7 +12,8 @@ trap 'rm -rf "$work"' EXIT
 icons="16 32 48 64 128 256"
 files="bin/pairfield bin/pairfield-solve share/applications/pairfield.desktop
        share/metainfo/pairfield.metainfo.xml share/icons/hicolor/scalable/apps/pairfield.svg
-       share/man/man1/pairfield.1.gz share/man/man1/pairfield-solve.1.gz
+       share/man/man1/pairfield.1.gz share/man/man1/pairfield-solve.1.gz share/man/ru/man1/pairfield-solve.1.gz
+       share/pairfield/translations/pairfield-solve_ru.qm
        share/doc/pairfield/copyright share/doc/pairfield/changelog.gz"
 for size in $icons; do
     files+=" share/icons/hicolor/${size}x${size}/apps/pairfield.png"
@@ -70,6 +71,7 @@ done
 # each the text of its source.
 for pair in "usr/share/man/man1/pairfield.1.gz resources/man/pairfield.1" \
             "usr/share/man/man1/pairfield-solve.1.gz resources/man/pairfield-solve.1" \
+            "usr/share/man/ru/man1/pairfield-solve.1.gz resources/man/ru/pairfield-solve.1" \
             "usr/share/doc/pairfield/changelog.gz resources/debian/changelog"; do
     read -r packed original <<<"$pair"
     header=$(od -An -tx1 -N10 "$root/$packed" | tr -d ' \n')
@@ -77,9 +79,9 @@ for pair in "usr/share/man/man1/pairfield.1.gz resources/man/pairfield.1" \
     [ "${header:16:2}" = 02 ] || fail "$packed is not compressed at level 9: $header"
     cmp -s <(gzip -dc "$root/$packed") "$source/$original" || fail "$packed is not $original"
 done
-for page in pairfield pairfield-solve; do
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "the manual page $page(1): $warnings"
+for page in man1/pairfield man1/pairfield-solve ru/man1/pairfield-solve; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/$page.1.gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "the manual page $page: $warnings"
 done
 
 # The changelog's versions and dates are the releases of the AppStream metadata, newest first.
