@@ -20,14 +20,6 @@
         <translation>её результаты выходят за пределы чисел двойной точности</translation>
     </message>
     <message>
-        <source>%1; neither part can solve it (the window&apos;s model: &quot;%2&quot;)</source>
-        <translation>%1; её не решает ни одна из частей (модель окна: «%2»)</translation>
-    </message>
-    <message>
-        <source>%1; the exact solution refuses it, the window&apos;s model gives its result</source>
-        <translation>%1; точное решение её не принимает, модель окна даёт свой результат</translation>
-    </message>
-    <message>
         <source>the window&apos;s model fails (&quot;%1&quot;): %2</source>
         <translation>модель окна не справляется («%1»): %2</translation>
     </message>
@@ -112,16 +104,8 @@
         <translation>--%1 требует значения</translation>
     </message>
     <message>
-        <source>line 1, the header: %1</source>
-        <translation>строка 1, заголовок: %1</translation>
-    </message>
-    <message>
         <source>the header names %1 twice, in columns %2 and %3</source>
         <translation>заголовок называет %1 дважды, в столбцах %2 и %3</translation>
-    </message>
-    <message>
-        <source>the header (line 1) has no column %1; it must name the columns diameter_mm, spacing_mm, sheath_radius_mm, voltage_v and permittivity, in any order</source>
-        <translation>в заголовке (строка 1) нет столбца %1; он должен называть столбцы diameter_mm, spacing_mm, sheath_radius_mm, voltage_v и permittivity, в любом порядке</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -252,10 +236,6 @@
         <translation>допуск на диаметр %1 мм позволяет диаметру жилы, %2 мм, обратиться в нуль</translation>
     </message>
     <message>
-        <source>within the tolerances the conductors can touch: their centres can come as close as %1 mm, and their radii add up to as much as %2 mm</source>
-        <translation>в пределах допусков жилы могут коснуться: их центры сближаются до %1 мм, а сумма радиусов доходит до %2 мм</translation>
-    </message>
-    <message>
         <source>within the tolerances a conductor can touch the sheath: it can reach %1 mm from the axis, and R = %2 mm</source>
         <translation>в пределах допусков жила может коснуться оболочки: она достаёт до %1 мм от оси, а R = %2 мм</translation>
     </message>
@@ -288,16 +268,8 @@
         <translation>не удаётся дочитать &apos;%1&apos; до конца: %2</translation>
     </message>
     <message>
-        <source>%1 of %2 rows could not be solved, on lines %3; the error column says why</source>
-        <translation>не решено строк: %1 из %2, в строках %3; причина — в столбце error</translation>
-    </message>
-    <message>
         <source>the plot</source>
         <translation>график</translation>
-    </message>
-    <message>
-        <source>%1 of %2 points could not be solved; the error column says why</source>
-        <translation>не решено точек: %1 из %2; причина — в столбце error</translation>
     </message>
     <message>
         <source>Try &apos;pairfield-solve --help&apos;.</source>
@@ -338,10 +310,6 @@
     <message>
         <source>--sweep: %1</source>
         <translation>--sweep: %1</translation>
-    </message>
-    <message>
-        <source>--log steps by equal ratios, which needs ends of one sign and neither zero</source>
-        <translation>--log шагает равными отношениями, а для этого концы должны быть одного знака и не равны нулю</translation>
     </message>
     <message>
         <source>the strongest point leaves point 1</source>
@@ -486,33 +454,9 @@
         <translation>%1 В/мм (x = %2 мм, y = %3 мм)</translation>
     </message>
     <message>
-        <source>The most stressed point of the positive conductor is NOT point 1: the field is strongest %1° from it%2, %3 times the field at point 1</source>
-        <translation>Наиболее напряжённая точка положительной жилы — НЕ точка 1: поле сильнее всего в %1° от неё%2, в %3 раз больше поля в точке 1</translation>
-    </message>
-    <message>
-        <source> (the side facing away)</source>
-        <translation> (сторона, обращённая прочь)</translation>
-    </message>
-    <message>
-        <source> and %1 times what the window shows</source>
-        <translation> и в %1 раз больше показанного окном</translation>
-    </message>
-    <message>
-        <source>The field is strongest on the negative conductor: %1 times the positive one&apos;s strongest.
-</source>
-        <translation>Поле сильнее всего на отрицательной жиле: в %1 раз больше наибольшего на положительной.
-</translation>
-    </message>
-    <message>
         <source>The exact solution reaches a boundary residual of %1; it promises a relative accuracy of 1e-9.
 </source>
         <translation>Точное решение достигает невязки на границе %1; оно обещает относительную точность 1e-9.
-</translation>
-    </message>
-    <message>
-        <source>Within the tolerances (each centre within %1 mm of its place, each diameter within %2 mm of its own):
-</source>
-        <translation>В пределах допусков (каждый центр в пределах %1 мм от своего места, каждый диаметр в пределах %2 мм от своего):
 </translation>
     </message>
     <message>
@@ -530,22 +474,10 @@
         <translation>%1 В/мм %2, %3° (x = %4 мм, y = %5 мм)</translation>
     </message>
     <message>
-        <source>with the centres moved by (%1, %2) mm and (%3, %4) mm, the diameters %5 mm and %6 mm</source>
-        <translation>при сдвиге центров на (%1, %2) мм и (%3, %4) мм, диаметрах %5 мм и %6 мм</translation>
-    </message>
-    <message>
         <source>With no voltage there is no field to hold against the insulation&apos;s strength.
 </source>
         <translation>Без напряжения нет поля, которое можно сравнить с электрической прочностью изоляции.
 </translation>
-    </message>
-    <message>
-        <source>The insulation (strength %1 kV/mm, safety factor %2) allows at most U = %3 V; the utilisation factor is %4</source>
-        <translation>Изоляция (электрическая прочность %1 кВ/мм, коэффициент запаса %2) допускает не более U = %3 В; коэффициент использования %4</translation>
-    </message>
-    <message>
-        <source>; within the tolerances at most U = %1 V</source>
-        <translation>; в пределах допусков не более U = %1 В</translation>
     </message>
     <message>
         <source>n/a</source>
@@ -555,111 +487,6 @@
         <source>Screened pair: 2r = %1 mm, 2d = %2 mm, R = %3 mm, U = %4 V, εr = %5
 </source>
         <translation>Экранированная пара: 2r = %1 мм, 2d = %2 мм, R = %3 мм, U = %4 В, εr = %5
-</translation>
-    </message>
-    <message>
-        <source>The real cable: the negative conductor&apos;s diameter %1 mm; the positive conductor&apos;s centre moved by (%2, %3) mm, the negative one&apos;s by (%4, %5) mm. The window&apos;s model knows only the five nominal numbers.
-</source>
-        <translation>Реальный кабель: диаметр отрицательной жилы %1 мм; центр положительной жилы сдвинут на (%2, %3) мм, отрицательной — на (%4, %5) мм. Модель окна знает только пять номинальных чисел.
-</translation>
-    </message>
-    <message>
-        <source>Usage: pairfield-solve [OPTION]... 2r 2d R U εr
-       pairfield-solve --csv [FILE] [OPTION]...
-       pairfield-solve --sweep NAME=FROM:TO:STEPS [OPTION]... 2r 2d R U εr
-
-The exact electrostatic field of a screened pair, beside the result of the pairfield
-calculator, which computes it by the method of images.
-
-  2r  conductor diameter, mm              2d  centre-to-centre spacing, mm
-  R   inner radius of the sheath, mm      U   voltage between the conductors, V
-  εr  relative permittivity of the insulation
-Numbers are written as in the calculator, with &quot;.&quot; or &quot;,&quot; as decimal separator
-(the same in all of them).
-
-A real cable:
-  --diameter2=MM     the diameter of the negative conductor (at +d); 2r is the positive one&apos;s
-  --dx1=MM --dy1=MM  the offset of the positive conductor&apos;s centre from (-d, 0)
-  --dx2=MM --dy2=MM  the offset of the negative conductor&apos;s centre from (+d, 0)
-The exact solution is that of the real cable; the calculator&apos;s columns are always what
-its window shows for the five nominal numbers.
-
-Output:
-  --json             the results of one geometry as one JSON object
-  --map=FILE         draw the cross-section, |E| and the equipotentials into FILE
-                     (.png or .svg; &quot;-&quot; writes a PNG to standard output)
-  --log-scale        the map&apos;s colours on a logarithmic scale of |E|
-  --csv[=FILE]       solve every row of FILE (standard input when none is given, or
-                     &quot;-&quot;) and write them as CSV to standard output; the header names
-                     the columns diameter_mm, spacing_mm, sheath_radius_mm, voltage_v,
-                     permittivity, and optionally diameter2_mm, dx1_mm, dy1_mm,
-                     dx2_mm, dy2_mm; other columns are carried through; &quot;,&quot; between
-                     fields takes &quot;.&quot; in numbers, &quot;;&quot; takes &quot;,&quot;
-
-Design studies:
-  --sweep=NAME=FROM:TO:STEPS  vary one input in STEPS equal steps (STEPS + 1 points),
-                     one CSV row each; NAME is diameter, spacing, sheath-radius,
-                     voltage, permittivity, diameter2, dx1, dy1, dx2 or dy2
-  --log              steps of equal ratio instead
-  --plot=FILE        draw the sweep into FILE (.png or .svg)
-  --tolerance=OFFSET[:DIAMETER]  the worst case when each conductor&apos;s centre lies
-                     anywhere within OFFSET mm of its place and each diameter within
-                     DIAMETER mm of its own
-  --strength=KV_PER_MM  the insulation&apos;s dielectric strength: the voltage it allows
-  --safety=K         the safety factor for that voltage (1 unless given)
-
-  -h, --help         this text        --version  the version and the licence
-
-Exit status: 0 done, 1 some input could not be solved, read or written, 2 bad usage.
-</source>
-        <translation>Использование: pairfield-solve [ПАРАМЕТР]... 2r 2d R U εr
-               pairfield-solve --csv [ФАЙЛ] [ПАРАМЕТР]...
-               pairfield-solve --sweep ИМЯ=ОТ:ДО:ШАГОВ [ПАРАМЕТР]... 2r 2d R U εr
-
-Точное электростатическое поле экранированной пары рядом с результатом калькулятора
-pairfield, который считает его методом зеркальных изображений.
-
-  2r  диаметр жилы, мм                    2d  расстояние между центрами жил, мм
-  R   внутренний радиус оболочки, мм      U   напряжение между жилами, В
-  εr  относительная диэлектрическая проницаемость изоляции
-Числа пишутся как в калькуляторе, с «.» или «,» в качестве десятичного разделителя
-(во всех числах одинаково).
-
-Реальный кабель:
-  --diameter2=ММ     диаметр отрицательной жилы (у +d); 2r — диаметр положительной
-  --dx1=ММ --dy1=ММ  сдвиг центра положительной жилы от (-d, 0)
-  --dx2=ММ --dy2=ММ  сдвиг центра отрицательной жилы от (+d, 0)
-Точное решение — решение реального кабеля; столбцы калькулятора всегда показывают то,
-что его окно даёт для пяти номинальных чисел.
-
-Вывод:
-  --json             результаты одной геометрии одним объектом JSON
-  --map=ФАЙЛ         нарисовать сечение, |E| и эквипотенциали в ФАЙЛ
-                     (.png или .svg; «-» пишет PNG в стандартный вывод)
-  --log-scale        цвета карты в логарифмической шкале |E|
-  --csv[=ФАЙЛ]       решить каждую строку ФАЙЛА (стандартного ввода, если файл не
-                     задан или «-») и записать их в CSV в стандартный вывод; заголовок
-                     называет столбцы diameter_mm, spacing_mm, sheath_radius_mm,
-                     voltage_v, permittivity и по желанию diameter2_mm, dx1_mm, dy1_mm,
-                     dx2_mm, dy2_mm; прочие столбцы переносятся без изменений; при «,»
-                     между полями числа пишутся с «.», при «;» — с «,»
-
-Проектные расчёты:
-  --sweep=ИМЯ=ОТ:ДО:ШАГОВ  менять один вход ШАГОВ равными шагами (ШАГОВ + 1 точка),
-                     по строке CSV на точку; ИМЯ — diameter, spacing, sheath-radius,
-                     voltage, permittivity, diameter2, dx1, dy1, dx2 или dy2
-  --log              шаги равного отношения
-  --plot=ФАЙЛ        нарисовать развёртку в ФАЙЛ (.png или .svg)
-  --tolerance=СДВИГ[:ДИАМЕТР]  наихудший случай, когда центр каждой жилы лежит где
-                     угодно в пределах СДВИГА мм от своего места, а каждый диаметр —
-                     в пределах ДИАМЕТРА мм от своего
-  --strength=КВ_НА_ММ  электрическая прочность изоляции: какое напряжение она допускает
-  --safety=K         коэффициент запаса для этого напряжения (1, если не задан)
-
-  -h, --help         этот текст       --version  версия и лицензия
-
-Код возврата: 0 — сделано, 1 — какие-то входные данные не удалось решить, прочитать
-или записать, 2 — неверный вызов.
 </translation>
     </message>
     <message>
@@ -681,6 +508,219 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>at column %1, %2; the row is left unsolved and the next line is read as the next row</source>
         <translation>в позиции %1 %2; строка не решается, а следующая строка читается как следующая запись</translation>
+    </message>
+    <message>
+        <source>%1; neither part can solve this geometry (the window&apos;s model: &quot;%2&quot;)</source>
+        <translation>%1; эту геометрию не решает ни одна из частей (модель окна: «%2»)</translation>
+    </message>
+    <message>
+        <source>%1; the exact solution refuses this geometry, the window&apos;s model gives its result</source>
+        <translation>%1; точное решение эту геометрию не принимает, модель окна даёт свой результат</translation>
+    </message>
+    <message>
+        <source>--plot - and the sweep&apos;s rows cannot both write to standard output</source>
+        <translation>--plot - и строки развёртки не могут обе писать в стандартный вывод</translation>
+    </message>
+    <message>
+        <source>--sweep varies %1, which --%2 sets too</source>
+        <translation>--sweep меняет %1, который задаёт и --%2</translation>
+    </message>
+    <message>
+        <source>line %1, the header: %2</source>
+        <translation>строка %1, заголовок: %2</translation>
+    </message>
+    <message>
+        <source>the header (line %1) lacks %2; it must name the columns diameter_mm, spacing_mm, sheath_radius_mm, voltage_v and permittivity, in any order</source>
+        <translation>в заголовке (строка %1) нет: %2; он должен называть столбцы diameter_mm, spacing_mm, sheath_radius_mm, voltage_v и permittivity, в любом порядке</translation>
+    </message>
+    <message>
+        <source> (numbers in a file whose fields are separated by &quot;%1&quot; are written with &quot;%2&quot;)</source>
+        <translation> (в файле, где поля разделены «%1», числа пишутся с «%2»)</translation>
+    </message>
+    <message>
+        <source>%1 rows done</source>
+        <translation>решено строк: %1</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>within the tolerances the conductors can touch: their centres, %1 mm apart, can each move %2 mm, and their radii add up to as much as %3 mm</source>
+        <translation>в пределах допусков жилы могут коснуться: их центры, в %1 мм друг от друга, могут сдвинуться каждый на %2 мм, а сумма радиусов доходит до %3 мм</translation>
+    </message>
+    <message>
+        <source>rows that could not be solved: %1 of %2, on the lines %3; the error column says why</source>
+        <translation>не решены строки: %1 из %2, номера строк: %3; причина — в столбце error</translation>
+    </message>
+    <message>
+        <source>points that could not be solved: %1 of %2; the error column says why</source>
+        <translation>не решены точки: %1 из %2; причина — в столбце error</translation>
+    </message>
+    <message>
+        <source>--log makes steps of equal ratio, which needs ends of one sign and neither zero</source>
+        <translation>--log делает шаги равного отношения, а для этого концы должны быть одного знака и не равны нулю</translation>
+    </message>
+    <message>
+        <source>The most stressed point of the positive conductor is NOT point 1: the field is strongest %1° from it%2; its ratio to the field at point 1 is %3</source>
+        <translation>Наиболее напряжённая точка положительной жилы — НЕ точка 1: поле сильнее всего в %1° от неё%2; его отношение к полю в точке 1 — %3</translation>
+    </message>
+    <message>
+        <source> (the side facing away from the other conductor)</source>
+        <translation> (сторона, обращённая от другой жилы)</translation>
+    </message>
+    <message>
+        <source>, to what the window shows %1</source>
+        <translation>, к показанному окном — %1</translation>
+    </message>
+    <message>
+        <source>The field is strongest on the negative conductor: its ratio to the positive one&apos;s strongest is %1.
+</source>
+        <translation>Поле сильнее всего на отрицательной жиле: его отношение к наибольшему на положительной — %1.
+</translation>
+    </message>
+    <message>
+        <source>Within the tolerances (each centre within %1 mm of its nominal place, each diameter within %2 mm of its own):
+</source>
+        <translation>В пределах допусков (каждый центр в пределах %1 мм от своего номинального места, каждый диаметр в пределах %2 мм от своего):
+</translation>
+    </message>
+    <message>
+        <source>with the centres moved by %1 mm and %2 mm, the diameters %3 mm and %4 mm</source>
+        <translation>при сдвиге центров на %1 мм и %2 мм, диаметрах %3 мм и %4 мм</translation>
+    </message>
+    <message>
+        <source>(beyond the range of double-precision numbers)</source>
+        <translation>(за пределами чисел двойной точности)</translation>
+    </message>
+    <message>
+        <source>The insulation (strength %1 kV/mm, safety factor %2) allows at most U = %3; the utilisation factor is %4</source>
+        <translation>Изоляция (электрическая прочность %1 кВ/мм, коэффициент запаса %2) допускает не более U = %3; коэффициент использования %4</translation>
+    </message>
+    <message>
+        <source>; within the tolerances at most U = %1</source>
+        <translation>; в пределах допусков не более U = %1</translation>
+    </message>
+    <message>
+        <source>The real cable: the negative conductor&apos;s diameter %1 mm; the positive conductor&apos;s centre moved by %2 mm, the negative one&apos;s by %3 mm.</source>
+        <translation>Реальный кабель: диаметр отрицательной жилы %1 мм; центр положительной жилы сдвинут на %2 мм, отрицательной — на %3 мм.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s model knows only the five nominal numbers.</source>
+        <translation>Модель окна знает только пять номинальных чисел.</translation>
+    </message>
+    <message>
+        <source>Usage: pairfield-solve [OPTION]... 2r 2d R U εr
+       pairfield-solve --csv [FILE] [OPTION]...
+       pairfield-solve --sweep NAME=FROM:TO:STEPS [OPTION]... 2r 2d R U εr
+
+The exact electrostatic field of a screened pair, beside the result of the
+pairfield calculator, which computes it by the method of images.
+
+  2r  conductor diameter, mm           2d  centre-to-centre spacing, mm
+  R   inner radius of the sheath, mm   U   voltage between the conductors, V
+  εr  relative permittivity of the insulation
+Numbers are written as in the calculator, with &quot;.&quot; or &quot;,&quot; as decimal
+separator, the same in all of them.
+
+A real cable:
+  --diameter2=MM     the negative conductor&apos;s diameter (2r is the positive&apos;s)
+  --dx1=MM --dy1=MM  the positive conductor&apos;s centre moved from (-d, 0)
+  --dx2=MM --dy2=MM  the negative conductor&apos;s centre moved from (+d, 0)
+The exact solution is that of the real cable; the calculator&apos;s columns are
+what its window shows for the five nominal numbers.
+
+Output:
+  --json             the results of one geometry as one JSON object
+  --map=FILE         draw the cross-section, |E| and the equipotentials into
+                     FILE (.png or .svg; &quot;-&quot; writes a PNG to standard output)
+  --log-scale        the map&apos;s colours on a logarithmic scale of |E|
+  --csv[=FILE]       solve every row of FILE (standard input when none is
+                     given, or &quot;-&quot;), results as CSV on standard output; the
+                     header names the columns diameter_mm, spacing_mm,
+                     sheath_radius_mm, voltage_v, permittivity and maybe
+                     diameter2_mm, dx1_mm, dy1_mm, dx2_mm, dy2_mm; other
+                     columns are carried through; with &quot;,&quot; between fields
+                     numbers take &quot;.&quot;, with &quot;;&quot; they take &quot;,&quot;
+
+Design studies:
+  --sweep=NAME=FROM:TO:STEPS  vary one input in STEPS equal steps (1 to
+                     1000000; STEPS + 1 points), a CSV row each; NAME is
+                     diameter, spacing, sheath-radius, voltage, permittivity,
+                     diameter2, dx1, dy1, dx2 or dy2
+  --log              steps of equal ratio instead
+  --plot=FILE        draw the sweep into FILE (.png or .svg)
+  --tolerance=OFFSET[:DIAMETER]  the worst case when each conductor&apos;s centre
+                     lies anywhere within OFFSET mm of its nominal place and
+                     each diameter within DIAMETER mm of its own
+  --strength=KV_PER_MM  the insulation&apos;s dielectric strength: the voltage it
+                     allows
+  --safety=K         the safety factor for that voltage (1 unless given)
+
+  -h, --help         this text
+  --version          the version and the licence
+
+Exit status: 0 done, 1 some input could not be solved, read or written,
+2 bad usage.
+</source>
+        <translation>Использование:
+  pairfield-solve [ПАРАМЕТР]... 2r 2d R U εr
+  pairfield-solve --csv [ФАЙЛ] [ПАРАМЕТР]...
+  pairfield-solve --sweep ИМЯ=ОТ:ДО:ШАГОВ [ПАРАМЕТР]... 2r 2d R U εr
+
+Точное электростатическое поле экранированной пары рядом с результатом
+калькулятора pairfield, который считает его методом зеркальных изображений.
+
+  2r  диаметр жилы, мм                 2d  расстояние между центрами жил, мм
+  R   внутренний радиус оболочки, мм   U   напряжение между жилами, В
+  εr  относительная диэлектрическая проницаемость изоляции
+Числа пишутся как в калькуляторе, с «.» или «,» в качестве десятичного
+разделителя, во всех числах одинаково.
+
+Реальный кабель:
+  --diameter2=ММ     диаметр отрицательной жилы (2r — диаметр положительной)
+  --dx1=ММ --dy1=ММ  сдвиг центра положительной жилы от (-d, 0)
+  --dx2=ММ --dy2=ММ  сдвиг центра отрицательной жилы от (+d, 0)
+Точное решение — решение реального кабеля; столбцы калькулятора — то, что его
+окно показывает для пяти номинальных чисел.
+
+Вывод:
+  --json             результаты одной геометрии одним объектом JSON
+  --map=ФАЙЛ         нарисовать сечение, |E| и эквипотенциали в ФАЙЛ
+                     (.png или .svg; «-» пишет PNG в стандартный вывод)
+  --log-scale        цвета карты в логарифмической шкале |E|
+  --csv[=ФАЙЛ]       решить каждую строку ФАЙЛА (стандартного ввода, если файл
+                     не задан или «-»), результаты — CSV в стандартный вывод;
+                     заголовок называет столбцы diameter_mm, spacing_mm,
+                     sheath_radius_mm, voltage_v, permittivity и, возможно,
+                     diameter2_mm, dx1_mm, dy1_mm, dx2_mm, dy2_mm; прочие
+                     столбцы переносятся без изменений; при «,» между полями
+                     числа пишутся с «.», при «;» — с «,»
+
+Проектные расчёты:
+  --sweep=ИМЯ=ОТ:ДО:ШАГОВ  менять один вход ШАГОВ равными шагами (от 1 до
+                     1000000; ШАГОВ + 1 точка), по строке CSV на точку; ИМЯ —
+                     diameter, spacing, sheath-radius, voltage, permittivity,
+                     diameter2, dx1, dy1, dx2 или dy2
+  --log              шаги равного отношения
+  --plot=ФАЙЛ        нарисовать развёртку в ФАЙЛ (.png или .svg)
+  --tolerance=СДВИГ[:ДИАМЕТР]  наихудший случай, когда центр каждой жилы лежит
+                     где угодно в пределах СДВИГА мм от номинального места,
+                     а каждый диаметр — в пределах ДИАМЕТРА мм от своего
+  --strength=КВ_НА_ММ  электрическая прочность изоляции: какое напряжение она
+                     допускает
+  --safety=K         коэффициент запаса для этого напряжения (1, если не задан)
+
+  -h, --help         этот текст
+  --version          версия и лицензия
+
+Код возврата: 0 — сделано, 1 — какие-то входные данные не удалось решить,
+прочитать или записать, 2 — неверный вызов.
+</translation>
     </message>
 </context>
 </TS>

@@ -69,7 +69,7 @@ CableInputs ReadCable(const CableTexts& texts, const std::string& separator, con
     return cable;
 }
 
-std::string SeparatorOf(const std::vector<std::string>& texts)
+std::string SeparatorOf(const std::vector<std::string>& texts, const std::string& otherwise)
 {
     const std::string* point = nullptr;
     const std::string* comma = nullptr;
@@ -84,7 +84,7 @@ std::string SeparatorOf(const std::vector<std::string>& texts)
                                                            "'%1' has a point and '%2' a comma; write all of them "
                                                            "alike"),
                                            {*point, *comma}));
-    return comma ? "," : ".";
+    return comma ? "," : point ? "." : otherwise;
 }
 
 } // namespace pairfield

@@ -42,8 +42,9 @@ const InputNames& CommandLineInputNames();
 CableInputs ReadCable(const CableTexts& texts, const std::string& separator, const InputNames& names,
                       RecalculationCommand& command, MemoryFieldTexts& fields);
 
-// The decimal separator of a set of typed numbers: "," when any holds a comma, "." otherwise.
-// Throws CommandError (a failed input) when one holds a point and another a comma, naming both.
-std::string SeparatorOf(const std::vector<std::string>& texts);
+// The decimal separator of a set of typed numbers: "," when any holds a comma, "." when any
+// holds a point, `otherwise` when none holds either. Throws CommandError (a failed input) when
+// one holds a point and another a comma, naming both.
+std::string SeparatorOf(const std::vector<std::string>& texts, const std::string& otherwise);
 
 } // namespace pairfield

@@ -30,12 +30,16 @@ std::optional<WindowPart> RunWindowModel(RecalculationCommand& command, MemoryFi
     return WindowPart{fields[FieldId::Edit12], fields[FieldId::Edit17], fields[FieldId::Edit10], command.Result()};
 }
 
-// The angle in (-pi, pi]: a maximum found a rounding's width short of -pi lies at pi, the side
-// facing away, as the search cannot place it closer than that.
+// The angle in (-pi, pi]: a maximum found within a search's reach of 0 or of pi lies there
+// (at point 1, or at the side facing away, where -pi is pi), as the search cannot place it
+// closer than that.
 SurfacePoint WithAngleInRange(SurfacePoint point)
 {
-    if (std::abs(point.angle) > std::numbers::pi - 1e-7)
+    constexpr double kReach = 1e-7; // radian
+    if (std::abs(point.angle) > std::numbers::pi - kReach)
         point.angle = std::numbers::pi;
+    else if (std::abs(point.angle) < kReach)
+        point.angle = 0;
     return point;
 }
 
@@ -85,15 +89,62 @@ bool Finite(const ExactFigures& f)
     return true;
 }
 
-void SolveTolerances(CableSolution& solution, const TwoConductorGeometry& geometry,
-                     const StudyOptions::Tolerance& tolerance, const std::string& separator)
+// The exact solution of the real cable, or why there is none.
+void SolveExactly(CableSolution& solution, const std::string& separator)
 {
-    if (const std::optional<std::string> problem = ToleranceProblem(solution.cable, tolerance, separator)) {
+    const CableInputs& cable = solution.cable;
+    solution.geometryProblem = GeometryProblem(cable, separator);
+    if (solution.geometryProblem) {
+        solution.exactMessage = *solution.geometryProblem;
+        return;
+    }
+    const TShieldedPairInput& n = cable.nominal;
+    try {
+        solution.exact = std::make_shared<const ScreenedPair>(TwoConductorGeometry{{cable.radius1, cable.x1, cable.y1},
+                                                                                   {cable.radius2, cable.x2, cable.y2},
+                                                                                   n.SheathRadius,
+                                                                                   n.Voltage,
+                                                                                   n.RelPermittivity});
+    } catch (const ExactError&) {
+        // Every geometry it refuses outright was told apart above: what is left it cannot resolve.
+        solution.exactMessage = CommandText::tr("it cannot resolve gaps this narrow to its promised relative accuracy "
+                                                "of 1e-9")
+                                    .toStdString();
+        return;
+    }
+    solution.figures = FiguresOf(*solution.exact);
+    if (!Finite(*solution.figures)) {
+        solution.exact.reset();
+        solution.figures.reset();
+        solution.exactMessage =
+            CommandText::tr("its results lie beyond the range of double-precision numbers").toStdString();
+    }
+}
+
+// The worst case over the tolerances about the nominal places (-d, 0) and (+d, 0), with the
+// cable's diameters, whatever the real cable's offsets.
+void SolveTolerances(CableSolution& solution, const StudyOptions::Tolerance& tolerance, const std::string& separator)
+{
+    CableInputs nominal = solution.cable;
+    nominal.x1 = -nominal.nominal.HalfSpacing;
+    nominal.x2 = nominal.nominal.HalfSpacing;
+    nominal.y1 = nominal.y2 = 0;
+    std::optional<std::string> problem = GeometryProblem(nominal, separator);
+    if (!problem)
+        problem = ToleranceProblem(nominal, tolerance, separator);
+    if (problem) {
         solution.worstMessage = *problem;
         return;
     }
+    const TShieldedPairInput& n = nominal.nominal;
     try {
-        solution.worst = FindWorstCase({geometry, tolerance.offset, tolerance.diameter});
+        solution.worst = FindWorstCase({{{nominal.radius1, nominal.x1, 0},
+                                         {nominal.radius2, nominal.x2, 0},
+                                         n.SheathRadius,
+                                         n.Voltage,
+                                         n.RelPermittivity},
+                                        tolerance.offset,
+                                        tolerance.diameter});
     } catch (const ExactError&) {
         solution.worstMessage = CommandText::tr("the exact solution cannot resolve every cable within the "
                                                 "tolerances to its promised relative accuracy of 1e-9")
@@ -108,6 +159,25 @@ double ExactFigures::StrongestField() const
     return std::max({strongest.field, strongestNegative.field, sheathStrongest.field});
 }
 
+namespace {
+
+// A field is told stronger than another where it is by more than this, relatively: the
+// strongest point of a displaced conductor lies a fraction of a degree off point 1 with a
+// field all but equal, which is no news.
+constexpr double kNotably = 1e-3;
+
+} // namespace
+
+bool ExactFigures::StrongestOffPointOne() const
+{
+    return strongest.field > pointOne.field * (1 + kNotably);
+}
+
+bool ExactFigures::StrongestOnNegative() const
+{
+    return strongestNegative.field > strongest.field * (1 + kNotably);
+}
+
 CableSolution SolveCable(const CableTexts& texts, const std::string& separator, const InputNames& names,
                          const StudyOptions& options)
 {
@@ -115,38 +185,10 @@ CableSolution SolveCable(const CableTexts& texts, const std::string& separator, 
     MemoryFieldTexts fields;
     CableSolution solution;
     solution.cable = ReadCable(texts, separator, names, command, fields);
-    const CableInputs& cable = solution.cable;
     solution.window = RunWindowModel(command, fields, separator, solution.windowMessage, solution.windowOverflowed);
-    solution.geometryProblem = GeometryProblem(cable, separator);
-    if (solution.geometryProblem) {
-        solution.exactMessage = *solution.geometryProblem;
-        return solution;
-    }
-    const TShieldedPairInput& n = cable.nominal;
-    const TwoConductorGeometry geometry{{cable.radius1, cable.x1, cable.y1},
-                                        {cable.radius2, cable.x2, cable.y2},
-                                        n.SheathRadius,
-                                        n.Voltage,
-                                        n.RelPermittivity};
-    try {
-        solution.exact = std::make_shared<const ScreenedPair>(geometry);
-    } catch (const ExactError&) {
-        // Every geometry it refuses outright was told apart above: what is left it cannot resolve.
-        solution.exactMessage = CommandText::tr("it cannot resolve gaps this narrow to its promised relative accuracy "
-                                                "of 1e-9")
-                                    .toStdString();
-        return solution;
-    }
-    solution.figures = FiguresOf(*solution.exact);
-    if (!Finite(*solution.figures)) {
-        solution.exact.reset();
-        solution.figures.reset();
-        solution.exactMessage =
-            CommandText::tr("its results lie beyond the range of double-precision numbers").toStdString();
-        return solution;
-    }
+    SolveExactly(solution, separator);
     if (options.tolerance)
-        SolveTolerances(solution, geometry, *options.tolerance, separator);
+        SolveTolerances(solution, *options.tolerance, separator);
     return solution;
 }
 
@@ -154,10 +196,11 @@ std::string CableSolution::ErrorText(const std::string& separator) const
 {
     if (geometryProblem) {
         if (!window)
-            return Format(CommandText::tr("%1; neither part can solve it (the window's model: \"%2\")"),
+            return Format(CommandText::tr("%1; neither part can solve this geometry (the window's model: \"%2\")"),
                           {*geometryProblem, windowMessage});
-        return Format(CommandText::tr("%1; the exact solution refuses it, the window's model gives its result"),
-                      {*geometryProblem});
+        return Format(
+            CommandText::tr("%1; the exact solution refuses this geometry, the window's model gives its result"),
+            {*geometryProblem});
     }
     std::string text;
     if (!window)

@@ -38,6 +38,10 @@ struct ExactFigures {
 
     // The strongest field anywhere in the insulation: on a conductor or on the sheath.
     double StrongestField() const;
+    // Whether the positive conductor's strongest field lies off point 1, and whether the
+    // negative conductor's is stronger still, by a margin worth telling: a thousandth.
+    bool StrongestOffPointOne() const;
+    bool StrongestOnNegative() const;
 };
 
 // Both answers for one cable, each found whatever became of the other: the window's model on

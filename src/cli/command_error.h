@@ -1,6 +1,6 @@
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
 
 namespace pairfield {
@@ -13,17 +13,21 @@ enum class ExitStatus { Done = 0, Failed = 1, BadUsage = 2 };
 // that stops the command is one of these by the time it leaves its part of the command; the
 // errors of the window's model and of the exact solution are kept with the results they
 // concern instead, and never stop the command.
-class CommandError : public std::runtime_error {
+class CommandError : public std::exception {
 public:
-    CommandError(ExitStatus status, const std::string& message) : std::runtime_error(message), status_(status) {}
+    CommandError(ExitStatus status, std::string message) : status_(status), message_(std::move(message)) {}
 
     static CommandError Usage(const std::string& message) { return {ExitStatus::BadUsage, message}; }
     static CommandError Failure(const std::string& message) { return {ExitStatus::Failed, message}; }
 
     ExitStatus Status() const { return status_; }
+    // The message as UTF-8; it may hold any bytes the user typed, NUL included.
+    const std::string& Message() const { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
 
 private:
     ExitStatus status_;
+    std::string message_;
 };
 
 } // namespace pairfield

@@ -157,7 +157,10 @@ void CheckCombination(CommandLine& line, const std::vector<std::string>& operand
         for (const char* other : {"json", "map", "sweep", "plot", "diameter2", "dx1", "dy1", "dx2", "dy2"})
             if (has(other))
                 throw refuseWith("csv", other);
-        if (!operands.empty())
+        // The file may also stand alone after "--", which a name beginning with "-" needs.
+        if (line.csvFile.empty() && operands.size() == 1 && operands[0] != "-")
+            line.csvFile = operands[0];
+        else if (!operands.empty())
             throw Usage(CommandText::tr("--csv reads its numbers from the file; it takes no numbers of its own, "
                                         "and one file at most"));
         return;
@@ -167,6 +170,12 @@ void CheckCombination(CommandLine& line, const std::vector<std::string>& operand
         for (const char* other : {"json", "map"})
             if (has(other))
                 throw refuseWith("sweep", other);
+        if (line.plotFile && *line.plotFile == "-")
+            throw Usage(CommandText::tr("--plot - and the sweep's rows cannot both write to standard output"));
+        // The general inputs' options are named as the sweep names them.
+        if (has(line.sweep->input.c_str()))
+            throw Usage(CommandText::tr("--sweep varies %1, which --%2 sets too"),
+                        {line.sweep->input, line.sweep->input});
     } else {
         line.action = Action::Table;
     }
@@ -234,7 +243,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 throw Usage(CommandText::tr("--%1 takes no value"), {name});
             value = argument.substr(equals + 1);
         } else if (option->takes == Takes::Value) {
-            if (i + 1 == arguments.size())
+            // An option in its place is no value, but one forgotten.
+            if (i + 1 == arguments.size() || arguments[i + 1].rfind("--", 0) == 0)
                 throw Usage(CommandText::tr("--%1 needs a value"), {name});
             value = arguments[++i];
         } else if (option->takes == Takes::OptionalFile && i + 1 < arguments.size() &&

@@ -40,7 +40,8 @@ std::string Canonical(const std::string& name)
 ColumnPlaces PlacesOf(const CsvRecord& header)
 {
     if (!header.error.empty())
-        throw CommandError::Failure(Format(CommandText::tr("line 1, the header: %1"), {header.error}));
+        throw CommandError::Failure(
+            Format(CommandText::tr("line %1, the header: %2"), {std::to_string(header.line), header.error}));
     ColumnPlaces places;
     for (std::size_t k = 0; k < header.fields.size(); ++k) {
         const std::string name = Canonical(header.fields[k].value);
@@ -59,10 +60,10 @@ ColumnPlaces PlacesOf(const CsvRecord& header)
         if (!places[input])
             missing += (missing.empty() ? "" : ", ") + kInputColumns[input];
     if (!missing.empty())
-        throw CommandError::Failure(Format(CommandText::tr("the header (line 1) has no column %1; it must name the "
-                                                           "columns diameter_mm, spacing_mm, sheath_radius_mm, "
-                                                           "voltage_v and permittivity, in any order"),
-                                           {missing}));
+        throw CommandError::Failure(Format(CommandText::tr("the header (line %1) lacks %2; it must name the columns "
+                                                           "diameter_mm, spacing_mm, sheath_radius_mm, voltage_v and "
+                                                           "permittivity, in any order"),
+                                           {std::to_string(header.line), missing}));
     return places;
 }
 
@@ -102,6 +103,10 @@ public:
                                         : CsvText(row.record.fields[k].value, dialect_.separator);
         }
         AppendCsvValues(row.output, values, dialect_);
+        // Fields beyond the header's columns stay in the row, after its results.
+        for (std::size_t k = columns_; k < row.record.fields.size(); ++k)
+            row.output += dialect_.separator + (asItStood ? row.record.fields[k].raw
+                                                          : CsvText(row.record.fields[k].value, dialect_.separator));
         row.output += dialect_.lineEnd;
     }
 
@@ -139,8 +144,20 @@ private:
                 values.back().text = OnLine(record.line, values.back().text);
             return values;
         } catch (const CommandError& unreadable) {
-            return onLine(unreadable.what());
+            return onLine(unreadable.Message() + WrongSeparatorHint(record));
         }
+    }
+
+    // Why a number may not read: it holds the other dialect's decimal separator.
+    std::string WrongSeparatorHint(const CsvRecord& record) const
+    {
+        const char other = dialect_.decimalSeparator == "," ? '.' : ',';
+        for (const std::optional<std::size_t>& place : places_)
+            if (place && *place < record.fields.size() && record.fields[*place].value.find(other) != std::string::npos)
+                return Format(CommandText::tr(" (numbers in a file whose fields are separated by \"%1\" are written "
+                                              "with \"%2\")"),
+                              {std::string(1, dialect_.separator), dialect_.decimalSeparator});
+        return {};
     }
 
     const ColumnPlaces& places_;
@@ -201,7 +218,8 @@ BatchSummary CsvBatch::Run()
         out_.Write(block);
         summary.rows += count;
         if (progress_)
-            *progress_ << "\rpairfield-solve: " << summary.rows << std::flush;
+            *progress_ << "\rpairfield-solve: "
+                       << Format(CommandText::tr("%1 rows done"), {std::to_string(summary.rows)}) << std::flush;
     }
     if (progress_)
         *progress_ << "\r\033[K" << std::flush;

@@ -6,25 +6,37 @@ namespace pairfield {
 
 namespace {
 
-// Characters of UTF-8 text before a byte offset: continuation bytes do not count.
-std::size_t Characters(const std::string& text, std::size_t end)
-{
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < end && i < text.size(); ++i)
-        count += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-    return count;
-}
+// The column, counted in characters from 1, of byte offsets of one line taken in order: the
+// characters are counted from the offset asked before, so that a line of many fields costs
+// one pass. Continuation bytes of UTF-8 do not count.
+class Columns {
+public:
+    explicit Columns(const std::string& text) : text_(&text) {}
+
+    std::size_t At(std::size_t offset)
+    {
+        for (; counted_ < offset && counted_ < text_->size(); ++counted_)
+            characters_ += (static_cast<unsigned char>((*text_)[counted_]) & 0xC0) != 0x80;
+        return characters_ + 1;
+    }
+
+private:
+    const std::string* text_;
+    std::size_t counted_ = 0;
+    std::size_t characters_ = 0;
+};
 
 // The line split at every separator, quotes taken as they stand: how a line whose quotes
 // cannot be read is shown.
 std::vector<CsvField> Literal(const std::string& line, char separator)
 {
     std::vector<CsvField> fields;
+    Columns columns(line);
     std::size_t begin = 0;
     for (;;) {
         const std::size_t end = line.find(separator, begin);
         const std::string text = line.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-        fields.push_back({text, text, Characters(line, begin) + 1, false});
+        fields.push_back({text, text, columns.At(begin), false});
         if (end == std::string::npos)
             return fields;
         begin = end + 1;
@@ -67,6 +79,7 @@ bool CsvReader::NextLine(Line& line)
 
 bool CsvReader::ReadHeader(CsvRecord& header)
 {
+    // The byte order mark is the file's first bytes; blank lines before the header are none.
     Line line;
     if (!NextLine(line))
         return false;
@@ -74,6 +87,9 @@ bool CsvReader::ReadHeader(CsvRecord& header)
         dialect_.byteOrderMark = true;
         line.text.erase(0, 3);
     }
+    while (line.text.empty())
+        if (!NextLine(line))
+            return false;
     if (FieldCount(line.text, ';') > FieldCount(line.text, ',')) {
         dialect_.separator = ';';
         dialect_.decimalSeparator = ",";
@@ -111,8 +127,9 @@ void CsvReader::Parse(const Line& first, CsvRecord& record)
     std::size_t pos = 0;
     std::size_t strayColumn = 0; // where a quote that could not be read opened, or 0
     std::string problem;
+    Columns columns(line->text);
     for (;;) {
-        CsvField field{{}, {}, Characters(line->text, pos) + 1, false};
+        CsvField field{{}, {}, columns.At(pos), false};
         if (pos < line->text.size() && line->text[pos] == '"') {
             const std::size_t opened = field.column;
             std::size_t i = pos + 1;
@@ -135,6 +152,7 @@ void CsvReader::Parse(const Line& first, CsvRecord& record)
                     field.spansLines = true;
                     taken.push_back(std::move(next));
                     line = &taken.back();
+                    columns = Columns(line->text);
                     i = 0;
                 } else if (quote + 1 < line->text.size() && line->text[quote + 1] == '"') {
                     field.value.append(line->text, i, quote - i + 1);
@@ -165,7 +183,7 @@ void CsvReader::Parse(const Line& first, CsvRecord& record)
             break;
         ++pos;                          // the separator
         if (pos == line->text.size()) { // a separator at the end opens one empty field more
-            record.fields.push_back({{}, {}, Characters(line->text, pos) + 1, false});
+            record.fields.push_back({{}, {}, columns.At(pos), false});
             break;
         }
     }

@@ -107,11 +107,29 @@ Scene SceneOf(const CableInputs& cable, const ExactFigures& figures)
     const double bottom = std::min(cable.y1 - cable.radius1, cable.y2 - cable.radius2);
     const double top = std::max(cable.y1 + cable.radius1, cable.y2 + cable.radius2);
     const double pair = std::max(right - left, top - bottom);
-    const double corner = kLeft + kPlot - kMargin - kInset;
+    // The insets stand in corners of the square where they hide no conductor, where they can.
+    std::vector<QRectF> corners;
+    for (const double x : {kLeft + kPlot - kMargin - kInset, kLeft + kMargin})
+        for (const double y : {kTop + kMargin, kTop + kPlot - kMargin - kInset})
+            corners.emplace_back(x, y, kInset, kInset);
+    const View& whole = scene.views[0];
+    const auto hides = [&](const QRectF& frame) {
+        for (const Circle* c : {&scene.positive, &scene.negative}) {
+            const QPointF at = whole.ToPixel(c->centre);
+            const double r = c->radius * whole.scale;
+            if (frame.adjusted(-r, -r, r, r).contains(at))
+                return true;
+        }
+        return false;
+    };
+    const auto nextCorner = [&] {
+        const auto free = std::find_if(corners.begin(), corners.end(), [&](const QRectF& f) { return !hides(f); });
+        const QRectF frame = free == corners.end() ? corners.front() : *free;
+        corners.erase(free == corners.end() ? corners.begin() : free);
+        return frame;
+    };
     if (pair * scene.views[0].scale < kSmallPair)
-        scene.views.push_back({QRectF(corner, kTop + kMargin, kInset, kInset),
-                               {(left + right) / 2, (bottom + top) / 2},
-                               (kInset - 40) / pair});
+        scene.views.push_back({nextCorner(), {(left + right) / 2, (bottom + top) / 2}, (kInset - 40) / pair});
     // The strongest point of all, enlarged where its conductor or its high field would be too
     // small to see.
     const bool negative = figures.strongestNegative.field > figures.strongest.field;
@@ -121,9 +139,7 @@ Scene SceneOf(const CableInputs& cable, const ExactFigures& figures)
     const double shown = scene.views.back().scale;
     if (std::min(cable.radius1, cable.radius2) * shown < kSmallDisc || stress * shown < kSmallStress) {
         const double half = std::min(3 * conductor.radius, std::max(2 * stress, 8 * conductor.radius / kInset));
-        scene.views.push_back({QRectF(corner, kTop + kPlot - kMargin - kInset, kInset, kInset),
-                               {strongest.x, strongest.y},
-                               kInset / (2 * half)});
+        scene.views.push_back({nextCorner(), {strongest.x, strongest.y}, kInset / (2 * half)});
     }
     return scene;
 }
@@ -284,7 +300,7 @@ void DrawBoundaries(QPainter& painter, const View& view, const Scene& scene, con
                          Text((scene.voltage == 0 ? ""
                                : positive         ? "+"
                                                   : "−") +
-                              EngineeringNumber(half, 6, separator) + " V"));
+                              EngineeringNumber(half, 6, separator) + " " + CommandText::tr("V").toStdString()));
     }
 }
 
@@ -313,7 +329,7 @@ void DrawScaleBar(QPainter& painter, const View& view, QPointF at, const std::st
 {
     const double millimetres = NiceBelow(view.frame.width() / 4 / view.scale * 1000);
     const double length = millimetres / 1000 * view.scale;
-    const QString text = Text(EngineeringNumber(millimetres, 6, separator) + " mm");
+    const QString text = Text(EngineeringNumber(millimetres, 6, separator) + " " + CommandText::tr("mm").toStdString());
     painter.setFont(Font(font));
     const double textWidth = QFontMetricsF(painter.font()).horizontalAdvance(text);
     painter.setPen(Qt::NoPen);
@@ -398,6 +414,7 @@ void DrawMarkers(QPainter& painter, const Scene& scene, const std::vector<Marker
         const View& view = scene.views[v];
         for (const Circle* conductor : {&scene.positive, &scene.negative})
             obstacles[v].discs.push_back({view.ToPixel(conductor->centre), conductor->radius * view.scale + 3});
+        obstacles[v].rings.push_back({view.ToPixel({0, 0}), scene.sheathRadius * view.scale + 1, 4});
         for (std::size_t inset = v + 1; inset < scene.views.size(); ++inset)
             obstacles[v].rectangles.push_back(scene.views[inset].frame.adjusted(-4, -4, 4, 4));
         for (std::size_t m = 0; m < markers.size(); ++m)
@@ -444,14 +461,14 @@ std::vector<Marker> MarkersOf(const ExactFigures& f, const std::string& separato
     std::vector<Marker> markers;
     if (f.strongest.field == 0 && f.strongestNegative.field == 0) {
         markers.push_back({one, Qt::white, CommandText::tr("1: %1 V/mm").arg(field(0))});
-    } else if (MaximumIsOffPointOne(f)) {
+    } else if (f.StrongestOffPointOne()) {
         markers.push_back({one, Qt::white, CommandText::tr("1: %1 V/mm").arg(field(f.pointOne.field))});
         markers.push_back(
             {{f.strongest.x, f.strongest.y}, red, CommandText::tr("max %1 V/mm").arg(field(f.strongest.field))});
     } else {
         markers.push_back({one, red, CommandText::tr("1 = max: %1 V/mm").arg(field(f.pointOne.field))});
     }
-    if (f.strongestNegative.field > f.strongest.field * (1 + 1e-8))
+    if (f.StrongestOnNegative())
         markers.push_back({{f.strongestNegative.x, f.strongestNegative.y},
                            red,
                            CommandText::tr("max %1 V/mm").arg(field(f.strongestNegative.field))});
@@ -478,7 +495,11 @@ void DrawTexts(QPainter& painter, const FieldMapRequest& request)
         CommandText::tr("2r = %1 mm,  2d = %2 mm,  R = %3 mm,  U = %4 V,  εr = %5      white lines: "
                         "equipotentials every U/20"),
         {n[0], n[1], n[2], n[3], n[4]});
-    painter.drawText(QRect(kLeft, 50, kWidth - 2 * kLeft, 26), Qt::AlignLeft | Qt::AlignVCenter, Text(inputs));
+    painter.drawText(QRect(kLeft, 46, kWidth - 2 * kLeft, 24), Qt::AlignLeft | Qt::AlignVCenter, Text(inputs));
+    if (const std::optional<std::string> real = RealCableText(request.texts, sep)) {
+        painter.setFont(Font(kTickFont));
+        painter.drawText(QRect(kLeft, 70, kWidth - 2 * kLeft, 22), Qt::AlignLeft | Qt::AlignVCenter, Text(*real));
+    }
 
     const auto volts = [&](double voltsPerMetre) { return EngineeringNumber(voltsPerMetre / 1000, 6, sep); };
     const CableSolution& s = request.solution;

@@ -74,12 +74,12 @@ std::optional<std::string> ToleranceProblem(const CableInputs& cable, const Stud
     if (!(std::min(cable.radius1, cable.radius2) - grow > 0))
         return Format(CommandText::tr("the diameter tolerance %1 mm lets a conductor's diameter, %2 mm, vanish"),
                       {mm(tolerance.diameter), mm(2 * std::min(cable.radius1, cable.radius2))});
-    const double closest = std::hypot(cable.x2 - cable.x1, cable.y2 - cable.y1) - 2 * tolerance.offset;
+    const double apart = std::hypot(cable.x2 - cable.x1, cable.y2 - cable.y1);
     const double widest = cable.radius1 + cable.radius2 + 2 * grow;
-    if (!(closest > widest))
-        return Format(CommandText::tr("within the tolerances the conductors can touch: their centres can come as "
-                                      "close as %1 mm, and their radii add up to as much as %2 mm"),
-                      {mm(closest), mm(widest)});
+    if (!(apart - 2 * tolerance.offset > widest))
+        return Format(CommandText::tr("within the tolerances the conductors can touch: their centres, %1 mm apart, "
+                                      "can each move %2 mm, and their radii add up to as much as %3 mm"),
+                      {mm(apart), mm(tolerance.offset), mm(widest)});
     for (const auto& [x, y, radius] :
          {std::tuple{cable.x1, cable.y1, cable.radius1}, std::tuple{cable.x2, cable.y2, cable.radius2}}) {
         const double farthest = std::hypot(x, y) + tolerance.offset + radius + grow;

@@ -11,12 +11,15 @@ namespace pairfield {
 
 namespace {
 
-// The inputs' keys, as the CSV's input columns are named, and their values as typed.
+// The inputs' keys, as the CSV's input columns are named.
+constexpr std::array<const char*, 10> kInputKeys = {"diameter_mm",  "spacing_mm",   "sheath_radius_mm", "voltage_v",
+                                                    "permittivity", "diameter2_mm", "dx1_mm",           "dy1_mm",
+                                                    "dx2_mm",       "dy2_mm"};
+
+// The inputs' members, their values as typed.
 std::string InputMembers(const CableTexts& texts, const std::string& separator)
 {
-    const std::array<const char*, 10> keys = {"diameter_mm",  "spacing_mm",   "sheath_radius_mm", "voltage_v",
-                                              "permittivity", "diameter2_mm", "dx1_mm",           "dy1_mm",
-                                              "dx2_mm",       "dy2_mm"};
+    const auto& keys = kInputKeys;
     const GeneralTexts& g = texts.general;
     const std::array<std::string, 10> values = {texts.numbers[0],    texts.numbers[1],
                                                 texts.numbers[2],    texts.numbers[3],
@@ -71,6 +74,16 @@ std::size_t SequenceAt(const std::string& text, std::size_t i)
     return length;
 }
 
+std::string ResultMembers(const std::vector<ColumnValue>& values, const StudyOptions& options,
+                          const std::string& separator)
+{
+    const std::vector<std::string> names = ResultColumnNames(options);
+    std::string members;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        members += "\"" + names[k] + "\": " + JsonValue(values[k], separator) + (k + 1 < names.size() ? ", " : "");
+    return members;
+}
+
 } // namespace
 
 std::string JsonString(const std::string& text)
@@ -102,12 +115,16 @@ std::string JsonString(const std::string& text)
 std::string FormatJson(const CableTexts& texts, const CableSolution& solution, const StudyOptions& options,
                        const std::string& separator)
 {
-    std::string json = "{" + InputMembers(texts, separator);
-    const std::vector<std::string> names = ResultColumnNames(options);
-    const std::vector<ColumnValue> values = ResultColumnValues(solution, options, separator);
-    for (std::size_t k = 0; k < names.size(); ++k)
-        json += "\"" + names[k] + "\": " + JsonValue(values[k], separator) + (k + 1 < names.size() ? ", " : "");
-    return json + "}\n";
+    return "{" + InputMembers(texts, separator) +
+           ResultMembers(ResultColumnValues(solution, options, separator), options, separator) + "}\n";
+}
+
+std::string FormatUnsolvedJson(const std::string& error, const StudyOptions& options)
+{
+    std::string json = "{";
+    for (const char* key : kInputKeys)
+        json += "\"" + std::string(key) + "\": null, ";
+    return json + ResultMembers(UnsolvedColumnValues(error, options), options, ".") + "}\n";
 }
 
 } // namespace pairfield

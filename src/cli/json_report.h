@@ -12,6 +12,9 @@ namespace pairfield {
 std::string FormatJson(const CableTexts& texts, const CableSolution& solution, const StudyOptions& options,
                        const std::string& separator);
 
+// The object of a cable that could not be read: every value null, the error a string.
+std::string FormatUnsolvedJson(const std::string& error, const StudyOptions& options);
+
 // Text as a JSON string, quoted and escaped; bytes that are not UTF-8 become U+FFFD.
 std::string JsonString(const std::string& text);
 

@@ -21,11 +21,27 @@ double Overlap(const QRectF& rectangle, const LabelObstacles::Disc& disc)
     return std::max(1.0, common.width() * common.height());
 }
 
+// Whether a rectangle crosses the line of a circle: its nearest point lies inside the line's
+// outer edge and its farthest outside the inner one.
+bool Crosses(const QRectF& rectangle, const LabelObstacles::Ring& ring)
+{
+    const QPointF c = ring.centre;
+    const double nearest = std::hypot(std::clamp(c.x(), rectangle.left(), rectangle.right()) - c.x(),
+                                      std::clamp(c.y(), rectangle.top(), rectangle.bottom()) - c.y());
+    const double farthest = std::hypot(
+        std::max(std::abs(rectangle.left() - c.x()), std::abs(rectangle.right() - c.x())),
+        std::max(std::abs(rectangle.top() - c.y()), std::abs(rectangle.bottom() - c.y())));
+    return nearest <= ring.radius + ring.halfWidth && farthest >= ring.radius - ring.halfWidth;
+}
+
 double Overlap(const QRectF& rectangle, const LabelObstacles& obstacles)
 {
     double total = 0;
     for (const LabelObstacles::Disc& disc : obstacles.discs)
         total += Overlap(rectangle, disc);
+    for (const LabelObstacles::Ring& ring : obstacles.rings)
+        if (Crosses(rectangle, ring))
+            total += rectangle.width() * rectangle.height() / 2;
     for (const QRectF& other : obstacles.rectangles) {
         const QRectF common = rectangle.intersected(other);
         if (!common.isEmpty())

@@ -8,14 +8,20 @@
 
 namespace pairfield {
 
-// What a label must keep clear of: discs (conductors, markers) and rectangles (other
-// pictures, labels placed before).
+// What a label must keep clear of: discs (conductors, markers), the lines of circles (the
+// sheath) and rectangles (other pictures, labels placed before).
 struct LabelObstacles {
     struct Disc {
         QPointF centre;
         double radius;
     };
+    struct Ring {
+        QPointF centre;
+        double radius;
+        double halfWidth;
+    };
     std::vector<Disc> discs;
+    std::vector<Ring> rings;
     std::vector<QRectF> rectangles;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/floating_point_modes.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <cerrno>
 #include <clocale>
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <unistd.h>
 
 namespace pairfield {
@@ -55,6 +57,14 @@ std::vector<std::string> NumberTexts(const CommandLine& line)
     return texts;
 }
 
+// The separator of the numbers typed on the command line; where they have none, the user's
+// locale's, "," or ".", so that results read as the user writes numbers.
+std::string SeparatorOf(const CommandLine& line)
+{
+    const QString point = QLocale::system().decimalPoint();
+    return pairfield::SeparatorOf(NumberTexts(line), point == "," ? "," : ".");
+}
+
 void Warn(const std::string& message)
 {
     std::cerr << "pairfield-solve: " << message << "\n";
@@ -62,27 +72,35 @@ void Warn(const std::string& message)
 
 ExitStatus Table(const CommandLine& line, OutputFile& out)
 {
-    const std::string separator = SeparatorOf(NumberTexts(line));
+    const std::string separator = SeparatorOf(line);
     const StudyOptions options = ReadStudyOptions(line, separator);
     const CableTexts texts{line.numbers, line.general};
-    const CableSolution solution = SolveCable(texts, separator, CommandLineInputNames(), options);
-    const std::vector<ColumnValue> values = ResultColumnValues(solution, options, separator);
+    std::optional<CableSolution> solution;
+    try {
+        solution = SolveCable(texts, separator, CommandLineInputNames(), options);
+    } catch (const CommandError& unreadable) {
+        // A script that asked for JSON gets JSON, the error in it.
+        if (line.json)
+            out.Write(FormatUnsolvedJson(unreadable.Message(), options));
+        throw;
+    }
+    const std::vector<ColumnValue> values = ResultColumnValues(*solution, options, separator);
     const std::string error = Failed(values) ? values.back().text : std::string();
+    if (line.json)
+        out.Write(FormatJson(texts, *solution, options, separator));
+    else if (!line.mapFile)
+        out.Write(FormatTable(texts, *solution, options, separator));
     if (line.mapFile) {
-        if (!solution.exact)
+        if (!solution->exact)
             throw CommandError::Failure(
-                Format(CommandText::tr("cannot draw the map: the exact solution fails: %1"), {solution.exactMessage}));
+                Format(CommandText::tr("cannot draw the map: the exact solution fails: %1"), {solution->exactMessage}));
         WritePicture(
             *line.mapFile, FieldMapSize(),
             [&](QPainter& painter) {
-                PaintFieldMap(painter, {texts, solution, separator, line.logScale});
+                PaintFieldMap(painter, {texts, *solution, separator, line.logScale});
             },
             CommandText::tr("the map").toStdString());
     }
-    if (line.json)
-        out.Write(FormatJson(texts, solution, options, separator));
-    else if (!line.mapFile)
-        out.Write(FormatTable(texts, solution, options, separator));
     if (error.empty())
         return ExitStatus::Done;
     Warn(error);
@@ -105,7 +123,7 @@ ExitStatus Csv(const CommandLine& line, OutputFile& out)
         file.clear();
     }
     std::istream& in = line.csvFile.empty() ? std::cin : file;
-    const StudyOptions options = ReadStudyOptions(line, SeparatorOf(NumberTexts(line)));
+    const StudyOptions options = ReadStudyOptions(line, SeparatorOf(line));
     CsvBatch batch(in, out, isatty(STDERR_FILENO) ? &std::cerr : nullptr, options);
     const BatchSummary summary = batch.Run();
     if (in.bad())
@@ -118,14 +136,14 @@ ExitStatus Csv(const CommandLine& line, OutputFile& out)
         lines += (lines.empty() ? "" : ", ") + std::to_string(number);
     if (summary.failed > summary.firstFailedLines.size())
         lines += ", …";
-    Warn(Format(CommandText::tr("%1 of %2 rows could not be solved, on lines %3; the error column says why"),
+    Warn(Format(CommandText::tr("rows that could not be solved: %1 of %2, on the lines %3; the error column says why"),
                 {std::to_string(summary.failed), std::to_string(summary.rows), lines}));
     return ExitStatus::Failed;
 }
 
 ExitStatus Sweep(const CommandLine& line, OutputFile& out)
 {
-    const std::string separator = SeparatorOf(NumberTexts(line));
+    const std::string separator = SeparatorOf(line);
     const StudyOptions options = ReadStudyOptions(line, separator);
     const SweepSummary summary = RunSweep(line, separator, options, out);
     if (line.plotFile)
@@ -137,7 +155,7 @@ ExitStatus Sweep(const CommandLine& line, OutputFile& out)
             CommandText::tr("the plot").toStdString());
     if (summary.failed == 0)
         return ExitStatus::Done;
-    Warn(Format(CommandText::tr("%1 of %2 points could not be solved; the error column says why"),
+    Warn(Format(CommandText::tr("points that could not be solved: %1 of %2; the error column says why"),
                 {std::to_string(summary.failed), std::to_string(summary.points)}));
     return ExitStatus::Failed;
 }
@@ -176,7 +194,7 @@ int RunCommand(int argc, char* argv[])
     try {
         return static_cast<int>(Perform(ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)), out));
     } catch (const CommandError& error) {
-        Warn(error.what());
+        Warn(error.Message());
         if (error.Status() == ExitStatus::BadUsage)
             std::cerr << CommandText::tr("Try 'pairfield-solve --help'.").toStdString() << "\n";
         return static_cast<int>(error.Status());

@@ -43,4 +43,9 @@ std::string FullPrecision(double value, const std::string& separator)
     return WithSeparator(std::string(buffer, result.ptr), separator);
 }
 
+std::string Coordinates(const std::string& x, const std::string& y, const std::string& separator)
+{
+    return "(" + x + (separator == "," ? "; " : ", ") + y + ")";
+}
+
 } // namespace pairfield

@@ -14,6 +14,10 @@ std::string Significant(double value, int digits, const std::string& separator);
 // precision shows them: "715.2793000".
 std::string Digits(double value, int digits, const std::string& separator);
 
+// A point's two coordinates as written, in parentheses and apart by ", ", or by "; " where
+// "," is the decimal separator: "(-0.05, 0)", "(-0,05; 0)".
+std::string Coordinates(const std::string& x, const std::string& y, const std::string& separator);
+
 // The shortest text that reads back to exactly this double, with the given separator: every
 // digit it has.
 std::string FullPrecision(double value, const std::string& separator);

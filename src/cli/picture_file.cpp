@@ -87,7 +87,7 @@ void WritePicture(const std::string& path, QSize size, const std::function<void(
         ::close(descriptor);
         if (regular) // a half-written picture is no picture; a device or pipe stays as it is
             ::unlink(path.c_str());
-        throw CommandError::Failure(Format(CommandText::tr("cannot write %1: %2"), {what, error.what()}));
+        throw CommandError::Failure(Format(CommandText::tr("cannot write %1: %2"), {what, error.Message()}));
     }
     if (::close(descriptor) != 0) {
         const int reason = errno;

@@ -40,6 +40,16 @@ double ReadEnd(const std::string& text, const std::string& separator)
     }
 }
 
+// The point a fraction t of the way from one end to the other, in equal steps or in steps of
+// equal ratio (the ends of one sign), formed so that nothing between the ends overflows.
+double PointBetween(double from, double to, double t, bool logarithmic)
+{
+    if (!logarithmic)
+        return from * (1 - t) + to * t;
+    const double magnitude = std::pow(10.0, std::log10(std::abs(from)) * (1 - t) + std::log10(std::abs(to)) * t);
+    return from < 0 ? -magnitude : magnitude;
+}
+
 // The text of an input of the cable, the swept one's for this point.
 std::string& InputText(CableTexts& texts, std::size_t index)
 {
@@ -74,7 +84,7 @@ SweepPlotPoint PlotPointOf(double input, const CableSolution& s)
         const ExactFigures& f = *s.figures;
         point.exactField = f.pointOne.field / 1000;
         point.strongest = std::max(f.strongest.field, f.strongestNegative.field) / 1000;
-        point.strongestAtPointOne = !MaximumIsOffPointOne(f) && f.strongestNegative.field <= f.strongest.field;
+        point.strongestAtPointOne = !f.StrongestOffPointOne() && !f.StrongestOnNegative();
         point.capacitance = f.capacitance * 1e12;
         point.impedance = f.differentialImpedance;
     }
@@ -93,11 +103,12 @@ struct Point {
 
 std::string SweptAxisName(const std::string& input)
 {
-    const char* const names[] = {"2r, mm",  "2d, mm",  "R, mm",   "U, V",    "εr",
-                                 "2r₂, mm", "dx1, mm", "dy1, mm", "dx2, mm", "dy2, mm"};
-    return names[IndexOf(input)];
+    // The symbols are the same in every language, their units are not.
+    const char* const symbols[] = {"2r", "2d", "R", "U", "εr", "2r₂", "dx1", "dy1", "dx2", "dy2"};
+    const std::size_t index = IndexOf(input);
+    const QString unit = index == 3 ? CommandText::tr("V") : index == 4 ? QString() : CommandText::tr("mm");
+    return unit.isEmpty() ? symbols[index] : std::string(symbols[index]) + ", " + unit.toStdString();
 }
-
 SweepSummary RunSweep(const CommandLine& line, const std::string& separator, const StudyOptions& options,
                       OutputFile& out)
 {
@@ -106,9 +117,10 @@ SweepSummary RunSweep(const CommandLine& line, const std::string& separator, con
     const double from = ReadEnd(sweep.from, separator);
     const double to = ReadEnd(sweep.to, separator);
     if (sweep.logarithmic && !((from > 0 && to > 0) || (from < 0 && to < 0)))
-        throw CommandError::Failure(CommandText::tr("--log steps by equal ratios, which needs ends of one sign and "
-                                                    "neither zero")
-                                        .toStdString());
+        throw CommandError::Failure(
+            CommandText::tr("--log makes steps of equal ratio, which needs ends of one sign and "
+                            "neither zero")
+                .toStdString());
     CsvDialect dialect;
     if (separator == ",") {
         dialect.separator = ';';
@@ -131,13 +143,14 @@ SweepSummary RunSweep(const CommandLine& line, const std::string& separator, con
             const double t = static_cast<double>(k) / static_cast<double>(sweep.steps);
             point.texts = cable;
             std::string& text = InputText(point.texts, index);
-            // The ends as typed; the points between them at full precision.
+            // The ends as typed; the points between them to 15 digits, which leave out the
+            // rounding of the steps and still tell every point from its neighbours.
             if (k == 0 || k == sweep.steps) {
                 text = k == 0 ? sweep.from : sweep.to;
                 point.value = k == 0 ? from : to;
             } else {
-                point.value = sweep.logarithmic ? from * std::pow(to / from, t) : from + (to - from) * t;
-                text = FullPrecision(point.value, separator);
+                text = Significant(PointBetween(from, to, t, sweep.logarithmic), 15, separator);
+                point.value = ReadEnd(text, separator);
             }
             std::vector<ColumnValue> values;
             try {
@@ -145,7 +158,7 @@ SweepSummary RunSweep(const CommandLine& line, const std::string& separator, con
                 values = ResultColumnValues(solution, options, separator);
                 point.plot = PlotPointOf(point.value, solution);
             } catch (const CommandError& unreadable) {
-                values = UnsolvedColumnValues(unreadable.what(), options);
+                values = UnsolvedColumnValues(unreadable.Message(), options);
                 point.plot = {point.value, {}, {}, {}, true, {}, {}};
             }
             point.failed = Failed(values);

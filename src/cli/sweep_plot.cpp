@@ -53,14 +53,19 @@ struct Axis {
         return from + t * (to - from);
     }
 
-    // Round values to mark on it: 1, 2 or 5 times a power of ten apart, or the decades.
+    // Round values to mark on it: 1, 2 or 5 times a power of ten apart, or decades (every
+    // so many of them, where there are many), about six in all.
     std::vector<double> Ticks() const
     {
         std::vector<double> ticks;
+        if (!(std::isfinite(low) && std::isfinite(high) && high > low))
+            return ticks;
         if (logarithmic && high / low >= 10) {
-            for (double decade = std::pow(10.0, std::ceil(std::log10(low) - 1e-9)); decade <= high * (1 + 1e-9);
-                 decade *= 10)
-                ticks.push_back(decade);
+            const double first = std::ceil(std::log10(low) - 1e-9);
+            const double last = std::floor(std::log10(high) + 1e-9);
+            const double every = std::max(1.0, std::ceil((last - first + 1) / 8));
+            for (double decade = first; decade <= last; decade += every)
+                ticks.push_back(std::pow(10.0, decade));
             return ticks;
         }
         const double rough = (high - low) / 6;
@@ -71,7 +76,8 @@ struct Axis {
                 step = multiple * power;
                 break;
             }
-        for (double k = std::ceil(low / step - 1e-9); k * step <= high * (1 + 1e-12) + step * 1e-9; ++k)
+        for (double k = std::ceil(low / step - 1e-9); k * step <= high * (1 + 1e-12) + step * 1e-9 && ticks.size() < 20;
+             ++k)
             ticks.push_back(k * step == 0 ? 0.0 : k * step);
         return ticks;
     }

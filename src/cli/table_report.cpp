@@ -15,8 +15,7 @@ namespace pairfield {
 
 namespace {
 
-constexpr int kDigits = 10;                // the exact solution is good to 1e-9
-constexpr double kPromisedAccuracy = 1e-9; // of every exact value
+constexpr int kDigits = 10; // the exact solution is good to 1e-9
 
 // A coordinate in mm, to six digits of the cross-section's size: what lies closer to the
 // origin than that is rounding of an angle or a search, and written 0.
@@ -120,22 +119,22 @@ std::string ExactPartText(const CableSolution& s, const std::string& separator)
                      {VoltsPerMillimetre(f.sheathStrongest.field, sep), Millimetres(f.sheathStrongest.x, size, sep),
                       Millimetres(f.sheathStrongest.y, size, sep)})}});
         const SurfacePoint& c = f.strongest;
-        if (MaximumIsOffPointOne(f)) {
+        if (f.StrongestOffPointOne()) {
             text += Format(CommandText::tr("The most stressed point of the positive conductor is NOT point 1: the "
-                                           "field is strongest %1° from it%2, %3 times the field at point 1"),
+                                           "field is strongest %1° from it%2; its ratio to the field at point 1 is %3"),
                            {Degrees(c.angle, sep),
                             std::abs(c.angle) == std::numbers::pi
-                                ? CommandText::tr(" (the side facing away)").toStdString()
+                                ? CommandText::tr(" (the side facing away from the other conductor)").toStdString()
                                 : std::string(),
                             Significant(c.field / f.pointOne.field, 3, sep)});
             if (s.window)
-                text += Format(CommandText::tr(" and %1 times what the window shows"),
+                text += Format(CommandText::tr(", to what the window shows %1"),
                                {Significant(c.field / s.window->model.FieldStrength, 3, sep)});
             text += ".\n";
         }
-        if (f.strongestNegative.field > c.field * (1 + 10 * kPromisedAccuracy))
-            text += Format(CommandText::tr("The field is strongest on the negative conductor: %1 times the positive "
-                                           "one's strongest.\n"),
+        if (f.StrongestOnNegative())
+            text += Format(CommandText::tr("The field is strongest on the negative conductor: its ratio to the "
+                                           "positive one's strongest is %1.\n"),
                            {Significant(f.strongestNegative.field / c.field, 3, sep)});
     }
     text += Format(CommandText::tr("The exact solution reaches a boundary residual of %1; it promises a relative "
@@ -148,9 +147,10 @@ std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance&
 {
     const double size = s.cable.nominal.SheathRadius;
     const auto mm = [&](double metres) { return Millimetres(metres, size, sep); };
-    std::string text = Format(CommandText::tr("Within the tolerances (each centre within %1 mm of its place, each "
-                                              "diameter within %2 mm of its own):\n"),
-                              {mm(tolerance.offset), mm(tolerance.diameter)});
+    std::string text = Format(
+        CommandText::tr("Within the tolerances (each centre within %1 mm of its nominal place, each "
+                        "diameter within %2 mm of its own):\n"),
+        {mm(tolerance.offset), mm(tolerance.diameter)});
     if (!s.worst)
         return text + "  " + Format(CommandText::tr("no worst case: %1.\n"), {s.worstMessage});
     const ToleranceWorstCase& w = *s.worst;
@@ -166,9 +166,9 @@ std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance&
           Format(CommandText::tr("%1 V/mm %2, %3° (x = %4 mm, y = %5 mm)"),
                  {VoltsPerMillimetre(w.field.value, sep), which, Degrees(w.point.angle, sep), mm(w.point.x),
                   mm(w.point.y)})},
-         {"", Format(CommandText::tr("with the centres moved by (%1, %2) mm and (%3, %4) mm, the diameters %5 mm "
-                                     "and %6 mm"),
-                     {mm(a.dx1), mm(a.dy1), mm(a.dx2), mm(a.dy2), mm(2 * a.radius1), mm(2 * a.radius2)})},
+         {"", Format(CommandText::tr("with the centres moved by %1 mm and %2 mm, the diameters %3 mm and %4 mm"),
+                     {Coordinates(mm(a.dx1), mm(a.dy1), sep), Coordinates(mm(a.dx2), mm(a.dy2), sep), mm(2 * a.radius1),
+                      mm(2 * a.radius2)})},
          {CommandText::tr("capacitance, pF/m").toStdString(), range(w.smallestCapacitance, w.largestCapacitance, 1e12)},
          {CommandText::tr("Zdiff, Ω").toStdString(),
           range(w.smallestDifferentialImpedance, w.largestDifferentialImpedance, 1)},
@@ -184,24 +184,40 @@ std::string StrengthText(const CableSolution& s, const StudyOptions& options, co
                    ? CommandText::tr("With no voltage there is no field to hold against the insulation's strength.\n")
                          .toStdString()
                    : std::string();
+    // A voltage beyond the doubles is no answer, whatever the strength and the factor.
+    const auto volts = [&](double value) {
+        return std::isfinite(value) ? Significant(value, 6, sep) + " " + CommandText::tr("V").toStdString()
+                                    : CommandText::tr("(beyond the range of double-precision numbers)").toStdString();
+    };
     std::string text = Format(CommandText::tr("The insulation (strength %1 kV/mm, safety factor %2) allows at most "
-                                              "U = %3 V; the utilisation factor is %4"),
+                                              "U = %3; the utilisation factor is %4"),
                               {Significant(*options.strength / 1e6, 6, sep), Significant(options.safety, 6, sep),
-                               Digits(limits->maxVoltage, 6, sep), Significant(limits->utilisation, 4, sep)});
+                               volts(limits->maxVoltage), Significant(limits->utilisation, 4, sep)});
     if (limits->worstMaxVoltage)
-        text += Format(CommandText::tr("; within the tolerances at most U = %1 V"),
-                       {Digits(*limits->worstMaxVoltage, 6, sep)});
+        text += Format(CommandText::tr("; within the tolerances at most U = %1"), {volts(*limits->worstMaxVoltage)});
     return text + ".\n";
 }
 
 } // namespace
+
+std::optional<std::string> RealCableText(const CableTexts& texts, const std::string& separator)
+{
+    const GeneralTexts& g = texts.general;
+    if (!(g.diameter2 || g.dx1 || g.dy1 || g.dx2 || g.dy2))
+        return std::nullopt;
+    const auto or0 = [](const std::optional<std::string>& t) { return t.value_or("0"); };
+    return Format(CommandText::tr("The real cable: the negative conductor's diameter %1 mm; the positive conductor's "
+                                  "centre moved by %2 mm, the negative one's by %3 mm."),
+                  {g.diameter2.value_or(texts.numbers[0]), Coordinates(or0(g.dx1), or0(g.dy1), separator),
+                   Coordinates(or0(g.dx2), or0(g.dy2), separator)});
+}
 
 std::string PercentError(double model, double exact, const std::string& separator)
 {
     if (exact == 0)
         return CommandText::tr("n/a").toStdString();
     const double percent = (model - exact) / exact * 100;
-    return (percent >= 0 ? "+" : "") + Significant(percent, 3, separator) + " %";
+    return (percent >= 0 ? "+" : "") + Digits(percent, 3, separator) + " %";
 }
 
 std::string Degrees(double radian, const std::string& separator)
@@ -222,28 +238,17 @@ std::string Degrees(double radian, const std::string& separator)
     return text;
 }
 
-bool MaximumIsOffPointOne(const ExactFigures& figures)
-{
-    return figures.strongest.angle != 0 && figures.strongest.field > 0 &&
-           figures.strongest.field > figures.pointOne.field * (1 + 10 * kPromisedAccuracy);
-}
-
 std::string FormatTable(const CableTexts& texts, const CableSolution& solution, const StudyOptions& options,
                         const std::string& separator)
 {
     const InputTexts& n = texts.numbers;
     std::string text = Format(CommandText::tr("Screened pair: 2r = %1 mm, 2d = %2 mm, R = %3 mm, U = %4 V, εr = %5\n"),
                               {n[0], n[1], n[2], n[3], n[4]});
-    const GeneralTexts& g = texts.general;
-    if (g.diameter2 || g.dx1 || g.dy1 || g.dx2 || g.dy2) {
-        const auto or0 = [](const std::optional<std::string>& t) { return t.value_or("0"); };
-        text += Format(CommandText::tr("The real cable: the negative conductor's diameter %1 mm; the positive "
-                                       "conductor's centre moved by (%2, %3) mm, the negative one's by (%4, %5) mm. "
-                                       "The window's model knows only the five nominal numbers.\n"),
-                       {g.diameter2.value_or(n[0]), or0(g.dx1), or0(g.dy1), or0(g.dx2), or0(g.dy2)});
-    }
+    if (const std::optional<std::string> real = RealCableText(texts, separator))
+        text += *real + " " + CommandText::tr("The window's model knows only the five nominal numbers.").toStdString() +
+                "\n";
     text += "\n" + WindowPartText(solution, separator) + "\n" + ExactPartText(solution, separator);
-    if (options.tolerance && solution.figures)
+    if (options.tolerance)
         text += "\n" + ToleranceText(solution, *options.tolerance, separator);
     if (options.strength)
         text += "\n" + StrengthText(solution, options, separator);

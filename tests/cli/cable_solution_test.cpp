@@ -30,7 +30,8 @@ TEST(CableSolution, EachPartAnswersWhateverTheOtherDoes)
          {"1", "1", "5", "100", "1"},
          false,
          false,
-         "the conductors touch or overlap: 2d = 1 mm is not more than 2r = 1 mm; neither part can solve it (the "
+         "the conductors touch or overlap: 2d = 1 mm is not more than 2r = 1 mm; neither part can solve this geometry "
+         "(the "
          "window's model: \"Floating point division by zero\")"},
         {"a conductor touching the sheath",
          {"1", "4", "2.5", "100", "1"},
@@ -46,13 +47,14 @@ TEST(CableSolution, EachPartAnswersWhateverTheOtherDoes)
          {"1.2", "3", "5", "100", "0"},
          false,
          false,
-         "the permittivity must be positive: εr = 0; neither part can solve it (the window's model: \"Invalid "
+         "the permittivity must be positive: εr = 0; neither part can solve this geometry (the window's model: "
+         "\"Invalid "
          "floating point operation\")"},
         {"a negative permittivity, which the model takes",
          {"1.2", "3", "5", "100", "-2.3"},
          true,
          false,
-         "the exact solution refuses it, the window's model gives its result"},
+         "the exact solution refuses this geometry, the window's model gives its result"},
         {"a sheath the model loses to rounding",
          {"1", "4", "1e9", "100", "1"},
          false,

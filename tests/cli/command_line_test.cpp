@@ -29,6 +29,7 @@ TEST(CommandLine, TakesTheGnuForms)
         {{"1.2", "3", "--dx1", "-0.1", "5", "100", "--dy2=0.2", "2.3"}, Action::Table, "1.2", "2.3"},
         {{"--csv"}, Action::Csv, "", ""},
         {{"--csv=rows.csv", "--tolerance", "0.05:0.01"}, Action::Csv, "", ""},
+        {{"--csv", "--", "-rows.csv"}, Action::Csv, "", ""},
         {{"--sweep=spacing=2:4:10", "--log", "1", "3", "5", "100", "1"}, Action::Sweep, "1", "1"},
         {{"-h"}, Action::Help, "", ""},
         {{"--version"}, Action::Version, "", ""},
@@ -98,6 +99,9 @@ TEST(CommandLine, RefusesWhatItDoesNotDoSayingWhy)
         {{"--sweep=spacing=1:2", "1", "2", "3", "4", "5"}, "NAME=FROM:TO:STEPS"},
         {{"--sweep=spacing=1:2:0", "1", "2", "3", "4", "5"}, "from 1 to 1000000, not '0'"},
         {{"--sweep=spacing=1:2:x", "1", "2", "3", "4", "5"}, "not 'x'"},
+        {{"--sweep=dx1=0:1:2", "--dx1=0.5", "1", "2", "3", "4", "5"}, "--sweep varies dx1, which --dx1 sets too"},
+        {{"--sweep=spacing=1:2:2", "--plot=-", "1", "2", "3", "4", "5"}, "cannot both write to standard output"},
+        {{"--plot", "--sweep=spacing=1:2:2", "1", "2", "3", "4", "5"}, "--plot needs a value"},
         {{"--help", "me"}, "--help takes nothing else"},
         {{"--version", "--json"}, "--version takes nothing else"},
     };

@@ -64,7 +64,8 @@ TEST(CsvBatch, SolvesGoodRowsAndReportsBadOnesInPlaceWithTheirLines)
     EXPECT_NEAR(std::stod(batch.rows[1][exact]), 81.6528537, 1e-6);
     EXPECT_EQ(batch.rows[1][error], "");
     EXPECT_EQ(batch.rows[2][0], "1,2");
-    EXPECT_EQ(batch.rows[2][error], "line 4: diameter_mm: '1,2' is not a valid floating point value");
+    EXPECT_EQ(batch.rows[2][error], "line 4: diameter_mm: '1,2' is not a valid floating point value (numbers in a "
+                                    "file whose fields are separated by \",\" are written with \".\")");
     EXPECT_EQ(batch.rows[3][angle], "180");
     EXPECT_GT(std::stod(batch.rows[3][strongest]), 7 * std::stod(batch.rows[3][exact]));
     EXPECT_EQ(batch.rows[4][model], "80.5872942261445");
@@ -98,6 +99,20 @@ TEST(CsvBatch, ReadsSpreadsheetExportsAndWritesThemBackAlike)
     EXPECT_EQ(batch.rows[0][7], "model_e1_v_per_mm");
 }
 
+// Nothing of a row is lost: fields beyond the header's columns follow its results, and blank
+// lines before the header are skipped like any other.
+TEST(CsvBatch, KeepsWhatARowHasBeyondTheHeader)
+{
+    const Batch batch = RunBatch("\n\n" + kHeader + ",name\n1.2,3,5,100,2.3,a,extra,more\n");
+    ASSERT_EQ(batch.rows.size(), 2u);
+    const std::vector<std::string>& row = batch.rows[1];
+    ASSERT_EQ(row.size(), batch.rows[0].size() + 2);
+    EXPECT_EQ(row[5], "a");
+    EXPECT_EQ(row[batch.rows[0].size() - 1], "line 4: 8 fields where the header has 6");
+    EXPECT_EQ(row[row.size() - 2], "extra");
+    EXPECT_EQ(row.back(), "more");
+}
+
 TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
 {
     const struct {
@@ -105,8 +120,8 @@ TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
         std::string message;
     } cases[] = {
         {"", "the input is empty"},
-        {"1.2,3,5,100,2.3\n", "has no column diameter_mm, spacing_mm, sheath_radius_mm, voltage_v, permittivity"},
-        {"diameter_mm,spacing_mm,voltage_v\n", "has no column sheath_radius_mm, permittivity"},
+        {"1.2,3,5,100,2.3\n", "lacks diameter_mm, spacing_mm, sheath_radius_mm, voltage_v, permittivity"},
+        {"diameter_mm,spacing_mm,voltage_v\n", "lacks sheath_radius_mm, permittivity"},
         {kHeader + ",Diameter_mm\n", "names diameter_mm twice, in columns 1 and 6"},
     };
     for (const auto& c : cases) {

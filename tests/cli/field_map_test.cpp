@@ -108,8 +108,8 @@ TEST(FieldMap, EnlargesWhatWouldBeTooSmallToSee)
         {"conductors 10 000 times thinner than the spacing", {"0.0004", "4", "10", "100", "1"}},
         {"a gap of 1 % of the radius", {"1", "1.01", "5", "100", "1"}},
     };
-    // The insets stand in the square's right half, one above the other.
-    const QRect insets(kPlotLeft + kPlot - 308, kPlotTop + 8, 300, kPlot - 16);
+    // Whatever corners of the square the insets stand in.
+    const QRect insets(kPlotLeft, kPlotTop, kPlot, kPlot);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Map map = Draw(c.numbers);

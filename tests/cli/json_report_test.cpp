@@ -34,9 +34,11 @@ TEST(JsonReport, HoldsTheCsvColumnsAsNumbersAndStrings)
 
     const std::string failed = Json({"1", "1", "5", "100", "1"}, ".");
     EXPECT_NE(failed.find("\"model_e1_v_per_mm\": null, \"exact_e1_v_per_mm\": null"), std::string::npos);
-    EXPECT_NE(failed.find("\"error\": \"the conductors touch or overlap: 2d = 1 mm is not more than 2r = 1 mm; "
-                          "neither part can solve it (the window's model: \\\"Floating point division by zero\\\")\"}"),
-              std::string::npos)
+    EXPECT_NE(
+        failed.find(
+            "\"error\": \"the conductors touch or overlap: 2d = 1 mm is not more than 2r = 1 mm; "
+            "neither part can solve this geometry (the window's model: \\\"Floating point division by zero\\\")\"}"),
+        std::string::npos)
         << failed;
 }
 

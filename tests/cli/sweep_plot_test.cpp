@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace pairfield {
 
 namespace {
@@ -48,6 +50,20 @@ TEST(SweepPlot, DrawsTheCurvesAndMarksWhereTheStrongestPointMoves)
             marked += image.pixelColor(static_cast<int>(x) + dx, y).red() > 150 &&
                       image.pixelColor(static_cast<int>(x) + dx, y).green() < 120;
     EXPECT_GT(marked, 150);
+}
+
+// However many decades the swept input spans, the plot is drawn with a handful of ticks.
+TEST(SweepPlot, DrawsInputsOverAnyRange)
+{
+    const CommandLine line = ParseCommandLine({"--sweep=voltage=1e-155:1e155:4", "--log", "1", "4", "5", "1000", "1"});
+    std::vector<SweepPlotPoint> points;
+    for (int k = 0; k <= 4; ++k) {
+        const double u = std::pow(10.0, -155 + 77.5 * k);
+        points.push_back({u, u * 0.6, u * 0.61, u * 0.61, true, 45.0, 111.0});
+    }
+    QImage image(SweepPlotSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintSweepPlot(painter, {line, points, "."});
 }
 
 } // namespace

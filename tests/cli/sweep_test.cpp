@@ -61,6 +61,28 @@ TEST(Sweep, StepsOfEqualRatioInTheCommasDialect)
     }
 }
 
+// Between ends at the edges of the doubles no point overflows, and each point is written as
+// a number of 15 digits, without the steps' rounding.
+TEST(Sweep, PointsBetweenAnyEndsAreNumbers)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> voltages;
+    } cases[] = {
+        {{"--sweep=voltage=-1e308:1e308:4", "1", "4", "10", "1000", "1"},
+         {"-1e308", "-5e+307", "0", "5e+307", "1e308"}},
+        {{"--sweep=voltage=1e-300:1e300:4", "--log", "1", "4", "10", "1000", "1"},
+         {"1e-300", "1e-150", "1", "1e+150", "1e300"}},
+        {{"--sweep=voltage=2.6:10:4", "1", "4", "10", "1000", "1"}, {"2.6", "4.45", "6.3", "8.15", "10"}},
+    };
+    for (const auto& c : cases) {
+        const Swept swept = Sweep(c.arguments);
+        ASSERT_EQ(swept.rows.size(), c.voltages.size() + 1);
+        for (std::size_t k = 0; k < c.voltages.size(); ++k)
+            EXPECT_EQ(swept.rows[k + 1][3], c.voltages[k]);
+    }
+}
+
 TEST(Sweep, RefusesEndsItCannotStepBetween)
 {
     for (const auto& [arguments, message] :

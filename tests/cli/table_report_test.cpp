@@ -27,7 +27,7 @@ TEST(TableReport, ShowsTheWindowsTextsBesideTheExactValues)
 {
     const std::string table = Table({"1,2", "3", "5", "100", "2,3"}, ",");
     for (const char* part :
-         {"2r = 1,2 mm", "  field at point 1, V/mm    80,5872942261445    81,65285371    -1,3 %",
+         {"2r = 1,2 mm", "  field at point 1, V/mm    80,5872942261445    81,65285371    -1,30 %",
           "x of point 1, mm          -0,9", "45,73813216", "+0,843 %", "C11 = 70,14222399", "K12 = 20,56943867",
           "Zdiff = 111,5347206", "on the positive conductor    81,65285371 V/mm, 0° (x = -0,9 mm, y = 0 mm)",
           "on the negative conductor    81,65285371 V/mm, 0° (x = 0,9 mm, y = 0 mm)", "boundary residual of"})
@@ -39,8 +39,8 @@ TEST(TableReport, SaysWhenTheMostStressedPointIsNotPointOne)
 {
     const std::string table = Table({"1", "4", "2.6", "1000", "1"}, ".");
     EXPECT_TRUE(Has(table, "The most stressed point of the positive conductor is NOT point 1: the field is strongest "
-                           "180° from it (the side facing away), 7.5 times the field at point 1 and 7.68 times what "
-                           "the window shows."))
+                           "180° from it (the side facing away from the other conductor); its ratio to the field "
+                           "at point 1 is 7.5, to what the window shows 7.68."))
         << table;
     EXPECT_TRUE(Has(table, "x = -2.5 mm, y = 0 mm"));
 }
@@ -67,18 +67,19 @@ TEST(TableReport, ShowsTheStudiesAskedFor)
     options.tolerance = StudyOptions::Tolerance{0.05e-3, 0};
     options.strength = 20e6;
     const std::string table = Table({"1", "4", "2.6", "1000", "1"}, ".", options);
-    for (const char* part : {"Within the tolerances (each centre within 0.05 mm of its place, each diameter within 0 "
-                             "mm of its own):",
-                             "strongest field", "capacitance, pF/m",
-                             "The insulation (strength 20 kV/mm, safety "
-                             "factor 1) allows at most U = 3729.05 V; the utilisation factor is 0.9323; within the "
-                             "tolerances at most U = "})
+    for (const char* part :
+         {"Within the tolerances (each centre within 0.05 mm of its nominal place, each diameter within 0 "
+          "mm of its own):",
+          "strongest field", "capacitance, pF/m",
+          "The insulation (strength 20 kV/mm, safety "
+          "factor 1) allows at most U = 3729.05 V; the utilisation factor is 0.9323; within the "
+          "tolerances at most U = "})
         EXPECT_TRUE(Has(table, part)) << part << "\n" << table;
 }
 
 TEST(TableReport, NumberTexts)
 {
-    EXPECT_EQ(PercentError(99, 100, ","), "-1 %");
+    EXPECT_EQ(PercentError(99, 100, ","), "-1,00 %");
     EXPECT_EQ(PercentError(100.5213, 100, "."), "+0.521 %");
     EXPECT_EQ(PercentError(0, 0, "."), "n/a");
     EXPECT_EQ(Degrees(std::numbers::pi, ","), "180");

@@ -25,7 +25,7 @@ png_size() { echo "$((16#$(od -An -tx1 -j16 -N4 "$1" | tr -d ' \n'))) $((16#$(od
 # The first worked example: the window's texts and the exact values beside them.
 run 1.2 3 5 100 2.3
 expect_status 0 "the first worked example"
-has '  field at point 1, V/mm    80.5872942261445    81.65285371    -1.3 %' "$out"
+has '  field at point 1, V/mm    80.5872942261445    81.65285371    -1.30 %' "$out"
 has '  x of point 1, mm          -0.9' "$out"
 has 'on the positive conductor    81.65285371 V/mm, 0° (x = -0.9 mm, y = 0 mm)' "$out"
 has 'boundary residual of' "$out"
@@ -118,8 +118,8 @@ head -1 "$work/results.csv" | grep -q "^$header,model_e1_v_per_mm,exact_e1_v_per
     fail "header: $(head -1 "$work/results.csv")"
 grep -q '^1.2,3,5,100,2.3,80.5872942261445,81.652853713456[0-9]*,' "$work/results.csv" ||
     fail "first row: $(sed -n 2p "$work/results.csv")"
-has "\"line 5: diameter_mm: '1,2' is not a valid floating point value\"" "$(cat "$work/results.csv")"
-has '2 of 5 rows could not be solved, on lines 5, 6' "$(cat "$work/err")"
+has "\"line 5: diameter_mm: '1,2' is not a valid floating point value (numbers" "$(cat "$work/results.csv")"
+has 'rows that could not be solved: 2 of 5, on the lines 5, 6' "$(cat "$work/err")"
 
 # A spreadsheet's export: ";" between fields, decimal commas, a byte order mark, CR LF, the
 # columns in another order and case, a name in Windows-1251 and a note that are carried through.
@@ -141,13 +141,13 @@ run --csv "$work/stray.csv"
 expect_status 1 "a stray quote"
 [ "$(wc -l <<<"$out")" = 1001 ] || fail "the stray quote lost rows: $(wc -l <<<"$out")"
 has 'line 11: at column 1, a quote opens a field here and is never closed' "$out"
-has '1 of 1000 rows could not be solved, on lines 11' "$err"
+has 'rows that could not be solved: 1 of 1000, on the lines 11' "$err"
 run --csv "$work/missing.csv"
 expect_status 1 "a missing file"
 has "cannot read '$work/missing.csv'" "$err"
 printf 'diameter_mm,spacing_mm\n1,2\n' | { status=0; "$program" --csv >/dev/null 2>"$work/err" || status=$?; [ "$status" = 1 ]; } ||
     fail "a batch without its columns"
-has 'has no column sheath_radius_mm, voltage_v, permittivity' "$(cat "$work/err")"
+has 'lacks sheath_radius_mm, voltage_v, permittivity' "$(cat "$work/err")"
 # A full disk stops the batch at its first block, with the reason.
 {
     echo "$header"
@@ -198,7 +198,7 @@ LANG=ru_RU.UTF-8 run 1,2 3 5 100 2,3
 has 'Экранированная пара: 2r = 1,2 мм' "$out"
 has 'поле в точке 1, В/мм    80,5872942261445' "$out"
 LANG=ru_RU.UTF-8 run --help
-has 'Использование: pairfield-solve' "$out"
+has 'Использование:' "$out"
 LANG=ru_RU.UTF-8 run 1 1 5 100 1
 has 'жилы касаются или перекрываются' "$err"
 has 'Floating point division by zero' "$err"

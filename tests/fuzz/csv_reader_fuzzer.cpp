@@ -67,7 +67,10 @@ int FuzzCsvReader(const std::uint8_t* data, std::size_t size)
     reader.ExpectColumns(record.fields.size(), numeric);
 
     const std::vector<Line> lines = LinesOf(input);
-    std::size_t next = 2; // the first line a record may begin on
+    for (std::size_t before = 1; before < record.line; ++before)
+        FUZZ_CHECK(lines[before - 1].text.empty() || (before == 1 && lines[0].text == "\xEF\xBB\xBF"),
+                   "line %zu before the header lost", before);
+    std::size_t next = record.lastLine + 1; // the first line a record may begin on
     while (reader.Next(record)) {
         FUZZ_CHECK(record.line >= next && record.line <= record.lastLine && record.lastLine <= lines.size(),
                    "record of lines %zu to %zu after line %zu of %zu", record.line, record.lastLine, next,
