@@ -28,9 +28,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-# Beside the libraries: the fonts the window was laid out for, and Qt's own texts in the
-# user's language. Qt's Wayland support only where the desktop is a Wayland one.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+# Beside the libraries: the fonts the window was laid out for and the one that draws the
+# pictures of control characters in the error box, and Qt's own texts in the user's language.
+# Qt's Wayland support only where the desktop is a Wayland one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-freefont-ttf, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Whatever the builder's umask, the modes Debian expects.

@@ -1,12 +1,13 @@
 # Installs the Debian packages a command needs, or says how to. Sourced by the scripts.
 
 # What building the calculator needs on a fresh Debian 12 machine; the fonts give the captions
-# the widths the window was laid out for, Qt's translations its own texts in the user's
-# language; the X11 and XCB headers for the window manager's frame on X11; rsvg-convert
-# renders the icon's sizes from its drawing; Qt SVG draws pairfield-solve's vector pictures,
-# and Qt's linguist tools compile its translations.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev libx11-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n
-                librsvg2-bin qt6-svg-dev qt6-tools-dev qt6-l10n-tools)
+# the widths the window was laid out for (Liberation) and the error box the pictures of control
+# characters (FreeFont), Qt's translations its own texts in the user's language; the X11 and
+# XCB headers for the window manager's frame on X11; rsvg-convert renders the icon's sizes
+# from its drawing; Qt SVG draws pairfield-solve's vector pictures, and Qt's linguist tools
+# compile its translations.
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev libx11-dev libxcb1-dev fonts-liberation2 fonts-freefont-ttf
+                qt6-translations-l10n librsvg2-bin qt6-svg-dev qt6-tools-dev qt6-l10n-tools)
 # What running it on a Wayland desktop adds: Qt's native Wayland support. An X11 session needs
 # nothing more.
 WAYLAND_PACKAGES=(qt6-wayland)

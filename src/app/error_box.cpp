@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 namespace pairfield {
@@ -26,6 +27,25 @@ std::string MessageOf(std::exception_ptr error)
     }
 }
 
+namespace {
+
+// Where the box's text quotes what the user typed: the text that was not a number.
+std::optional<QuotedSpan> QuotedSpanOf(std::exception_ptr error, const std::string& text)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const EConvertError& e) {
+        const std::string_view quoted = e.InvalidText();
+        const auto start = std::size_t(quoted.data() - e.Message().data());
+        return QuotedSpan{QString::fromUtf8(text.data(), qsizetype(start)).size(),
+                          QString::fromUtf8(quoted.data(), qsizetype(quoted.size())).size()};
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void ShowError(std::exception_ptr error)
 {
     ResetFloatingPoint();
@@ -35,7 +55,8 @@ void ShowError(std::exception_ptr error)
     const QPointer<QWidget> active = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const std::string text = ErrorBoxText(MessageOf(error));
-    ErrorMessageBox box(QCoreApplication::applicationName(), QString::fromStdString(text), active);
+    ErrorMessageBox box(QCoreApplication::applicationName(), QString::fromStdString(text), QuotedSpanOf(error, text),
+                        active);
     box.exec();
     // Not every window manager gives the activation back to the window the box covered.
     if (active) {

@@ -42,10 +42,14 @@ QRect AvailableArea(const QWidget* owner)
 
 } // namespace
 
-ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QWidget* owner)
+ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, std::optional<QuotedSpan> quoted,
+                                 QWidget* owner)
     : QDialog(owner), text_(text)
 {
     InstallErrorBoxAccessibility();
+    // A title and a close button; nothing to minimise, maximise or resize.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
 
@@ -73,8 +77,8 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QW
                                    QFontMetrics(font()).averageCharWidth() * kLongestLine);
     const int textHeight = area.height() - kFrameHeight - margins.top() - margins.bottom() - kSpacing -
                            buttons->sizeHint().height();
-    auto* view = new BoundedTextView(text, std::max(1, textWidth), textHeight / QFontMetrics(font()).lineSpacing(),
-                                     this);
+    auto* view = new BoundedTextView(text, quoted, std::max(1, textWidth),
+                                     textHeight / QFontMetrics(font()).lineSpacing(), this);
     view->setObjectName(QStringLiteral("text"));
     view->setAccessibleName(text);
     layout->addWidget(view, 0, 1, Qt::AlignTop);
@@ -91,6 +95,18 @@ void ErrorMessageBox::showEvent(QShowEvent* event)
         QAccessible::updateAccessibility(&alert);
     });
     QDialog::showEvent(event);
+}
+
+// Some window managers (openbox) offer to minimise a dialog whatever its hints say; minimised,
+// the box would take its owner along and leave nothing on the screen to answer. It comes
+// back at once, and its owner with it.
+void ErrorMessageBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QMetaObject::invokeMethod(
+            this, [this] { AtQtBoundary([this] { setWindowState(windowState() & ~Qt::WindowMinimized); }); },
+            Qt::QueuedConnection);
 }
 
 // The copy keys, which a dialog leaves unused, copy the whole text exactly as the box holds

@@ -106,7 +106,7 @@ void EndAtLastChance(std::exception_ptr error, const void* address) noexcept
     const std::string text = LastChanceText(error ? ClassNameOf(error) : "Exception", module, offset,
                                             error ? MessageOf(error) : std::string());
     if (g_canShowBox && qApp != nullptr) {
-        ErrorMessageBox box(QStringLiteral("Application Error"), QString::fromStdString(text), nullptr);
+        ErrorMessageBox box(QStringLiteral("Application Error"), QString::fromStdString(text), std::nullopt, nullptr);
         box.exec();
     } else {
         std::fputs(text.c_str(), stderr);

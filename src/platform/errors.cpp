@@ -22,7 +22,10 @@ std::string QuotedAsInvalid(std::string_view text)
 
 } // namespace
 
-EConvertError::EConvertError(std::string_view invalidText) : Exception(QuotedAsInvalid(invalidText)) {}
+EConvertError::EConvertError(std::string_view invalidText)
+    : Exception(QuotedAsInvalid(invalidText)), invalidLength_(invalidText.size())
+{
+}
 
 EInvalidOp::EInvalidOp() : EMathError("Invalid floating point operation") {}
 

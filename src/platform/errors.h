@@ -25,6 +25,12 @@ private:
 class EConvertError : public Exception {
 public:
     explicit EConvertError(std::string_view invalidText);
+
+    // The quoted text, where the message holds it.
+    std::string_view InvalidText() const noexcept { return std::string_view(Message()).substr(1, invalidLength_); }
+
+private:
+    std::size_t invalidLength_;
 };
 
 // The window system could not give the application what it needs, such as a display.

@@ -1,9 +1,56 @@
 #include "app/bounded_text_view.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace pairfield {
+
+namespace {
+
+// A glyph that leaves ink, where it is drawn.
+struct Ink {
+    quint32 glyph;
+    QRectF rect;
+};
+
+// The glyphs with ink of the runs, left to right.
+QList<Ink> InkOf(const std::vector<QGlyphRun>& runs)
+{
+    QList<Ink> inks;
+    for (const QGlyphRun& run : runs)
+        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+            const QRectF rect = run.rawFont().boundingRect(run.glyphIndexes()[i]).translated(run.positions()[i]);
+            if (!rect.isEmpty())
+                inks.append({run.glyphIndexes()[i], rect});
+        }
+    std::stable_sort(inks.begin(), inks.end(),
+                     [](const Ink& a, const Ink& b) { return a.rect.left() < b.rect.left(); });
+    return inks;
+}
+
+// The glyphs of a text laid out alone, left to right.
+QList<quint32> GlyphsOf(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    QTextOption leftToRight;
+    leftToRight.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(leftToRight);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QList<quint32> glyphs;
+    for (const Ink& ink : InkOf(std::vector<QGlyphRun>(runs.begin(), runs.end())))
+        glyphs << ink.glyph;
+    return glyphs;
+}
+
+} // namespace
 
 class BoundedTextViewTest : public QObject {
     Q_OBJECT
@@ -11,6 +58,111 @@ class BoundedTextViewTest : public QObject {
 private slots:
     // Where the view cuts a text, a character of two UTF-16 units (emoji among them) is shown
     // whole or not at all, whatever the width and the number of lines.
+    // Every character shows: a control by its picture, a line break within the quote too, while
+    // one outside it breaks the line.
+    void invisibleCharactersShow_data()
+    {
+        QTest::addColumn<QString>("quote");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("NUL, BEL, ESC") << QString::fromUtf16(u"1\u00002\u0007x\u001B", 6) << "1␀2␇x␛";
+        QTest::newRow("tab, DEL, C1") << QString::fromUtf16(u"\t\u007F\u0085", 3) << "␉␡�";
+        QTest::newRow("line breaks") << "1\r\n2\n3\u2028"
+                                     << "1␍␊2␊3␤";
+        QTest::newRow("combining mark") << "1\u0301,5"
+                                        << "1\u0301,5";
+    }
+
+    void invisibleCharactersShow()
+    {
+        QFETCH(QString, quote);
+        QFETCH(QString, shown);
+        QWidget parent;
+        const QString text = "'" + quote + "' is\r\nnot";
+        const BoundedTextView view(text, QuotedSpan{1, quote.size()}, 1000, 5, &parent);
+        QCOMPARE(view.ShownText(), "'" + shown + "' is\nnot");
+        QVERIFY(!view.IsCut());
+    }
+
+    // Whatever the quote holds, the text around it reads left to right: it begins at the left
+    // with its opening "'", and ends with the fixed text, glyph for glyph in its own order.
+    void textAroundTheQuoteReadsLeftToRight_data()
+    {
+        QTest::addColumn<QString>("quote");
+        QTest::newRow("right-to-left mark first") << "\u200F1,5";
+        QTest::newRow("Hebrew") << "שלום 12";
+        QTest::newRow("Arabic") << "مرحبا";
+        QTest::newRow("right-to-left override") << "1,5 \u202Eevil";
+        QTest::newRow("embedding left open") << "\u202Bשלום";
+        QTest::newRow("a PDI of its own, then an override") << "\u2069\u202E12";
+        QTest::newRow("right-to-left isolate left open") << "a\u2067שלום";
+    }
+
+    void textAroundTheQuoteReadsLeftToRight()
+    {
+        QFETCH(QString, quote);
+        QWidget parent;
+        const QString tail = "' is not a valid floating point value.";
+        const BoundedTextView view("'" + quote + tail, QuotedSpan{1, quote.size()}, 1000, 5, &parent);
+        QCOMPARE(view.ShownText().count('\n'), 0);
+        QList<quint32> drawn;
+        for (const Ink& ink : InkOf(view.GlyphRuns()))
+            drawn << ink.glyph;
+        const QList<quint32> opening = GlyphsOf("'", view.font());
+        const QList<quint32> end = GlyphsOf(tail, view.font());
+        QVERIFY(drawn.size() > end.size());
+        QCOMPARE(drawn.first(), opening.first());
+        QCOMPARE(drawn.sliced(drawn.size() - end.size()), end);
+    }
+
+    // A combining mark stands on its base, a digit included, centred, above it or below it
+    // as it is drawn, and the view holds it whole.
+    void marksStandOnTheirBase_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("above");
+        QTest::newRow("acute over a digit") << "1\u0301" << true;
+        QTest::newRow("dot under a digit") << "1\u0323" << false;
+        QTest::newRow("acute over a letter") << "x\u0301" << true;
+    }
+
+    void marksStandOnTheirBase()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, above);
+        QWidget parent;
+        const BoundedTextView view(text, std::nullopt, 1000, 5, &parent);
+        const QList<Ink> inks = InkOf(view.GlyphRuns());
+        QCOMPARE(inks.size(), 2);
+        const QRectF base = GlyphsOf(text.left(1), view.font()).first() == inks[0].glyph ? inks[0].rect : inks[1].rect;
+        const QRectF mark = base == inks[0].rect ? inks[1].rect : inks[0].rect;
+        if (above)
+            QVERIFY(mark.bottom() <= base.top() + 1);
+        else
+            QVERIFY(mark.top() >= base.bottom() - 1);
+        QVERIFY2(mark.left() >= base.left() - 1 && mark.right() <= base.right() + 1,
+                 qPrintable(QString("mark %1 to %2, base %3 to %4")
+                                .arg(mark.left())
+                                .arg(mark.right())
+                                .arg(base.left())
+                                .arg(base.right())));
+        const QRectF room(QPointF(0, 0), view.sizeHint());
+        QVERIFY(room.contains(mark) && room.contains(base));
+    }
+
+    // A run of blanks wraps like any other characters: each line within the width.
+    void runOfBlanksWraps()
+    {
+        QWidget parent;
+        const BoundedTextView view("1" + QString(40000, u' ') + "x", std::nullopt, 300, 10, &parent);
+        QVERIFY(view.IsCut());
+        const QStringList lines = view.ShownText().split('\n');
+        QCOMPARE(lines.size(), 10);
+        const QFontMetricsF metrics(view.font());
+        for (const QString& line : lines)
+            QVERIFY(metrics.horizontalAdvance(line) <= 300 + metrics.horizontalAdvance(' '));
+        QVERIFY(view.sizeHint().width() <= 300);
+    }
+
     void cutTextKeepsCharactersWhole_data()
     {
         QTest::addColumn<QString>("text");
@@ -25,7 +177,7 @@ private slots:
         QWidget parent;
         for (int width = 1; width <= 60; ++width)
             for (int lines = 1; lines <= 3; ++lines) {
-                const BoundedTextView view(text, width, lines, &parent);
+                const BoundedTextView view(text, std::nullopt, width, lines, &parent);
                 QVERIFY(view.IsCut());
                 const QString shown = view.ShownText();
                 for (qsizetype i = 0; i < shown.size(); ++i) {

@@ -26,7 +26,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, cut);
-        ErrorMessageBox box("pairfield", text, nullptr);
+        ErrorMessageBox box("pairfield", text, std::nullopt, nullptr);
         QCOMPARE(box.findChild<BoundedTextView*>()->IsCut(), cut);
         QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
         QCOMPARE(alert->role(), QAccessible::AlertMessage);

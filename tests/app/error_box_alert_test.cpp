@@ -40,7 +40,7 @@ private slots:
     // Each time it is shown, as QMessageBox is.
     void shownBoxIsAnnouncedAsAnAlert()
     {
-        ErrorMessageBox box("pairfield", "'x' is not a valid floating point value.", nullptr);
+        ErrorMessageBox box("pairfield", "'x' is not a valid floating point value.", std::nullopt, nullptr);
         QVERIFY(g_alerts.isEmpty());
         box.show();
         QCOMPARE(g_alerts, QList<QObject*>{&box});

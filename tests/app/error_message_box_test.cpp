@@ -29,6 +29,7 @@ private slots:
         QTest::newRow("long line without a blank") << QString(3000, u'x') << false;
         QTest::newRow("long line of words") << QString("12,5 ").repeated(600) << false;
         QTest::newRow("a megabyte") << QString("<i>1").repeated(256 * 1024) << true;
+        QTest::newRow("a run of 40 000 blanks") << "1" + QString(40000, u' ') + "x" << true;
     }
 
     void showsTheTextAsPlainText()
@@ -36,7 +37,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, cut);
         const QString held = "'" + text + "' is not a valid floating point value.";
-        ErrorMessageBox box("pairfield", held, nullptr);
+        ErrorMessageBox box("pairfield", held, std::nullopt, nullptr);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QVERIFY(box.Text() == held); // QCOMPARE would print a megabyte
@@ -73,13 +74,29 @@ private slots:
         QVERIFY(CopiedBy(box, Qt::Key_Insert) == held);
     }
 
+    // The box offers only to be closed, as a desktop's message box does, and a window manager
+    // that minimises it all the same sees it come back at once.
+    void offersOnlyClose()
+    {
+        ErrorMessageBox box("pairfield", "x", std::nullopt, nullptr);
+        const Qt::WindowFlags flags = box.windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.minimumSize(), box.maximumSize());
+        box.setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!box.isMinimized());
+        QVERIFY(box.isVisible());
+    }
+
     // The last-chance box is the same box: its text's line breaks break its lines, and the
     // text is copied with them.
     void lastChanceBox()
     {
         const QString text = QString::fromStdString(
             LastChanceText("EOutOfResources", "pairfield", 0x1A2B, "<b>No</b>"));
-        ErrorMessageBox box("Application Error", text, nullptr);
+        ErrorMessageBox box("Application Error", text, std::nullopt, nullptr);
         QCOMPARE(box.windowTitle(), QString("Application Error"));
         QCOMPARE(box.parentWidget(), nullptr);
         QCOMPARE(box.windowModality(), Qt::ApplicationModal);

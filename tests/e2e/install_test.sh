@@ -48,7 +48,7 @@ maintainer=$(dpkg-deb -f "$deb" Maintainer)
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 3 ] || fail "no extended description"
 depends=$(dpkg-deb -f "$deb" Depends)
 for dependency in 'libc6 (>= ' 'libstdc++6 (>= ' 'libqt6core6 (>= ' 'libqt6widgets6 (>= ' fonts-liberation2 \
-                  qt6-translations-l10n; do
+                  fonts-freefont-ttf qt6-translations-l10n; do
     grep -qF "$dependency" <<<"$depends" || fail "the package does not depend on $dependency: $depends"
 done
 

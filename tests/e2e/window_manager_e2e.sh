@@ -3,7 +3,8 @@
 # user works with it: the outer frame centred on the screen from the first moment (and, before
 # openbox starts, once the frame is told after mapping), pastes that keep the first line and
 # are undone apart from the typing around them, and error boxes that quote what was pasted as
-# plain text, stay within the screen and copy their whole text with Ctrl+C.
+# plain text, stay within the screen, copy their whole text with Ctrl+C and stay on the screen
+# when minimised, whatever the text: right to left, controls, marks, blanks.
 # Usage: window_manager_e2e.sh PROGRAM X11_WINDOW_TOOL   (run inside xvfb-run, 1280x1024)
 set -euo pipefail
 program=$1
@@ -64,18 +65,18 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 
-# The clipboard once the keys have put something new in it; a marker no field holds comes
-# back when they do not.
+# The clipboard once the keys have put something new in it, byte for byte (NUL included); a
+# marker no field holds comes back when they do not.
 clipboard_after() {
-    local text marker=$'\x01'
+    local marker=$'\x01'
     printf '%s' "$marker" | xclip -selection clipboard
     xdotool key "$@"
     for _ in $(seq 100); do
-        text=$(xclip -o -selection clipboard 2>/dev/null || true)
-        [ "$text" != "$marker" ] && break
+        xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null || true
+        [ "$(od -An -c "$work/clipboard")" != "$(printf '%s' "$marker" | od -An -c)" ] && break
         sleep 0.05
     done
-    printf '%s' "$text"
+    cat "$work/clipboard"
 }
 
 # Closes the box with Enter on its OK button and waits until it is gone.
@@ -150,6 +151,37 @@ clipboard_after ctrl+Insert >"$work/copied"
 { printf "'"; cat "$work/megabyte"; printf "' is not a valid floating point value."; } >"$work/expected"
 cmp -s "$work/expected" "$work/copied" || fail "the box copied $(wc -c <"$work/copied") bytes"
 close_box "$box"
+
+# Hostile texts: each box stays within the screen with OK in view, copies the text exactly,
+# and comes back when the window manager minimises it, the window with it.
+printf '1%40000sx' '' >"$work/blanks"
+printf '\xe2\x80\x8f1,5' >"$work/right-to-left-mark"
+printf '1,5 \xe2\x80\xaeevil' >"$work/right-to-left-override"
+printf '\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d 12' >"$work/hebrew"
+printf '1\x002\x07x\x1b' >"$work/controls"
+printf '1\xcc\x81,5' >"$work/combining-mark"
+for payload in blanks right-to-left-mark right-to-left-override hebrew controls combining-mark; do
+    xdotool windowfocus --sync "$window"
+    xclip -selection clipboard -i "$work/$payload"
+    xdotool key ctrl+a ctrl+v Return
+    box=$("$x11_window" wait pairfield 10) || fail "no error box for $payload"
+    read -r x y w h < <(frame_of "$box")
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] && [ $((y + h)) -le "$screen_height" ] ||
+        fail "$payload: the box's frame ${w}x$h at $x,$y leaves the screen"
+    xdotool windowfocus --sync "$box"
+    clipboard_after ctrl+c >"$work/copied"
+    { printf "'"; cat "$work/$payload"; printf "' is not a valid floating point value."; } >"$work/expected"
+    cmp -s "$work/expected" "$work/copied" || fail "$payload: the box copied $(od -c "$work/copied" | head -3)"
+    xdotool windowminimize "$box"
+    for _ in $(seq 100); do
+        xwininfo -id "$box" | grep -q IsViewable && xwininfo -id "$window" | grep -q IsViewable && break
+        sleep 0.05
+    done
+    xwininfo -id "$box" | grep -q IsViewable || fail "$payload: the box stays minimised"
+    xwininfo -id "$window" | grep -q IsViewable || fail "$payload: the window stays minimised"
+    xdotool windowfocus --sync "$box"
+    close_box "$box"
+done
 
 "$x11_window" close "$window"
 status=0
