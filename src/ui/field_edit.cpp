@@ -3,6 +3,7 @@
 #include "platform/regional_settings.h"
 #include "ui/error_boundary.h"
 #include "ui/line_break.h"
+#include "ui/paste_too_long.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -42,8 +43,11 @@ void FieldEdit::PasteFirstLine(QClipboard::Mode mode)
     const QString text = QGuiApplication::clipboard()->text(mode);
     if (text.isEmpty() && !hasSelectedText())
         return;
+    const QString line = FirstLine(text);
+    if (this->text().size() - selectedText().size() + line.size() > kLongestFieldText)
+        throw EPasteTooLong(line);
     CloseUndoStep();
-    insert(FirstLine(text));
+    insert(line);
     CloseUndoStep();
 }
 
@@ -151,6 +155,13 @@ void FieldEdit::dropEvent(QDropEvent* event)
     AtQtBoundary([&] {
         const QString text = event->mimeData()->text();
         const QString line = FirstLine(text);
+        if (this->text().size() + line.size() > kLongestFieldText) {
+            // Told once the drop is over, so that the source is not kept waiting for its answer.
+            event->ignore();
+            QMetaObject::invokeMethod(
+                this, [line] { ReportError(std::make_exception_ptr(EPasteTooLong(line))); }, Qt::QueuedConnection);
+            return;
+        }
         if (line.size() == text.size()) {
             QLineEdit::dropEvent(event);
             return;

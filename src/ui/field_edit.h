@@ -8,8 +8,9 @@ namespace pairfield {
 // A single-line field as the window's fields behave: entered by Tab it selects all its text
 // (QLineEdit's own rule), its selection is not shown while it lacks the focus, and the
 // keypad's decimal key types the current decimal separator. It holds whatever is typed or
-// pasted, with no length limit; a paste or a drop keeps the text up to its first line break
-// (CR, LF or CR LF), every other character as it came. Read-only, it still takes the focus
+// pasted; a paste or a drop keeps the text up to its first line break (CR, LF or CR LF), every
+// other character as it came, and one that would make the text longer than a field holds
+// (kLongestFieldText) is refused whole with EPasteTooLong, the field unchanged. Read-only, it still takes the focus
 // and shows a caret, and lets the user select and copy but not change its text.
 class FieldEdit : public QLineEdit {
     Q_OBJECT

@@ -137,20 +137,34 @@ xdotool mousemove --window "$window" 250 58 click 2
 xdotool key 7 ctrl+z
 [ "$(field_text)" = 3,53,5 ] || fail "typing after a middle-click paste, undone, gives [$(field_text)]"
 
-# A megabyte pasted: a box within the screen at once, and Ctrl+C copies all of it.
+# The longest text a field holds pasted: a box within the screen at once, and Ctrl+Insert
+# copies all of it.
 xdotool key shift+Tab
-head -c 1048576 /dev/zero | tr '\0' x >"$work/megabyte"
-xclip -selection clipboard -i "$work/megabyte"
+head -c 100000 /dev/zero | tr '\0' x >"$work/longest"
+xclip -selection clipboard -i "$work/longest"
 xdotool key ctrl+a ctrl+v Return
-box=$("$x11_window" wait pairfield 10) || fail "no error box for a megabyte"
+box=$("$x11_window" wait pairfield 10) || fail "no error box for the longest text"
 read -r x y w h < <(frame_of "$box")
 [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] && [ $((y + h)) -le "$screen_height" ] ||
     fail "the box's frame ${w}x$h at $x,$y leaves the screen"
 xdotool windowfocus --sync "$box"
 clipboard_after ctrl+Insert >"$work/copied"
-{ printf "'"; cat "$work/megabyte"; printf "' is not a valid floating point value."; } >"$work/expected"
+{ printf "'"; cat "$work/longest"; printf "' is not a valid floating point value."; } >"$work/expected"
 cmp -s "$work/expected" "$work/copied" || fail "the box copied $(wc -c <"$work/copied") bytes"
 close_box "$box"
+
+# Ten megabytes pasted on one line: refused at once, with its length, the field unchanged.
+head -c 10485760 /dev/zero | tr '\0' 7 >"$work/ten-megabytes"
+xclip -selection clipboard -i "$work/ten-megabytes"
+xdotool key End ctrl+v
+box=$("$x11_window" wait pairfield 10) || fail "no box refusing ten megabytes"
+xdotool windowfocus --sync "$box"
+refusal=$(clipboard_after ctrl+c)
+grep -q '^Текст длиной 10[^0-9]*485[^0-9]*760 знаков не вставлен: .*Поле не изменилось\.$' <<<"$refusal" ||
+    fail "the refusal reads [$refusal]"
+close_box "$box"
+xdotool key ctrl+a ctrl+c
+cmp -s <(sleep 0.3; xclip -o -selection clipboard) "$work/longest" || fail "the refused paste changed the field"
 
 # Hostile texts: each box stays within the screen with OK in view, copies the text exactly,
 # and comes back when the window manager minimises it, the window with it.

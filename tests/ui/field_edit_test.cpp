@@ -2,13 +2,14 @@
 
 #include "platform/regional_settings.h"
 #include "ui/field_edit.h"
+#include "ui/paste_too_long.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -48,10 +49,12 @@ private slots:
     {
         SetDecimalSeparator(",");
         window_ = std::make_unique<QWidget>();
-        auto* layout = new QVBoxLayout(window_.get());
+        window_->resize(141, 90);
+        int top = 8;
         for (FieldEdit** field : {&first_, &second_, &result_}) {
             *field = new FieldEdit(window_.get());
-            layout->addWidget(*field);
+            (*field)->setGeometry(10, top, 121, 21);
+            top += 26;
         }
         result_->setReadOnly(true);
         window_->show();
@@ -266,6 +269,58 @@ private slots:
         QTest::keyClick(first_, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(first_->text() == text); // QCOMPARE would print it
         QCOMPARE(WindowFixture::TakeReportedErrors(), QStringList());
+    }
+
+    // A paste or drop that would make the text longer than a field holds is refused whole and
+    // said so, with its length; the field keeps its text and its undo history. One that just
+    // fits is taken.
+    void tooLongPasteIsRefusedVisibly_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("length"); // of what is pasted after the two characters typed
+        QTest::addColumn<bool>("refused");
+        for (const char* way : {"Ctrl+V", "Shift+Insert", "context menu", "drop"}) {
+            const QByteArray name(way);
+            QTest::newRow(name + ", just fits") << way << int(kLongestFieldText - 2) << false;
+            QTest::newRow(name + ", one too many") << way << int(kLongestFieldText - 1) << true;
+            QTest::newRow(name + ", 10 MB") << way << 10 * 1024 * 1024 << true;
+        }
+    }
+
+    void tooLongPasteIsRefusedVisibly()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, length);
+        QFETCH(bool, refused);
+        QTest::keyClicks(first_, "12");
+        const QString pasted(length, u'7');
+        QApplication::clipboard()->setText(pasted + "\nnext line");
+        if (way != "drop") {
+            Paste(first_, way);
+        } else {
+            QMimeData dragged;
+            dragged.setText(pasted);
+            const QPoint at = first_->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(first_, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(first_, &drop);
+            QCOMPARE(drop.isAccepted(), !refused);
+            QTest::qWait(0); // a refused drop is told once it is over
+        }
+        const QStringList errors = WindowFixture::TakeReportedErrors();
+        if (!refused) {
+            QCOMPARE(errors, QStringList());
+            QCOMPARE(first_->text().size(), kLongestFieldText);
+            return;
+        }
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].contains(QLocale(QLocale::Russian).toString(length) + " знаков не вставлен") &&
+                     errors[0].endsWith("Поле не изменилось"),
+                 qPrintable(errors[0]));
+        QCOMPARE(first_->text(), QString("12"));
+        QTest::keyClick(first_, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(first_->text(), QString());
     }
 
     void keypadDecimalKeyTypesTheSeparator_data()
