@@ -3,8 +3,10 @@
 //                                     _NET_WM_NAME is exactly CAPTION, once it appears
 //   x11_window close ID               asks the window to close, as a window manager's close
 //                                     button does (WM_DELETE_WINDOW)
-//   x11_window map CAPTION PROGRAM... starts PROGRAM, returns as soon as its window captioned
-//                                     CAPTION is mapped and ends it: a start-up to time
+//   x11_window map CAPTION PROGRAM... starts PROGRAM, prints the milliseconds from just before
+//                                     its exec to the first mapping of its window captioned
+//                                     CAPTION, and ends it: the program's own start-up, timed
+//                                     from a probe that is already connected
 //   x11_window owner                  prints the id of the window that owns the clipboard, 0
 //                                     for none
 //   x11_window icon ID [SIZE]         prints the sizes of the pictures in the window's icon
@@ -106,6 +108,7 @@ int StartUntilMapped(Display* display, const std::string& caption, char** progra
 {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
+    const auto started = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
         execvp(program[0], program);
@@ -119,6 +122,8 @@ int StartUntilMapped(Display* display, const std::string& caption, char** progra
             mapped = event.type == MapNotify && WindowName(display, event.xmap.window) == caption;
         }
         if (mapped) {
+            const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started;
+            std::printf("%.3f\n", elapsed.count());
             status = 0;
             break;
         }
