@@ -43,3 +43,15 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 add_custom_target(pairfield_icons ALL DEPENDS ${icon_pngs})
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The same pictures as X11 carries them in a window's _NET_WM_ICON, written into a source file
+# of the program by a tool of the build (cmake/net_wm_icon.cpp), so that the program decodes
+# none of them when it starts: PAIRFIELD_WINDOW_ICON_PICTURES.
+add_executable(net_wm_icon ${CMAKE_SOURCE_DIR}/cmake/net_wm_icon.cpp)
+target_link_libraries(net_wm_icon PRIVATE Qt6::Gui)
+set(PAIRFIELD_WINDOW_ICON_PICTURES ${CMAKE_BINARY_DIR}/icons/window_icon_pictures.cpp)
+add_custom_command(OUTPUT ${PAIRFIELD_WINDOW_ICON_PICTURES}
+  COMMAND net_wm_icon ${PAIRFIELD_WINDOW_ICON_PICTURES} ${PAIRFIELD_ICON_RESOURCES}
+  DEPENDS net_wm_icon ${PAIRFIELD_ICON_RESOURCES}
+  COMMENT "Writing the icon's pictures as X11 carries them"
+  VERBATIM)

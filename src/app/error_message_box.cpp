@@ -2,6 +2,7 @@
 
 #include "app/bounded_text_view.h"
 #include "app/error_box_accessibility.h"
+#include "app/x11_window_icon.h"
 #include "ui/error_boundary.h"
 
 #include <QAccessible>
@@ -87,10 +88,12 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, st
     buttons->button(QDialogButtonBox::Ok)->setFocus(Qt::OtherFocusReason);
 }
 
-// Announced to assistive tools as an alert, as QMessageBox announces itself.
+// Announced to assistive tools as an alert, as QMessageBox announces itself. On X11 it
+// carries the application's icon, as the window does.
 void ErrorMessageBox::showEvent(QShowEvent* event)
 {
     AtQtBoundary([&] {
+        SetX11WindowIcon(*this);
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     });

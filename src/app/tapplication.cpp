@@ -5,6 +5,7 @@
 #include "app/error_box.h"
 #include "app/last_chance.h"
 #include "app/regional_settings_reader.h"
+#include "app/x11_window_icon.h"
 #include "platform/floating_point_modes.h"
 #include "ui/error_boundary.h"
 #include "ui/tform1.h"
@@ -39,7 +40,10 @@ TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv)
     const QString title = ApplicationTitle(ProgramPath());
     QCoreApplication::setApplicationName(title);
     QGuiApplication::setDesktopFileName(title);
-    QApplication::setWindowIcon(ApplicationIcon());
+    // On X11 each window is given the icon's pictures as they stand (SetX11WindowIcon): Qt
+    // would decode and convert every one of them before the window is first shown.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QApplication::setWindowIcon(ApplicationIcon());
     // A steady caret: a blinking one would wake the idle application twice a second.
     QApplication::setCursorFlashTime(0);
     if (qtTexts_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -72,6 +76,10 @@ void TApplication::CreateForm(TForm1*& form)
 void TApplication::Run()
 {
     form_->show();
+    // The icon, a third of a megabyte for the X server to take in, comes once the window is on
+    // its way to the screen, in the loop's first pass.
+    QMetaObject::invokeMethod(
+        &qt_, [this] { AtQtBoundary([this] { SetX11WindowIcon(*form_); }); }, Qt::QueuedConnection);
     exitCode_ = QApplication::exec();
 }
 

@@ -1,4 +1,5 @@
 #include "app/application_icon.h"
+#include "app/window_icon_pictures.h"
 
 #include <QDir>
 #include <QImage>
@@ -103,6 +104,30 @@ private slots:
         };
         QCOMPARE(premultiplied(icon.pixmap(32).toImage()), premultiplied(MainIcon()));
         QCOMPARE(premultiplied(icon.pixmap(256).toImage()), premultiplied(Rendering(256)));
+    }
+
+    // What an X11 window carries: the same pictures, MAINICON at 32 x 32, each its width, its
+    // height and its pixels as 0xAARRGGBB.
+    void windowIconPicturesAreTheApplicationIcon()
+    {
+        const std::span<const std::uint32_t> words = WindowIconPictures();
+        QList<QSize> sizes;
+        for (std::size_t at = 0; at + 2 <= words.size();) {
+            const int width = int(words[at]), height = int(words[at + 1]);
+            QImage picture(width, height, QImage::Format_ARGB32);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    picture.setPixel(x, y, words[at + 2 + std::size_t(y * width + x)]);
+            at += 2 + std::size_t(width * height);
+            QVERIFY(at <= words.size());
+            sizes << picture.size();
+            const QImage expected = width == 32 ? MainIcon() : Rendering(width);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    QVERIFY2(Normalised(picture.pixel(x, y)) == Normalised(expected.pixel(x, y)),
+                             qPrintable(QStringLiteral("%1 x %1, pixel %2, %3").arg(width).arg(x).arg(y)));
+        }
+        QCOMPARE(sizes, (QList<QSize>{{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
     }
 };
 

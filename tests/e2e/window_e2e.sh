@@ -34,9 +34,14 @@ xpm_pixels() {
         }' "$1"
 }
 
-# Window $1 carries MAINICON at 32 x 32, and larger renderings of it.
+# Window $1 carries MAINICON at 32 x 32, and larger renderings of it (given it in the event
+# loop's first pass, just after the window is mapped).
 check_icon() {
     local sizes
+    for _ in $(seq 100); do
+        "$x11_window" icon "$1" >/dev/null 2>&1 && break
+        sleep 0.02
+    done
     sizes=$("$x11_window" icon "$1" | sort -n | tr '\n' ' ') || fail "$2 has no icon"
     [ "$sizes" = "32x32 48x48 64x64 128x128 256x256 " ] || fail "$2: icon sizes $sizes"
     [ "$("$x11_window" icon "$1" 32)" = "$(xpm_pixels "$main_icon")" ] || fail "$2: the 32 x 32 icon is not MAINICON"
