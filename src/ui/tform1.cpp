@@ -6,6 +6,7 @@
 #include "ui/form1_layout.h"
 #include "ui/x11_frame_extents.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -27,12 +28,27 @@ namespace {
 
 const char* const kCaption = "Расчёт напряженности поля в СК V1.0 ";
 
-// The window's font, 11 pixels high; where MS Sans Serif is missing, faces of its metrics
-// that show Cyrillic, then any sans-serif face.
+// The window's face: MS Sans Serif where it is installed, else faces of its metrics that show
+// Cyrillic, else any sans-serif face. Looked up once among the installed faces: Qt asks the
+// system to match every face it is given that is not installed, for each font.
+QString WindowFace()
+{
+    static const QString face = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char* candidate : {"MS Sans Serif", "Liberation Sans", "Arimo", "Arial", "Helvetica"})
+            if (installed.contains(QLatin1String(candidate)))
+                return QString::fromLatin1(candidate);
+        return QString();
+    }();
+    return face;
+}
+
+// The window's font, 11 pixels high.
 QFont WindowFont(int pixelSize, bool bold)
 {
     QFont font;
-    font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arimo", "Arial", "Helvetica"});
+    if (!WindowFace().isEmpty())
+        font.setFamily(WindowFace());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -88,7 +104,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         if (auto* label = qobject_cast<QLabel*>(control)) {
             label->setTextFormat(Qt::PlainText);
             label->setText(caption);
-            label->adjustSize(); // labels size themselves to their captions
         } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
             group->setTitle(caption);
         } else if (auto* edit = qobject_cast<FieldEdit*>(control)) {
@@ -145,6 +160,11 @@ void TForm1::showEvent(QShowEvent* event)
             const std::optional<QMargins> frame = X11FrameExtents::BeforeMapping(*this);
             frameKnown_ = frame.has_value();
             CentreOnPrimaryScreen(frame.value_or(QMargins()));
+            // Once the window is on its way to the screen: sizing the labels lays their
+            // captions out, the first Cyrillic text, for which Qt loads the face a second time.
+            // It is done before the window is first painted.
+            QMetaObject::invokeMethod(
+                this, [this] { AtQtBoundary([this] { SizeLabelsToTheirCaptions(); }); }, Qt::QueuedConnection);
         }
     });
     QWidget::showEvent(event);
@@ -165,6 +185,13 @@ bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* re
             }
         });
     return QWidget::nativeEvent(eventType, message, result);
+}
+
+// Labels size themselves to their captions.
+void TForm1::SizeLabelsToTheirCaptions()
+{
+    for (QLabel* label : findChildren<QLabel*>())
+        label->adjustSize();
 }
 
 // The outer frame is centred: the frame that the window manager adds (none where it is not

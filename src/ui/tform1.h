@@ -64,6 +64,7 @@ private:
     void WriteText(FieldId field, const std::string& text) override;
     FieldEdit* Field(FieldId field) const;
     void CentreOnPrimaryScreen(const QMargins& frame);
+    void SizeLabelsToTheirCaptions();
 
     RecalculationCommand recalculation_;
     bool placed_ = false;

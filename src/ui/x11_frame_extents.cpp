@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -33,17 +34,27 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, false, std::uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+// The atoms the frame is asked and told by, interned at once in one round trip.
+struct Atoms {
+    xcb_atom_t requestFrameExtents, frameExtents, supportingWmCheck, supported;
+};
 
-xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection)
+const Atoms& TheAtoms(xcb_connection_t* connection)
 {
-    static const xcb_atom_t atom = Atom(connection, "_NET_FRAME_EXTENTS");
-    return atom;
+    static const Atoms atoms = [connection] {
+        const char* const names[] = {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK",
+                                     "_NET_SUPPORTED"};
+        xcb_intern_atom_cookie_t cookies[std::size(names)];
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            cookies[i] = xcb_intern_atom(connection, false, std::uint16_t(std::strlen(names[i])), names[i]);
+        xcb_atom_t interned[std::size(names)];
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookies[i], nullptr));
+            interned[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        }
+        return Atoms{interned[0], interned[1], interned[2], interned[3]};
+    }();
+    return atoms;
 }
 
 // A property of 32-bit items of the given type; empty when it is not set.
@@ -59,22 +70,21 @@ std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t w
 }
 
 // The window manager named on the root window still runs and supports the request.
-bool ManagerSupportsRequest(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request)
+bool ManagerSupportsRequest(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms)
 {
-    const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t check = atoms.supportingWmCheck;
     const std::vector<std::uint32_t> manager = Property(connection, root, check, XCB_ATOM_WINDOW, 1);
     if (manager.empty() || Property(connection, manager[0], check, XCB_ATOM_WINDOW, 1) != manager)
         return false;
-    const std::vector<std::uint32_t> supported = Property(connection, root, Atom(connection, "_NET_SUPPORTED"),
-                                                          XCB_ATOM_ATOM, 4096);
-    return std::find(supported.begin(), supported.end(), request) != supported.end();
+    const std::vector<std::uint32_t> supported = Property(connection, root, atoms.supported, XCB_ATOM_ATOM, 4096);
+    return std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) != supported.end();
 }
 
 // _NET_FRAME_EXTENTS holds left, right, top and bottom in the screen's pixels.
 std::optional<QMargins> FrameExtents(xcb_connection_t* connection, const QWidget& window)
 {
     const std::vector<std::uint32_t> extents = Property(connection, xcb_window_t(window.winId()),
-                                                        FrameExtentsAtom(connection), XCB_ATOM_CARDINAL, 4);
+                                                        TheAtoms(connection).frameExtents, XCB_ATOM_CARDINAL, 4);
     if (extents.size() != 4)
         return std::nullopt;
     const qreal ratio = window.devicePixelRatioF();
@@ -92,17 +102,18 @@ std::optional<QMargins> BeforeMapping(QWidget& window)
     if (connection == nullptr)
         return std::nullopt;
     const auto id = xcb_window_t(window.winId());
-    const Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!geometry || !ManagerSupportsRequest(connection, geometry->root, request))
+    // Asked before the atoms, answered in the same round trip.
+    const xcb_get_geometry_cookie_t asked = xcb_get_geometry(connection, id);
+    const Atoms& atoms = TheAtoms(connection);
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, asked, nullptr));
+    if (!geometry || !ManagerSupportsRequest(connection, geometry->root, atoms))
         return std::nullopt;
 
     xcb_client_message_event_t message = {};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
-    message.type = request;
+    message.type = atoms.requestFrameExtents;
     xcb_send_event(connection, false, geometry->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
@@ -127,7 +138,7 @@ std::optional<QMargins> Announced(QWidget& window, const QByteArray& eventType, 
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
         return std::nullopt;
     const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (change->window != xcb_window_t(window.winId()) || change->atom != FrameExtentsAtom(connection))
+    if (change->window != xcb_window_t(window.winId()) || change->atom != TheAtoms(connection).frameExtents)
         return std::nullopt;
     return FrameExtents(connection, window);
 }
