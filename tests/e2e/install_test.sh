@@ -52,10 +52,11 @@ for dependency in 'libc6 (>= ' 'libstdc++6 (>= ' 'libqt6core6 (>= ' 'libqt6widge
     grep -qF "$dependency" <<<"$depends" || fail "the package does not depend on $dependency: $depends"
 done
 
-# The programs: stripped, and built with Debian's hardening.
+# The programs: stripped as Debian strips them, and built with Debian's hardening.
 for name in pairfield pairfield-solve; do
     program="$root/usr/bin/$name"
     file -b "$program" | grep -q ', stripped$' || fail "$name is not stripped"
+    ! readelf -SW "$program" | grep -qE ' \.(comment|note) ' || fail "$name keeps a .comment or .note section"
     readelf -h "$program" | grep -q 'Type: *DYN' || fail "$name is not position-independent"
     readelf -lW "$program" | grep -q GNU_RELRO || fail "$name: no RELRO"
     readelf -dW "$program" | grep -q 'BIND_NOW' || fail "$name: no immediate binding (-z now)"
@@ -97,10 +98,11 @@ releases=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" | sed 's/
 [ "$releases" = "$(paste -d ' ' <(echo "$entries") <(echo "$dates"))" ] ||
     fail "AppStream releases [$releases], changelog [$entries / $dates]"
 
-# lintian: no error and no warning.
+# lintian: nothing to report, down to its pedantic and informational tags.
 status=0
-report=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
-[ "$status" = 0 ] || fail "lintian: $report"
+report=$(lintian --pedantic --info --fail-on error,warning,info,pedantic "$deb" 2>&1) || status=$?
+report=$(grep -v '^running with root privileges' <<<"$report" || true)
+[ "$status" = 0 ] && [ -z "$report" ] || fail "lintian: $report"
 
 # AppStream: valid but for the component id, which is not a reverse domain name; composed
 # into a software centre's catalogue, the component comes with its icons.
