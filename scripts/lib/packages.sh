@@ -29,16 +29,16 @@ missing_packages() {
 }
 
 # ensure_packages NAME...: installs the missing ones as root; otherwise prints the exact
-# command to run, with sudo or as root, and stops.
+# commands to run, with sudo or as root, the same as root would run them, and stops.
 ensure_packages() {
     local missing
     mapfile -t missing < <(missing_packages "$@")
     [ "${#missing[@]}" -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
         echo "Missing Debian packages. Install them with:" >&2
-        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
         echo "or, as root (su -):" >&2
-        echo "  apt-get install -y ${missing[*]}" >&2
+        echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
         exit 1
     fi
     echo "Installing ${missing[*]}" >&2
