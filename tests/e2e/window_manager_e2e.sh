@@ -66,15 +66,22 @@ for _ in $(seq 100); do
 done
 
 # The clipboard once the keys have put something new in it, byte for byte (NUL included); a
-# marker no field holds comes back when they do not.
+# marker no field holds comes back when they do not. The keys (which copy, whatever they
+# find) go again when nothing came of them: a loaded machine may deliver them before the
+# window that was just focused takes keys.
 clipboard_after() {
     local marker=$'\x01'
-    printf '%s' "$marker" | xclip -selection clipboard
-    xdotool key "$@"
-    for _ in $(seq 100); do
-        xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null || true
-        [ "$(od -An -c "$work/clipboard")" != "$(printf '%s' "$marker" | od -An -c)" ] && break
-        sleep 0.05
+    printf '%s' "$marker" | xclip -selection clipboard >/dev/null 2>&1
+    for _ in 1 2 3; do
+        xdotool key "$@"
+        for _ in $(seq 40); do
+            xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null || true
+            if [ "$(od -An -c "$work/clipboard")" != "$(printf '%s' "$marker" | od -An -c)" ]; then
+                cat "$work/clipboard"
+                return
+            fi
+            sleep 0.05
+        done
     done
     cat "$work/clipboard"
 }
@@ -117,7 +124,7 @@ for _ in $(seq 100); do
 done
 kill -0 "$clip" 2>/dev/null && fail "the program did not take the pasted text"
 [ "$(field_text)" = 1,2 ] || fail "a pasted cell gives [$(field_text)]"
-printf '<b>12</b>\n' | xclip -selection clipboard
+printf '<b>12</b>\n' | xclip -selection clipboard >/dev/null 2>&1
 xdotool key ctrl+a ctrl+v Return
 box=$("$x11_window" wait pairfield 10) || fail "no error box"
 xdotool windowfocus --sync "$box"
@@ -128,7 +135,7 @@ close_box "$box"
 
 # The middle button pastes the selection's first line.
 xdotool key Tab
-printf '3,5\nnext' | xclip -selection primary
+printf '3,5\nnext' | xclip -selection primary >/dev/null 2>&1
 xdotool mousemove --window "$window" 250 58 click 2
 [ "$(field_text)" = 3,5 ] || fail "a middle-click paste gives [$(field_text)]"
 # It is an undo step of its own: what is typed just after it is undone alone.
@@ -141,7 +148,7 @@ xdotool key 7 ctrl+z
 # copies all of it.
 xdotool key shift+Tab
 head -c 100000 /dev/zero | tr '\0' x >"$work/longest"
-xclip -selection clipboard -i "$work/longest"
+xclip -selection clipboard -i "$work/longest" >/dev/null 2>&1
 xdotool key ctrl+a ctrl+v Return
 box=$("$x11_window" wait pairfield 10) || fail "no error box for the longest text"
 read -r x y w h < <(frame_of "$box")
@@ -155,7 +162,7 @@ close_box "$box"
 
 # Ten megabytes pasted on one line: refused at once, with its length, the field unchanged.
 head -c 10485760 /dev/zero | tr '\0' 7 >"$work/ten-megabytes"
-xclip -selection clipboard -i "$work/ten-megabytes"
+xclip -selection clipboard -i "$work/ten-megabytes" >/dev/null 2>&1
 xdotool key End ctrl+v
 box=$("$x11_window" wait pairfield 10) || fail "no box refusing ten megabytes"
 xdotool windowfocus --sync "$box"
@@ -163,8 +170,8 @@ refusal=$(clipboard_after ctrl+c)
 grep -q '^Текст длиной 10[^0-9]*485[^0-9]*760 знаков не вставлен: .*Поле не изменилось\.$' <<<"$refusal" ||
     fail "the refusal reads [$refusal]"
 close_box "$box"
-xdotool key ctrl+a ctrl+c
-cmp -s <(sleep 0.3; xclip -o -selection clipboard) "$work/longest" || fail "the refused paste changed the field"
+clipboard_after ctrl+a ctrl+c >"$work/field"
+cmp -s "$work/field" "$work/longest" || fail "the refused paste changed the field"
 
 # Hostile texts: each box stays within the screen with OK in view, copies the text exactly,
 # and comes back when the window manager minimises it, the window with it.
@@ -176,7 +183,7 @@ printf '1\x002\x07x\x1b' >"$work/controls"
 printf '1\xcc\x81,5' >"$work/combining-mark"
 for payload in blanks right-to-left-mark right-to-left-override hebrew controls combining-mark; do
     xdotool windowfocus --sync "$window"
-    xclip -selection clipboard -i "$work/$payload"
+    xclip -selection clipboard -i "$work/$payload" >/dev/null 2>&1
     xdotool key ctrl+a ctrl+v Return
     box=$("$x11_window" wait pairfield 10) || fail "no error box for $payload"
     read -r x y w h < <(frame_of "$box")
