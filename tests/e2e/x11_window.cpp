@@ -7,8 +7,8 @@
 //                                     its exec to the first mapping of its window captioned
 //                                     CAPTION, and ends it: the program's own start-up, timed
 //                                     from a probe that is already connected
-//   x11_window owner                  prints the id of the window that owns the clipboard, 0
-//                                     for none
+//   x11_window owner [SELECTION]      prints the id of the window that owns the selection
+//                                     (CLIPBOARD unless told, PRIMARY say), 0 for none
 //   x11_window icon ID [SIZE]         prints the sizes of the pictures in the window's icon
 //                                     (_NET_WM_ICON), one WIDTHxHEIGHT a line; with SIZE, the
 //                                     SIZE x SIZE picture instead, a line of AARRGGBB words a
@@ -195,13 +195,16 @@ int main(int argc, char* argv[])
         status = Close(display, std::strtoul(argv[2], nullptr, 0));
     else if (argc >= 4 && std::strcmp(argv[1], "map") == 0)
         status = StartUntilMapped(display, argv[2], argv + 3);
-    else if (argc == 2 && std::strcmp(argv[1], "owner") == 0)
-        status = (std::printf("%lu\n", XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False))), 0);
+    else if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "owner") == 0)
+        status = (std::printf("%lu\n", XGetSelectionOwner(
+                                           display, XInternAtom(display, argc == 3 ? argv[2] : "CLIPBOARD", False))),
+                  0);
     else if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "icon") == 0)
         status = Icon(display, std::strtoul(argv[2], nullptr, 0), argc == 4 ? std::atol(argv[3]) : 0);
     else
-        std::fprintf(stderr, "usage: x11_window wait CAPTION SECONDS | close ID | map CAPTION PROGRAM... | owner | "
-                             "icon ID [SIZE]\n");
+        std::fprintf(stderr,
+                     "usage: x11_window wait CAPTION SECONDS | close ID | map CAPTION PROGRAM... | owner [SELECTION] | "
+                     "icon ID [SIZE]\n");
     XCloseDisplay(display);
     return status;
 }
