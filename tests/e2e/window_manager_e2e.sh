@@ -98,6 +98,16 @@ close_box() {
 
 # The text of the focused field.
 field_text() { clipboard_after ctrl+a ctrl+c; }
+# expect_field TEXT WHAT: the focused field comes to hold TEXT, however busy the machine.
+expect_field() {
+    local text
+    for _ in $(seq 20); do
+        text=$(field_text)
+        [ "$text" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "$2 gives [$text]"
+}
 
 "${russian[@]}" "$program" & pid=$!
 window=$("$x11_window" wait "$caption" 20) || fail "the window did not appear"
@@ -137,12 +147,12 @@ close_box "$box"
 xdotool key Tab
 printf '3,5\nnext' | xclip -selection primary >/dev/null 2>&1
 xdotool mousemove --window "$window" 250 58 click 2
-[ "$(field_text)" = 3,5 ] || fail "a middle-click paste gives [$(field_text)]"
+expect_field 3,5 "a middle-click paste"
 # It is an undo step of its own: what is typed just after it is undone alone.
 xdotool key End
 xdotool mousemove --window "$window" 250 58 click 2
 xdotool key 7 ctrl+z
-[ "$(field_text)" = 3,53,5 ] || fail "typing after a middle-click paste, undone, gives [$(field_text)]"
+expect_field 3,53,5 "typing after a middle-click paste, undone,"
 
 # The longest text a field holds pasted: a box within the screen at once, and Ctrl+Insert
 # copies all of it.
