@@ -3,8 +3,9 @@
 # time of the last commit, or where there is no repository the changelog's last date), and no
 # path of the source or build tree reaches a program.
 #
-# Sets PAIRFIELD_SOURCE_DATE_EPOCH; hands it to every custom command of the build (the
-# resource compiler writes it as the resources' time) and to CPack (the times in the archives).
+# Sets PAIRFIELD_SOURCE_DATE_EPOCH; hands it to every custom command of the build and to CPack
+# (the times in the archives). The resources are compiled in a format without times at all,
+# since a build tree compiles them once and then sees later commits with other times.
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(PAIRFIELD_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
