@@ -9,30 +9,70 @@ namespace pairfield {
 
 namespace {
 
-// Golden-section search for the maximum of a function unimodal on [a, b], down to 1e-10 radian.
-AngleMaximum GoldenSection(double a, double b, const std::function<double(double)>& function)
+// Brent's search for the maximum of a function unimodal on [a, b], down to 1e-10 radian: steps of
+// the golden section, replaced by the vertex of the parabola through the three best points
+// whenever that lies inside the bracket and shrinks it fast enough (R. P. Brent, Algorithms for
+// Minimization without Derivatives, 1973, chapter 5).
+AngleMaximum Brent(double a, double b, const std::function<double(double)>& function)
 {
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    double x1 = b - ratio * (b - a);
-    double x2 = a + ratio * (b - a);
-    double f1 = function(x1);
-    double f2 = function(x2);
-    while (b - a > 1e-10) {
-        if (f1 >= f2) {
-            b = x2;
-            x2 = x1;
-            f2 = f1;
-            x1 = b - ratio * (b - a);
-            f1 = function(x1);
+    const double golden = (3 - std::sqrt(5.0)) / 2;
+    const double tolerance = 2.5e-11;
+    double x = a + golden * (b - a), w = x, v = x;
+    double fx = function(x), fw = fx, fv = fx;
+    double step = 0.0, before = 0.0; // the last step and the one before it
+    for (int iteration = 0; iteration < 100; ++iteration) {
+        const double middle = (a + b) / 2;
+        if (std::abs(x - middle) <= 2 * tolerance - (b - a) / 2)
+            break;
+        bool parabolic = false;
+        if (std::abs(before) > tolerance) {
+            // The parabola through (x, fx), (w, fw), (v, fv) has its vertex at x + p / q.
+            const double r = (x - w) * (fv - fx);
+            double q = (x - v) * (fw - fx);
+            double p = (x - v) * q - (x - w) * r;
+            q = 2 * (q - r);
+            if (q > 0)
+                p = -p;
+            else
+                q = -q;
+            const double older = before;
+            before = step;
+            if (std::abs(p) < std::abs(q * older / 2) && p > q * (a - x) && p < q * (b - x)) {
+                step = p / q;
+                const double u = x + step;
+                if (u - a < 2 * tolerance || b - u < 2 * tolerance)
+                    step = x < middle ? tolerance : -tolerance;
+                parabolic = true;
+            }
+        }
+        if (!parabolic) {
+            before = (x < middle ? b : a) - x;
+            step = golden * before;
+        }
+        const double u = x + (std::abs(step) >= tolerance ? step : std::copysign(tolerance, step));
+        const double fu = function(u);
+        if (fu >= fx) {
+            (u < x ? b : a) = x;
+            v = w;
+            fv = fw;
+            w = x;
+            fw = fx;
+            x = u;
+            fx = fu;
         } else {
-            a = x1;
-            x1 = x2;
-            f1 = f2;
-            x2 = a + ratio * (b - a);
-            f2 = function(x2);
+            (u < x ? a : b) = u;
+            if (fu >= fw || w == x) {
+                v = w;
+                fv = fw;
+                w = u;
+                fw = fu;
+            } else if (fu >= fv || v == x || v == w) {
+                v = u;
+                fv = fu;
+            }
         }
     }
-    return f1 >= f2 ? AngleMaximum{x1, f1} : AngleMaximum{x2, f2};
+    return {x, fx};
 }
 
 } // namespace
@@ -46,7 +86,7 @@ AngleMaximum RefineMaximum(const std::vector<double>& values, double first, doub
     double a = std::max(first, first + (k - 1) * step);
     double b = std::min(last, first + (k + 1) * step);
 
-    AngleMaximum result = GoldenSection(a, b, function);
+    AngleMaximum result = Brent(a, b, function);
     if (!(result.value > *best))
         result = {first + k * step, *best};
     // At an end the field is flat (the boundary is symmetric there), so rounding alone
@@ -70,7 +110,7 @@ AngleMaximum RefinePeriodicMaximum(const std::vector<double>& angles, const std:
     const double turn = 2 * std::numbers::pi;
     const double before = k > 0 ? angles[k - 1] : angles[count - 1] - turn;
     const double after = k + 1 < count ? angles[k + 1] : angles[0] + turn;
-    AngleMaximum result = GoldenSection(before, after, function);
+    AngleMaximum result = Brent(before, after, function);
     if (!(result.value > values[k]))
         result = {angles[k], values[k]};
     result.angle = std::remainder(result.angle, turn);

@@ -11,8 +11,8 @@ struct AngleMaximum {
     double value = 0.0;
 };
 
-// The largest of values[k], sampled at angles first + k * step, refined by golden-section
-// search between the samples beside it (clipped to [first, last]) down to 1e-10 radian.
+// The largest of values[k], sampled at angles first + k * step, refined by Brent's search
+// between the samples beside it (clipped to [first, last]) down to 1e-10 radian.
 AngleMaximum RefineMaximum(const std::vector<double>& values, double first, double last,
                            const std::function<double(double)>& function);
 
