@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <numeric>
 #include <optional>
 #include <sstream>
 
@@ -19,49 +18,23 @@ namespace {
 using Complex = std::complex<double>;
 constexpr double kPi = std::numbers::pi;
 
-constexpr double kTargetAccuracy = ExactTwoConductors::kPromisedAccuracy / 10;
-constexpr std::size_t kMostMultipoles = 120;
-
-// The multipoles that usually reach the target for the narrowest gap relative to the radius
-// beside it; the fit starts there and grows if not.
-std::size_t ExpectedMultipoles(double gap)
-{
-    constexpr struct {
-        double gap;
-        std::size_t multipoles;
-    } kTable[] = {{0.02, 24}, {0.05, 20}, {0.1, 16}, {0.3, 12}, {1, 10}, {3, 8}};
-    for (const auto& row : kTable)
-        if (gap <= row.gap)
-            return row.multipoles;
-    return 6;
-}
+constexpr double kTargetAccuracy = ExactTwoConductors::kPromisedAccuracy / 2;
+constexpr std::size_t kMostTerms = 24;
 
 Circle CircleOf(const RoundConductor& conductor, double sheathRadius)
 {
     return {Complex(conductor.x, conductor.y) / sheathRadius, conductor.radius / sheathRadius};
 }
 
-TwoConductorBasis BasisOf(const TwoConductorGeometry& g, std::size_t multipoles)
-{
-    return {CircleOf(g.positive, g.sheathRadius), CircleOf(g.negative, g.sheathRadius), multipoles};
-}
-
-// The narrowest gap, each relative to the radius of the conductor beside it (the smaller one
-// between the conductors).
-double NarrowestGap(const TwoConductorBasis& basis)
-{
-    const Circle& a = basis.Conductor(0);
-    const Circle& b = basis.Conductor(1);
-    const double between = (std::abs(a.centre - b.centre) - a.radius - b.radius) / std::min(a.radius, b.radius);
-    const double first = ((1 - std::abs(a.centre)) - a.radius) / a.radius;
-    const double second = ((1 - std::abs(b.centre)) - b.radius) / b.radius;
-    return std::min({between, first, second});
-}
-
 const TwoConductorGeometry& Validated(const TwoConductorGeometry& geometry)
 {
     ValidateGeometry(geometry);
     return geometry;
+}
+
+PairAnnulus AnnulusOf(const TwoConductorGeometry& g)
+{
+    return {CircleOf(g.positive, g.sheathRadius), CircleOf(g.negative, g.sheathRadius)};
 }
 
 std::string Unreachable(double reached)
@@ -78,139 +51,196 @@ double Angle(Complex direction)
     return std::atan2(direction.imag(), direction.real());
 }
 
+// The terms that usually reach the target, by the narrowest gap of D to a circle of the annulus
+// relative to its radius; the fit starts there.
+std::size_t ExpectedTerms(const Circle& disc, double width)
+{
+    const double outer = (1 - disc.centre.real()) - disc.radius;
+    const double inner = (disc.centre.real() - disc.radius) - std::exp(-width);
+    const double gap = std::min(outer, inner) / disc.radius;
+    return gap < 0.3 ? 7 : gap < 1 ? 6 : 5;
+}
+
 } // namespace
 
-struct ExactTwoConductors::Fit {
-    TwoConductorBasis basis;
-    ColumnMatrix solutions{0, 2}; // column j: conductor j at 1 V, the other at 0
-    double accuracy = 0.0;
-    // The differential mode's |E| (per volt, in sheath radii) at the check points of each
-    // conductor, by their angle from the point facing the other conductor.
-    std::vector<double> angles[2];
-    std::vector<double> fields[2];
+// Samples of |E| per volt of U (in sheath radii) on a boundary, by angle, for its maximum.
+struct ExactTwoConductors::Samples {
+    std::vector<double> angles;
+    std::vector<double> fields;
 };
 
-// Fits both potentials at once at the points TwoConductorBasis offers, then measures the
-// differential mode halfway between them: the error of its potential, and its field's
-// tangential part against its normal part; and the error of every charge by reciprocity.
-ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(const TwoConductorBasis& basis)
+struct ExactTwoConductors::Fit {
+    AnnulusBasis basis;
+    ColumnMatrix solutions{0, 2}; // column j: conductor j at 1 V, the other at 0
+    double charges[3][2] = {};    // of the conductors and the sheath in each, in units of 2 pi eps
+    double accuracy = 0.0;
+    Samples samples[3];
+};
+
+// Fits both potentials at once at the points the basis offers on the third boundary, then
+// measures the residual halfway between them, bounds the errors it makes by reciprocity, and
+// samples the field of the differential mode on all three boundaries.
+ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(std::size_t terms) const
 {
+    const int outer = annulus_.Outer(), inner = annulus_.Inner(), third = annulus_.Third();
+    const double width = annulus_.Width();
+    const Complex centre = annulus_.Disc().centre;
+    Fit fit{AnnulusBasis(width, annulus_.Disc(), terms), ColumnMatrix(0, 2), {}, 0.0, {}};
+    const AnnulusBasis& basis = fit.basis;
     const std::size_t n = basis.Size();
-    std::vector<Complex> points[2] = {basis.SurfacePoints(0, 1.0, 0.5), basis.SurfacePoints(1, 1.0, 0.5)};
-    const std::size_t rows = points[0].size() + points[1].size();
-    ColumnMatrix matrix(rows, n);
-    ColumnMatrix rhs(rows, 2);
+    // The concentric pair's own field, the potential V_in + (V_out - V_in)(1 + ln|w| / ln(1/mu)).
+    const auto step = [&](int j) { return Potential(outer, j) - Potential(inner, j); };
+    const auto pair = [&](Complex w, int j) {
+        return Potential(inner, j) + step(j) * (1 + std::log(std::abs(w)) / width);
+    };
+
+    const std::vector<Complex> points = basis.BoundaryPoints(0.5);
+    ColumnMatrix matrix(points.size(), n);
+    ColumnMatrix rhs(points.size(), 2);
     std::vector<double> values(n);
-    std::size_t row = 0;
-    for (int k = 0; k < 2; ++k) {
-        for (const Complex offset : points[k]) {
-            basis.Values({k, offset}, values.data());
-            for (std::size_t j = 0; j < n; ++j)
-                matrix.Column(j)[row] = values[j];
-            rhs.Column(static_cast<std::size_t>(k))[row] = 1.0;
-            ++row;
-        }
-    }
-    Fit fit{basis, SolveLeastSquares(matrix, rhs), 0.0, {}, {}};
-
-    const double* first = fit.solutions.Column(0);
-    const double* second = fit.solutions.Column(1);
-    double potentialError = 0.0; // of the differential mode, per volt
-    double fieldAccuracy = 0.0;
-    std::vector<Complex> derivatives(n);
-    for (int k = 0; k < 2; ++k) {
-        std::vector<Complex> check = basis.SurfacePoints(k, 1.0, 0.0);
-        const Complex facing = basis.Conductor(1 - k).centre - basis.Conductor(k).centre;
-        std::sort(check.begin(), check.end(),
-                  [&](Complex a, Complex b) { return Angle(a / facing) < Angle(b / facing); });
-        for (const Complex offset : check) {
-            basis.Evaluate({k, offset}, values.data(), derivatives.data());
-            double p1 = 0.0, p2 = 0.0;
-            Complex g1, g2;
-            for (std::size_t j = 0; j < n; ++j) {
-                p1 += first[j] * values[j];
-                p2 += second[j] * values[j];
-                g1 += first[j] * derivatives[j];
-                g2 += second[j] * derivatives[j];
-            }
-            const double target = k == 0 ? 0.5 : -0.5;
-            potentialError = std::max(potentialError, std::abs((p1 - p2) / 2 - target));
-            // E = -conj(dF/dz); its parts along the outward normal and the tangent.
-            const Complex slope = (g1 - g2) / 2.0;
-            const Complex normal = offset / std::abs(offset);
-            const Complex local = -std::conj(slope) * std::conj(normal);
-            fieldAccuracy = std::max(fieldAccuracy, std::abs(local.imag()) / std::abs(local.real()));
-            fit.angles[k].push_back(Angle(offset / facing));
-            fit.fields[k].push_back(std::abs(slope));
-        }
-    }
-
-    // The error each residual makes in the charges, by reciprocity: conductor i's charge in
-    // solution j is off by (1 / 2 pi) times the integral over both conductors of solution j's
-    // potential error times solution i's normal field.
-    double moved[2][2] = {}; // [i][j]
-    for (int k = 0; k < 2; ++k) {
-        for (const auto& point : basis.Quadrature(k, 2 * points[k].size())) {
-            basis.Evaluate({k, point.offset}, values.data(), derivatives.data());
-            double p[2] = {0.0, 0.0};
-            Complex g[2];
-            for (std::size_t j = 0; j < n; ++j) {
-                p[0] += first[j] * values[j];
-                p[1] += second[j] * values[j];
-                g[0] += first[j] * derivatives[j];
-                g[1] += second[j] * derivatives[j];
-            }
-            const Complex normal = point.offset / std::abs(point.offset);
-            for (int j = 0; j < 2; ++j) {
-                const double error = p[j] - (j == k ? 1.0 : 0.0);
-                for (int i = 0; i < 2; ++i)
-                    moved[i][j] += error * (-std::conj(g[i]) * std::conj(normal)).real() * point.weight / (2 * kPi);
-            }
-        }
-    }
-    const double c[2][2] = {{first[basis.ChargeColumn(0)], second[basis.ChargeColumn(0)]},
-                            {first[basis.ChargeColumn(1)], second[basis.ChargeColumn(1)]}};
-    double accuracy = std::max(fieldAccuracy, potentialError);
-    for (int i = 0; i < 2; ++i) {
+    for (std::size_t row = 0; row < points.size(); ++row) {
+        const AnnulusPoint point{centre + points[row], points[row]};
+        basis.Values(point, values.data());
+        for (std::size_t k = 0; k < n; ++k)
+            matrix.Column(k)[row] = values[k];
         for (int j = 0; j < 2; ++j)
-            accuracy = std::max(accuracy, std::abs(moved[i][j] / c[i][j]));
-        accuracy = std::max(accuracy, std::abs((moved[i][0] + moved[i][1]) / (c[i][0] + c[i][1])));
+            rhs.Column(static_cast<std::size_t>(j))[row] = Potential(third, j) - pair(point.w, j);
     }
-    accuracy = std::max(accuracy, std::abs((moved[0][0] - moved[0][1]) / (c[0][0] - c[0][1])));
-    accuracy = std::max(accuracy, std::abs(c[0][1] - c[1][0]) / std::abs(c[0][1] + c[1][0]));
+    fit.solutions = SolveLeastSquares(matrix, rhs);
+    const double* coefficients[2] = {fit.solutions.Column(0), fit.solutions.Column(1)};
+
+    for (int j = 0; j < 2; ++j) {
+        double onOuter = step(j) / width, onInner = -step(j) / width;
+        for (std::size_t k = 0; k < n; ++k) {
+            onOuter += coefficients[j][k] * basis.OuterCharge(k);
+            onInner += coefficients[j][k] * basis.InnerCharge(k);
+        }
+        fit.charges[outer][j] = onOuter;
+        fit.charges[inner][j] = onInner;
+        fit.charges[third][j] = -(onOuter + onInner);
+    }
+
+    // The potential and dF/dw of both solutions, and of the differential mode and of the third
+    // boundary at 1 V with the other two at 0 (1 - both, when that is the sheath).
+    std::vector<Complex> slopes(n);
+    struct Local {
+        double potential[2];
+        Complex difference, third;
+    };
+    const auto evaluate = [&](const AnnulusPoint& point) {
+        basis.Evaluate(point, values.data(), slopes.data());
+        Local local{};
+        Complex slope[2];
+        for (int j = 0; j < 2; ++j) {
+            local.potential[j] = pair(point.w, j);
+            slope[j] = step(j) / (width * point.w);
+            for (std::size_t k = 0; k < n; ++k) {
+                local.potential[j] += coefficients[j][k] * values[k];
+                slope[j] += coefficients[j][k] * slopes[k];
+            }
+        }
+        local.difference = (slope[0] - slope[1]) / 2.0;
+        local.third = third == 2 ? -(slope[0] + slope[1]) : slope[third];
+        return local;
+    };
+
+    double residual[2] = {0.0, 0.0}, common = 0.0, differential = 0.0;
+    std::vector<Complex> check = basis.BoundaryPoints(0.0);
+    std::vector<Local> onThird;
+    for (const Complex offset : check) {
+        const Local local = evaluate({centre + offset, offset});
+        const double delta[2] = {local.potential[0] - Potential(third, 0), local.potential[1] - Potential(third, 1)};
+        residual[0] = std::max(residual[0], std::abs(delta[0]));
+        residual[1] = std::max(residual[1], std::abs(delta[1]));
+        common = std::max(common, std::abs(delta[0] + delta[1]));
+        differential = std::max(differential, std::abs(delta[0] - delta[1]) / 2);
+        onThird.push_back(local);
+    }
+
+    // The capacitances: the residual of solution j moves charge i by at most max|delta_j| times
+    // the charge solution i puts on the third boundary.
+    const double(&c)[3][2] = fit.charges;
+    const auto relative = [](double bound, double value) { return std::abs(bound) / std::abs(value); };
+    double accuracy = differential;
+    for (int i = 0; i < 2; ++i) {
+        const double onThirdCharge = std::abs(c[third][i]);
+        for (int j = 0; j < 2; ++j)
+            accuracy = std::max(accuracy, relative(residual[j] * onThirdCharge, c[i][j]));
+        accuracy = std::max(accuracy, relative(common * onThirdCharge, c[i][0] + c[i][1]));
+    }
+    accuracy = std::max(accuracy, relative(2 * differential * std::abs(c[third][0]), c[0][0] - c[0][1]));
+    accuracy = std::max(accuracy,
+                        relative(common * std::abs(c[third][0] + c[third][1]), c[0][0] + c[0][1] + c[1][0] + c[1][1]));
+    accuracy = std::max(accuracy, relative(c[0][1] - c[1][0], c[0][1] + c[1][0]));
+
+    // The field. On the third boundary the residual's own slope shows as a tangential field, whose
+    // conjugate, the error in the normal field, can be larger by about a factor of 2; on the
+    // other two the residual's effect is bounded by the field of the third boundary at 1 V. The
+    // largest error on a conductor counts against its field at point 1, which is at most its
+    // maximum; on the sheath, whose field vanishes where its charge changes sign, against its
+    // maximum.
+    const auto addSample = [&](int home, Complex w, double field) {
+        fit.samples[home].angles.push_back(AngleOf(home, annulus_.Inverse(w)));
+        fit.samples[home].fields.push_back(field);
+    };
+    double error[3] = {0.0, 0.0, 0.0}, scale[3] = {0.0, 0.0, 0.0};
+    for (std::size_t i = 0; i < check.size(); ++i) {
+        const Complex normal = check[i] / std::abs(check[i]);
+        const Complex local = normal * onThird[i].difference; // its real part is the normal field
+        const double stretch = annulus_.Stretch(centre + check[i]);
+        const double bound = 2 * std::abs(local.imag()) + differential * std::abs(onThird[i].third);
+        error[third] = std::max(error[third], bound * stretch);
+        addSample(third, centre + check[i], std::abs(local) * stretch);
+    }
+    for (const int home : {outer, inner}) {
+        for (const Complex w : basis.CirclePoints(home == outer)) {
+            const Local local = evaluate({w, w - centre});
+            const double stretch = annulus_.Stretch(w);
+            error[home] = std::max(error[home], differential * std::abs(local.third) * stretch);
+            addSample(home, w, std::abs(local.difference) * stretch);
+        }
+    }
+    for (int home = 0; home < 3; ++home) {
+        if (home == 2) {
+            scale[home] = *std::max_element(fit.samples[home].fields.begin(), fit.samples[home].fields.end());
+            continue;
+        }
+        const Site point1 = SurfaceSite(home, 0.0);
+        const Local local = evaluate(annulus_.Map(point1));
+        scale[home] = std::abs(local.difference * annulus_.Derivative(point1));
+    }
+    for (int home = 0; home < 3; ++home)
+        accuracy = std::max(accuracy, error[home] / scale[home]);
     fit.accuracy = std::isfinite(accuracy) ? accuracy : INFINITY;
     return fit;
 }
 
 ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry)
-    : geometry_(Validated(geometry)), basis_(BasisOf(geometry_, 0))
+    : geometry_(Validated(geometry)), annulus_(AnnulusOf(geometry_)), basis_(annulus_.Width(), annulus_.Disc(), 0)
 {
     std::optional<Fit> best;
-    for (std::size_t multipoles = ExpectedMultipoles(NarrowestGap(basis_)); multipoles <= kMostMultipoles;
-         multipoles += multipoles / 2) {
-        Fit fit = FitBoundary(BasisOf(geometry_, multipoles));
+    std::size_t terms = ExpectedTerms(annulus_.Disc(), annulus_.Width());
+    while (true) {
+        Fit fit = FitBoundary(terms);
         // Rounding sets a floor; once more terms stop helping, more would only cost.
         const bool stalled = best && fit.accuracy > best->accuracy / 2;
         if (!best || fit.accuracy < best->accuracy)
             best = std::move(fit);
-        if (best->accuracy <= kTargetAccuracy || (stalled && best->accuracy <= kPromisedAccuracy))
+        if (best->accuracy <= kTargetAccuracy || stalled || terms >= kMostTerms)
             break;
+        // Each term gains about a factor of ten.
+        terms = std::min(kMostTerms, terms + static_cast<std::size_t>(std::max(
+                                                 1.0, std::ceil(std::log10(best->accuracy / kTargetAccuracy)))));
     }
     if (!(best->accuracy <= kPromisedAccuracy))
         throw ExactError(Unreachable(best->accuracy));
     Adopt(std::move(*best));
 }
 
-ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry, std::size_t multipoles)
-    : geometry_(Validated(geometry)), basis_(BasisOf(geometry_, multipoles))
+ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry, std::size_t terms)
+    : geometry_(Validated(geometry)), annulus_(AnnulusOf(geometry_)), basis_(annulus_.Width(), annulus_.Disc(), 0)
 {
-    Adopt(FitBoundary(basis_));
-}
-
-Complex ExactTwoConductors::Facing(int k) const
-{
-    const Complex between = basis_.Conductor(1 - k).centre - basis_.Conductor(k).centre;
-    return between / std::abs(between);
+    Adopt(FitBoundary(terms));
 }
 
 void ExactTwoConductors::Adopt(Fit fit)
@@ -220,73 +250,98 @@ void ExactTwoConductors::Adopt(Fit fit)
     const std::size_t n = basis_.Size();
     const double* first = fit.solutions.Column(0);
     const double* second = fit.solutions.Column(1);
+    const double half = geometry_.voltage / 2;
     coefficients_.resize(n);
-    for (std::size_t j = 0; j < n; ++j)
-        coefficients_[j] = geometry_.voltage / 2 * (first[j] - second[j]);
+    for (std::size_t k = 0; k < n; ++k)
+        coefficients_[k] = half * (first[k] - second[k]);
+    outerPotential_ = half * (Potential(annulus_.Outer(), 0) - Potential(annulus_.Outer(), 1));
+    innerPotential_ = half * (Potential(annulus_.Inner(), 0) - Potential(annulus_.Inner(), 1));
 
-    // A unit coefficient of a charge column is a line charge of 2 pi eps per volt.
+    // A unit of charge is a line charge of 2 pi eps per volt.
     const double unit = 2 * kPi * static_cast<double>(VacuumPermittivity) * geometry_.permittivity;
-    const double mutual = unit * (second[basis_.ChargeColumn(0)] + first[basis_.ChargeColumn(1)]) / 2;
-    maxwell_ = {unit * first[basis_.ChargeColumn(0)], mutual, mutual, unit * second[basis_.ChargeColumn(1)]};
+    const double mutual = unit * (fit.charges[0][1] + fit.charges[1][0]) / 2;
+    maxwell_ = {unit * fit.charges[0][0], mutual, mutual, unit * fit.charges[1][1]};
 
     const double fieldScale = std::abs(geometry_.voltage) / geometry_.sheathRadius;
-    for (int k = 0; k < 2; ++k) {
-        const Conductor conductor = k == 0 ? Conductor::Positive : Conductor::Negative;
-        for (double& value : fit.fields[k])
-            value *= fieldScale;
-        const AngleMaximum best = RefinePeriodicMaximum(
-            fit.angles[k], fit.fields[k], [this, conductor](double angle) { return ConductorField(conductor, angle); });
-        const RoundConductor& c = k == 0 ? geometry_.positive : geometry_.negative;
-        const Complex at = c.radius * Facing(k) * std::polar(1.0, best.angle);
-        conductorMaximum_[k] = {best.angle, c.x + at.real(), c.y + at.imag(), best.value};
+    for (int home = 0; home < 3; ++home) {
+        Samples& samples = fit.samples[home];
+        std::vector<std::size_t> order(samples.angles.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return samples.angles[a] < samples.angles[b]; });
+        // The point sets meet where the gaps are, as often as not at the maximum: each angle once,
+        // so that it has two neighbours to search between.
+        std::vector<double> angles, fields;
+        for (const std::size_t i : order) {
+            if (!angles.empty() && samples.angles[i] - angles.back() < 1e-12)
+                continue;
+            angles.push_back(samples.angles[i]);
+            fields.push_back(samples.fields[i] * fieldScale);
+        }
+        const auto field = [this, home](double angle) { return SurfaceField(home, angle); };
+        AngleMaximum best = RefinePeriodicMaximum(angles, fields, field);
+        best.value = field(best.angle);
+        const Site at = SurfaceSite(home, best.angle);
+        const Complex z = (home == 2 ? 0.0
+                                     : Complex(home == 0 ? geometry_.positive.x : geometry_.negative.x,
+                                               home == 0 ? geometry_.positive.y : geometry_.negative.y) /
+                                           geometry_.sheathRadius) +
+                          at.offset;
+        maximum_[home] = {best.angle, geometry_.sheathRadius * z.real(), geometry_.sheathRadius * z.imag(), best.value};
     }
-
-    // The sheath evenly, and closely where each conductor comes near it: across a gap g the
-    // field changes within about sqrt(2 g r) of its middle.
-    std::vector<double> angles;
-    for (int i = 0; i < 128; ++i)
-        angles.push_back(-kPi + 2 * kPi * (i + 0.5) / 128);
-    for (int k = 0; k < 2; ++k) {
-        const Circle& c = basis_.Conductor(k);
-        const double distance = std::abs(c.centre);
-        const double width = std::sqrt(2 * ((1 - distance) - c.radius) * c.radius);
-        if (distance == 0 || width > 0.1)
-            continue;
-        for (int i = -24; i <= 24; ++i)
-            angles.push_back(std::remainder(Angle(c.centre) + width * i / 6, 2 * kPi));
-    }
-    std::sort(angles.begin(), angles.end());
-    std::vector<double> sheath;
-    for (const double angle : angles)
-        sheath.push_back(SheathField(angle));
-    const AngleMaximum wall = RefinePeriodicMaximum(angles, sheath,
-                                                    [this](double angle) { return SheathField(angle); });
-    sheathMaximum_ = {wall.angle, geometry_.sheathRadius * std::cos(wall.angle),
-                      geometry_.sheathRadius * std::sin(wall.angle), wall.value};
 }
 
 Site ExactTwoConductors::SiteOf(double x, double y) const
 {
     const Complex z = Complex(x, y) / geometry_.sheathRadius;
-    const Complex a = z - basis_.Conductor(0).centre;
-    const Complex b = z - basis_.Conductor(1).centre;
-    return std::abs(a) / basis_.Conductor(0).radius < std::abs(b) / basis_.Conductor(1).radius ? Site{0, a}
-                                                                                               : Site{1, b};
+    const Circle a = CircleOf(geometry_.positive, geometry_.sheathRadius);
+    const Circle b = CircleOf(geometry_.negative, geometry_.sheathRadius);
+    const Complex fromA = z - a.centre, fromB = z - b.centre;
+    // A point nearer the sheath than either conductor is given from the origin.
+    if (1 - std::abs(z) < std::min(std::abs(fromA) - a.radius, std::abs(fromB) - b.radius))
+        return {2, z};
+    return std::abs(fromA) / a.radius < std::abs(fromB) / b.radius ? Site{0, fromA} : Site{1, fromB};
 }
 
-FieldVector ExactTwoConductors::FieldAnywhere(Site site) const
+Site ExactTwoConductors::SurfaceSite(int home, double angle) const
 {
-    const Complex e = -std::conj(basis_.SumDerivative(site, coefficients_.data())) / geometry_.sheathRadius;
-    return {e.real(), e.imag()};
+    if (home == 2)
+        return {2, std::polar(1.0, angle)};
+    const Circle own = CircleOf(home == 0 ? geometry_.positive : geometry_.negative, geometry_.sheathRadius);
+    const Circle other = CircleOf(home == 0 ? geometry_.negative : geometry_.positive, geometry_.sheathRadius);
+    const Complex facing = (other.centre - own.centre) / std::abs(other.centre - own.centre);
+    return {home, own.radius * facing * std::polar(1.0, angle)};
+}
+
+double ExactTwoConductors::AngleOf(int home, Complex z) const
+{
+    if (home == 2)
+        return Angle(z);
+    const Circle own = CircleOf(home == 0 ? geometry_.positive : geometry_.negative, geometry_.sheathRadius);
+    const Circle other = CircleOf(home == 0 ? geometry_.negative : geometry_.positive, geometry_.sheathRadius);
+    return Angle((z - own.centre) / (other.centre - own.centre));
+}
+
+Complex ExactTwoConductors::Slope(Site site, const double* coefficients, double outer, double inner) const
+{
+    const AnnulusPoint point = annulus_.Map(site);
+    const Complex fromPair = (outer - inner) / (annulus_.Width() * point.w);
+    return (fromPair + basis_.SumDerivative(point, coefficients)) * annulus_.Derivative(site);
+}
+
+double ExactTwoConductors::SurfaceField(int home, double angle) const
+{
+    const Complex slope = Slope(SurfaceSite(home, angle), coefficients_.data(), outerPotential_, innerPotential_);
+    return std::abs(slope) / geometry_.sheathRadius;
 }
 
 double ExactTwoConductors::Potential(double x, double y) const
 {
     if (InInsulation(geometry_, x, y)) {
-        double value;
-        Complex slope;
-        basis_.Sum(SiteOf(x, y), coefficients_.data(), value, slope);
-        return value;
+        const AnnulusPoint point = annulus_.Map(SiteOf(x, y));
+        const double across = 1 + std::log(std::abs(point.w)) / annulus_.Width();
+        return innerPotential_ + (outerPotential_ - innerPotential_) * across + basis_.Sum(point, coefficients_.data());
     }
     const RoundConductor& a = geometry_.positive;
     const RoundConductor& b = geometry_.negative;
@@ -299,20 +354,21 @@ double ExactTwoConductors::Potential(double x, double y) const
 
 FieldVector ExactTwoConductors::Field(double x, double y) const
 {
-    return InInsulation(geometry_, x, y) ? FieldAnywhere(SiteOf(x, y)) : FieldVector{};
+    if (!InInsulation(geometry_, x, y))
+        return {};
+    const Complex e = -std::conj(Slope(SiteOf(x, y), coefficients_.data(), outerPotential_, innerPotential_)) /
+                      geometry_.sheathRadius;
+    return {e.real(), e.imag()};
 }
 
 double ExactTwoConductors::ConductorField(Conductor conductor, double angle) const
 {
-    const int k = Index(conductor);
-    const FieldVector e = FieldAnywhere({k, basis_.Conductor(k).radius * Facing(k) * std::polar(1.0, angle)});
-    return std::hypot(e.x, e.y);
+    return SurfaceField(Index(conductor), angle);
 }
 
 double ExactTwoConductors::SheathField(double angle) const
 {
-    const FieldVector e = FieldAnywhere({2, std::polar(1.0, angle)});
-    return std::hypot(e.x, e.y);
+    return SurfaceField(2, angle);
 }
 
 } // namespace pairfield

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "exact/annulus_basis.h"
+#include "exact/pair_annulus.h"
 #include "exact/surface_field.h"
-#include "exact/two_conductor_basis.h"
 #include "exact/two_conductor_geometry.h"
 
 #include <cstddef>
@@ -19,15 +20,22 @@ struct CapacitanceMatrix {
 };
 
 // The exact electrostatic field of two round conductors of any radii and positions in a round
-// sheath. The potential is a sum of functions harmonic in the insulation and zero on the
-// sheath (TwoConductorBasis); a least-squares fit on both conductors gives their coefficients
-// for conductor 1 at 1 V and conductor 2 at 0, and for the reverse, in one factorisation. The
-// conductors' charges in the two give the capacitance matrix, and the differential mode
-// (+U/2, -U/2) is their combination. The number of multipoles is raised until the boundary
-// residual shows a relative accuracy of 1e-10 in every capacitance and their sums (by Green's
-// reciprocity the charge a residual potential moves is the integral of the residual times the
-// normal field of the other solution) and in the differential mode's potential and field on the
-// conductors; a geometry for which even the most terms leave it above 1e-9 is refused.
+// sheath. A Moebius map makes two of the three boundaries concentric circles (PairAnnulus), in
+// whose annulus their whole field is known in closed form; the third boundary's field is a sum of
+// functions that vanish on both circles (AnnulusBasis). A least-squares fit on the third
+// boundary gives their coefficients for conductor 1 at 1 V and conductor 2 at 0, and for the
+// reverse, in one factorisation. The charges follow in closed form, and the differential mode
+// (+U/2, -U/2) is the combination of the two. The number of terms is raised until the residual
+// on the third boundary shows a relative accuracy of 1e-10 in every capacitance and their sums
+// and in the field on the conductors and the sheath; a geometry for which even the most terms
+// leave it above 1e-9 is refused.
+//
+// The residual bounds the errors to first order by Green's reciprocity: a residual potential
+// delta_j on the third boundary moves conductor i's charge in solution j by the integral of
+// delta_j against the normal field of solution i there, at most max|delta_j| times the charge
+// that solution i puts on the third boundary; and it changes the field at a point of the other
+// two by at most max|delta| times the field there of the third boundary at 1 V and the other two
+// at 0.
 class ExactTwoConductors {
 public:
     static constexpr double kPromisedAccuracy = 1e-9;
@@ -35,8 +43,8 @@ public:
     // Solves; throws ExactError for a geometry ValidateGeometry refuses or that the series
     // cannot resolve to the promised accuracy.
     explicit ExactTwoConductors(const TwoConductorGeometry& geometry);
-    // With exactly this many multipoles in each family, whatever accuracy they reach.
-    ExactTwoConductors(const TwoConductorGeometry& geometry, std::size_t multipoles);
+    // With exactly this many terms in each family, whatever accuracy they reach.
+    ExactTwoConductors(const TwoConductorGeometry& geometry, std::size_t terms);
 
     const TwoConductorGeometry& Geometry() const { return geometry_; }
 
@@ -54,29 +62,38 @@ public:
     // |E| on the sheath at the polar angle of the point (0 on the positive x axis).
     double SheathField(double angle) const;
     // The strongest field on each conductor and on the sheath, with angles in (-pi, pi].
-    const SurfacePoint& ConductorMaximum(Conductor conductor) const { return conductorMaximum_[Index(conductor)]; }
-    const SurfacePoint& SheathMaximum() const { return sheathMaximum_; }
+    const SurfacePoint& ConductorMaximum(Conductor conductor) const { return maximum_[Index(conductor)]; }
+    const SurfacePoint& SheathMaximum() const { return maximum_[2]; }
 
-    std::size_t Multipoles() const { return basis_.Multipoles(); }
+    std::size_t Multipoles() const { return basis_.Terms(); }
     // The relative accuracy the boundary residual shows, in the capacitances and the field.
     double Accuracy() const { return accuracy_; }
 
 private:
     struct Fit;
+    struct Samples;
     static int Index(Conductor conductor) { return conductor == Conductor::Positive ? 0 : 1; }
-    static Fit FitBoundary(const TwoConductorBasis& basis);
+    Fit FitBoundary(std::size_t terms) const;
     void Adopt(Fit fit);
-    Site SiteOf(double x, double y) const;    // from the nearer conductor's centre, in sheath radii
-    std::complex<double> Facing(int k) const; // unit vector from conductor k towards the other's centre
-    FieldVector FieldAnywhere(Site site) const;
+    // The potentials of the annulus's outer and inner circle and of the third boundary when
+    // conductor j is at 1 V and the rest at 0.
+    double Potential(int home, int j) const { return home == j ? 1.0 : 0.0; }
+    Site SiteOf(double x, double y) const;                  // from the nearer conductor's centre, in sheath radii
+    Site SurfaceSite(int home, double angle) const;         // on a conductor (from its facing point) or the sheath
+    double AngleOf(int home, std::complex<double> z) const; // the inverse of SurfaceSite
+    // dF/dz of the differential mode, per volt of U, in sheath radii.
+    std::complex<double> Slope(Site site, const double* coefficients, double outer, double inner) const;
+    double SurfaceField(int home, double angle) const; // |E|, V/m
 
     TwoConductorGeometry geometry_;
-    TwoConductorBasis basis_;
+    PairAnnulus annulus_;
+    AnnulusBasis basis_;
     std::vector<double> coefficients_; // of the differential mode, volt
+    double outerPotential_ = 0.0;      // of the differential mode, volt
+    double innerPotential_ = 0.0;
     CapacitanceMatrix maxwell_;
     double accuracy_ = 0.0;
-    SurfacePoint conductorMaximum_[2];
-    SurfacePoint sheathMaximum_;
+    SurfacePoint maximum_[3]; // the conductors and the sheath
 };
 
 } // namespace pairfield

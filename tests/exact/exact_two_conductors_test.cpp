@@ -65,29 +65,31 @@ TEST(ExactTwoConductors, CapacitanceMatrixIsReciprocal)
     }
 }
 
-// The symmetric pair solved as two general conductors gives what the symmetric solver gives.
+// The symmetric pair solved as two general conductors gives what the symmetric solver gives, to
+// the accuracy both promise.
 TEST(ExactTwoConductors, AgreesWithTheSymmetricSolver)
 {
     const PairGeometry pairs[] = {{0.6e-3, 1.5e-3, 5e-3, 100, 2.3}, {0.45e-3, 1e-3, 3.5e-3, 500, 2.2},
                                   {0.5e-3, 2e-3, 2.6e-3, 1000, 1},  {1e-3, 1.01e-3, 10e-3, 100, 1},
                                   {1e-3, 3e-3, 4.01e-3, 100, 1},    {1e-3, 1.005e-3, 2.015e-3, 100, 1}};
+    const double promised = ExactTwoConductors::kPromisedAccuracy;
     for (const PairGeometry& pair : pairs) {
         SCOPED_TRACE(pair.sheathRadius);
         const ExactShieldedPair symmetric(pair);
         const ExactTwoConductors general(AsTwoConductors(pair));
         const CapacitanceMatrix& c = general.Maxwell();
-        EXPECT_LT(Relative((c.c11 - c.c12) / 2, symmetric.Capacitance()), 1e-10);
-        EXPECT_LT(Relative(c.c11 + c.c12, ExactShieldedPair::CommonModeCapacitance(pair)), 1e-10);
+        EXPECT_LT(Relative((c.c11 - c.c12) / 2, symmetric.Capacitance()), promised);
+        EXPECT_LT(Relative(c.c11 + c.c12, ExactShieldedPair::CommonModeCapacitance(pair)), promised);
         EXPECT_LT(
             Relative(general.ConductorField(Conductor::Positive, 0), symmetric.ConductorField(Conductor::Positive, 0)),
-            1e-10);
+            promised);
         const SurfacePoint& strongest = symmetric.ConductorMaximum();
         for (const Conductor conductor : {Conductor::Positive, Conductor::Negative}) {
-            EXPECT_LT(Relative(general.ConductorMaximum(conductor).field, strongest.field), 1e-10);
+            EXPECT_LT(Relative(general.ConductorMaximum(conductor).field, strongest.field), promised);
             EXPECT_NEAR(std::abs(std::remainder(general.ConductorMaximum(conductor).angle, kPi)),
                         std::remainder(strongest.angle, kPi), 1e-6);
         }
-        EXPECT_LT(Relative(general.SheathMaximum().field, symmetric.SheathMaximum().field), 1e-10);
+        EXPECT_LT(Relative(general.SheathMaximum().field, symmetric.SheathMaximum().field), promised);
     }
 }
 
