@@ -16,11 +16,12 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTightGap = 0.1;
 // Poles between a limit point and D's centre, per decade of their depth below D's circle.
 constexpr double kGradedPerDecade = 4;
-// Copies and images whose contribution falls by e^-39 (below 1e-16) are left out.
-constexpr double kNegligible = 39;
+// Copies and images are left out once their contribution falls by e^-46 (below 1e-20), which
+// leaves room for coefficients that cancel each other by a thousand.
+constexpr double kNegligible = 46;
 // A point this far along a thin annulus from D, |Re nu| with t = t(d) e^nu, sees none of the
-// functions: they fall off as e^-|Re nu|.
-constexpr double kFar = 700;
+// functions: they fall off as e^-|Re nu| (and t's square would overflow not much farther).
+constexpr double kFar = 100;
 
 // Products and quotients written out: the library's complex operators check for infinities
 // and NaN on every call, which the hot loops here cannot afford and never need.
@@ -70,11 +71,14 @@ AnnulusBasis::AnnulusBasis(double width, const Circle& disc, std::size_t terms)
     tCentre_ = std::polar(1.0, kPi * centreAcross);
     if (halfPlane_) {
         const double decay = 2 * kPi * kPi / width;
-        const int copies = static_cast<int>(kNegligible / decay);
+        // Half-way round the annulus from D, where its cut lies, the nearest copy left out is
+        // (copies + 1/2) decays away.
+        const int copies = static_cast<int>(std::ceil(std::max(0.0, kNegligible / decay - 0.5)));
         for (int k = -copies; k <= copies; ++k)
             copyScale_.push_back(std::exp(-decay * k));
     } else {
-        const int levels = static_cast<int>(std::ceil(kNegligible / (2 * width)));
+        // On the inner circle the first image left out is mu^(2 levels + 1) away.
+        const int levels = static_cast<int>(std::ceil((kNegligible / width - 1) / 2));
         for (int l = -levels; l <= levels; ++l)
             level_.push_back(std::exp(2 * width * l));
     }

@@ -20,6 +20,8 @@ constexpr double kPi = std::numbers::pi;
 
 constexpr double kTargetAccuracy = ExactTwoConductors::kPromisedAccuracy / 2;
 constexpr std::size_t kMostTerms = 24;
+// Samples of the field evenly in angle round each boundary, besides those the fit offers.
+constexpr int kEvenSamples = 48;
 
 Circle CircleOf(const RoundConductor& conductor, double sheathRadius)
 {
@@ -89,9 +91,9 @@ ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(std::size_t terms) const
     const AnnulusBasis& basis = fit.basis;
     const std::size_t n = basis.Size();
     // The concentric pair's own field, the potential V_in + (V_out - V_in)(1 + ln|w| / ln(1/mu)).
-    const auto step = [&](int j) { return Potential(outer, j) - Potential(inner, j); };
+    const auto step = [&](int j) { return BoundaryPotential(outer, j) - BoundaryPotential(inner, j); };
     const auto pair = [&](Complex w, int j) {
-        return Potential(inner, j) + step(j) * (1 + std::log(std::abs(w)) / width);
+        return BoundaryPotential(inner, j) + step(j) * (1 + std::log(std::abs(w)) / width);
     };
 
     const std::vector<Complex> points = basis.BoundaryPoints(0.5);
@@ -104,7 +106,7 @@ ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(std::size_t terms) const
         for (std::size_t k = 0; k < n; ++k)
             matrix.Column(k)[row] = values[k];
         for (int j = 0; j < 2; ++j)
-            rhs.Column(static_cast<std::size_t>(j))[row] = Potential(third, j) - pair(point.w, j);
+            rhs.Column(static_cast<std::size_t>(j))[row] = BoundaryPotential(third, j) - pair(point.w, j);
     }
     fit.solutions = SolveLeastSquares(matrix, rhs);
     const double* coefficients[2] = {fit.solutions.Column(0), fit.solutions.Column(1)};
@@ -149,7 +151,8 @@ ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(std::size_t terms) const
     std::vector<Local> onThird;
     for (const Complex offset : check) {
         const Local local = evaluate({centre + offset, offset});
-        const double delta[2] = {local.potential[0] - Potential(third, 0), local.potential[1] - Potential(third, 1)};
+        const double delta[2] = {local.potential[0] - BoundaryPotential(third, 0),
+                                 local.potential[1] - BoundaryPotential(third, 1)};
         residual[0] = std::max(residual[0], std::abs(delta[0]));
         residual[1] = std::max(residual[1], std::abs(delta[1]));
         common = std::max(common, std::abs(delta[0] + delta[1]));
@@ -179,25 +182,33 @@ ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(std::size_t terms) const
     // largest error on a conductor counts against its field at point 1, which is at most its
     // maximum; on the sheath, whose field vanishes where its charge changes sign, against its
     // maximum.
-    const auto addSample = [&](int home, Complex w, double field) {
-        fit.samples[home].angles.push_back(AngleOf(home, annulus_.Inverse(w)));
-        fit.samples[home].fields.push_back(field);
-    };
     double error[3] = {0.0, 0.0, 0.0}, scale[3] = {0.0, 0.0, 0.0};
+    const auto sample = [&](int home, const AnnulusPoint& point, const Local& local, double stretch, double angle) {
+        double bound = differential * std::abs(local.third);
+        if (home == third) // the tangential field, across the normal (w - d) / |w - d|
+            bound += 2 * std::abs((point.fromDisc / std::abs(point.fromDisc) * local.difference).imag());
+        error[home] = std::max(error[home], bound * stretch);
+        fit.samples[home].angles.push_back(angle);
+        fit.samples[home].fields.push_back(std::abs(local.difference) * stretch);
+    };
     for (std::size_t i = 0; i < check.size(); ++i) {
-        const Complex normal = check[i] / std::abs(check[i]);
-        const Complex local = normal * onThird[i].difference; // its real part is the normal field
-        const double stretch = annulus_.Stretch(centre + check[i]);
-        const double bound = 2 * std::abs(local.imag()) + differential * std::abs(onThird[i].third);
-        error[third] = std::max(error[third], bound * stretch);
-        addSample(third, centre + check[i], std::abs(local) * stretch);
+        const AnnulusPoint point{centre + check[i], check[i]};
+        sample(third, point, onThird[i], annulus_.Stretch(point), AngleOf(third, annulus_.Inverse(point.w)));
     }
     for (const int home : {outer, inner}) {
         for (const Complex w : basis.CirclePoints(home == outer)) {
-            const Local local = evaluate({w, w - centre});
-            const double stretch = annulus_.Stretch(w);
-            error[home] = std::max(error[home], differential * std::abs(local.third) * stretch);
-            addSample(home, w, std::abs(local.difference) * stretch);
+            const AnnulusPoint point{w, w - centre};
+            sample(home, point, evaluate(point), annulus_.Stretch(point), AngleOf(home, annulus_.Inverse(w)));
+        }
+    }
+    // And evenly in the angle of each boundary itself, which the points in w can leave sparse
+    // far from the gaps that they crowd into.
+    for (int home = 0; home < 3; ++home) {
+        for (int i = 0; i < kEvenSamples; ++i) {
+            const double angle = -kPi + 2 * kPi * (i + 0.5) / kEvenSamples;
+            const Site site = SurfaceSite(home, angle);
+            const AnnulusPoint point = annulus_.Map(site);
+            sample(home, point, evaluate(point), std::abs(annulus_.Derivative(site)), angle);
         }
     }
     for (int home = 0; home < 3; ++home) {
@@ -220,15 +231,17 @@ ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry)
 {
     std::optional<Fit> best;
     std::size_t terms = ExpectedTerms(annulus_.Disc(), annulus_.Width());
-    while (true) {
+    for (int stalls = 0;;) {
         Fit fit = FitBoundary(terms);
-        // Rounding sets a floor; once more terms stop helping, more would only cost.
-        const bool stalled = best && fit.accuracy > best->accuracy / 2;
+        // Rounding sets a floor; once more terms stop helping, more would only cost. The gain of a
+        // term varies, so one fit that gains little is not yet a floor.
+        stalls = best && fit.accuracy > best->accuracy / 2 ? stalls + 1 : 0;
         if (!best || fit.accuracy < best->accuracy)
             best = std::move(fit);
-        if (best->accuracy <= kTargetAccuracy || stalled || terms >= kMostTerms)
+        if (best->accuracy <= kTargetAccuracy || (stalls >= 2 && best->accuracy <= kPromisedAccuracy) ||
+            terms >= kMostTerms)
             break;
-        // Each term gains about a factor of ten.
+        // A term gains about a factor of ten.
         terms = std::min(kMostTerms, terms + static_cast<std::size_t>(std::max(
                                                  1.0, std::ceil(std::log10(best->accuracy / kTargetAccuracy)))));
     }
@@ -254,8 +267,8 @@ void ExactTwoConductors::Adopt(Fit fit)
     coefficients_.resize(n);
     for (std::size_t k = 0; k < n; ++k)
         coefficients_[k] = half * (first[k] - second[k]);
-    outerPotential_ = half * (Potential(annulus_.Outer(), 0) - Potential(annulus_.Outer(), 1));
-    innerPotential_ = half * (Potential(annulus_.Inner(), 0) - Potential(annulus_.Inner(), 1));
+    outerPotential_ = half * (BoundaryPotential(annulus_.Outer(), 0) - BoundaryPotential(annulus_.Outer(), 1));
+    innerPotential_ = half * (BoundaryPotential(annulus_.Inner(), 0) - BoundaryPotential(annulus_.Inner(), 1));
 
     // A unit of charge is a line charge of 2 pi eps per volt.
     const double unit = 2 * kPi * static_cast<double>(VacuumPermittivity) * geometry_.permittivity;

@@ -77,7 +77,7 @@ private:
     void Adopt(Fit fit);
     // The potentials of the annulus's outer and inner circle and of the third boundary when
     // conductor j is at 1 V and the rest at 0.
-    double Potential(int home, int j) const { return home == j ? 1.0 : 0.0; }
+    static double BoundaryPotential(int home, int j) { return home == j ? 1.0 : 0.0; }
     Site SiteOf(double x, double y) const;                  // from the nearer conductor's centre, in sheath radii
     Site SurfaceSite(int home, double angle) const;         // on a conductor (from its facing point) or the sheath
     double AngleOf(int home, std::complex<double> z) const; // the inverse of SurfaceSite

@@ -66,7 +66,8 @@ PairAnnulus::PairAnnulus(const Circle& first, const Circle& second) : circle_{fi
         const Complex b = circle_[0].centre + b_;
         const Complex k = scale_ * ((b_ - a_) - between);
         const double delta = -OneMinusNorm(circle_[0].centre, b_);
-        d = scale_ - k * std::conj(b) / delta;
+        fromPole_ = -k * std::conj(b) / delta;
+        d = scale_ + fromPole_;
         radius = std::abs(k) / -delta;
     } else {
         // A conductor and the sheath; the other conductor is the third boundary. The map is then
@@ -153,15 +154,16 @@ Complex PairAnnulus::Inverse(Complex w) const
     return (b * v - scale_ * a) / (v - scale_);
 }
 
-double PairAnnulus::Stretch(Complex w) const
+double PairAnnulus::Stretch(const AnnulusPoint& point) const
 {
-    const Complex v = std::conj(turn_) * w;
-    const Complex a = circle_[inner_].centre + a_;
-    // The derivative written in w: (1 + conj(a) v)^2 / (1 - |a|^2), or -(v - lambda)^2 / (lambda (b - a)).
-    if (SheathPair())
-        return std::norm(1.0 + std::conj(a) * v) / oneMinusA2_;
+    // The derivative written in w: (1 + conj(a) v)^2 / (1 - |a|^2), or -(v - lambda)^2 / (lambda (b - a))
+    // with v - lambda from D's centre, which is close to lambda when the sheath is far.
+    if (SheathPair()) {
+        const Complex a = circle_[inner_].centre + a_;
+        return std::norm(1.0 + std::conj(a) * (std::conj(turn_) * point.w)) / oneMinusA2_;
+    }
     const Complex bMinusA = (b_ - a_) - (circle_[1].centre - circle_[0].centre);
-    return std::norm(v - scale_) / (scale_ * std::abs(bMinusA));
+    return std::norm(std::conj(turn_) * point.fromDisc + fromPole_) / (scale_ * std::abs(bMinusA));
 }
 
 } // namespace pairfield

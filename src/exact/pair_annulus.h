@@ -41,7 +41,7 @@ public:
     std::complex<double> Derivative(Site site) const; // dw / dz
     // The point z of a point w, from the origin, and |dw/dz| there.
     std::complex<double> Inverse(std::complex<double> w) const;
-    double Stretch(std::complex<double> w) const;
+    double Stretch(const AnnulusPoint& point) const;
 
 private:
     std::complex<double> Centre(int home) const { return home == 2 ? 0.0 : circle_[home].centre; }
@@ -63,6 +63,7 @@ private:
     double oneMinusA2_ = 0.0;                // 1 - |a|^2 of the sheath pair
     std::complex<double> mirror_;            // the sheath pair: the image of b in the third conductor, from its centre
     std::complex<double> mirrorDenominator_; // 1 - conj(a) b*, for points near the third conductor
+    std::complex<double> fromPole_;          // the conductor pair: d - lambda, before the turn
     Circle disc_;
 };
 

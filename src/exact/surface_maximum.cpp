@@ -105,14 +105,22 @@ AngleMaximum RefinePeriodicMaximum(const std::vector<double>& angles, const std:
                                    const std::function<double(double)>& function)
 {
     const std::size_t count = values.size();
-    const std::size_t k = static_cast<std::size_t>(
-        std::distance(values.begin(), std::max_element(values.begin(), values.end())));
     const double turn = 2 * std::numbers::pi;
-    const double before = k > 0 ? angles[k - 1] : angles[count - 1] - turn;
-    const double after = k + 1 < count ? angles[k + 1] : angles[0] + turn;
-    AngleMaximum result = Brent(before, after, function);
-    if (!(result.value > values[k]))
-        result = {angles[k], values[k]};
+    // Every local maximum of the samples is searched: a narrow peak can fall between samples
+    // that lie lower than those of a broader, lower one.
+    AngleMaximum result{0.0, -INFINITY};
+    for (std::size_t k = 0; k < count; ++k) {
+        const double previous = values[(k + count - 1) % count], next = values[(k + 1) % count];
+        if (!(values[k] >= previous && values[k] >= next) && count > 1)
+            continue;
+        const double before = k > 0 ? angles[k - 1] : angles[count - 1] - turn;
+        const double after = k + 1 < count ? angles[k + 1] : angles[0] + turn;
+        AngleMaximum peak = Brent(before, after, function);
+        if (!(peak.value > values[k]))
+            peak = {angles[k], values[k]};
+        if (peak.value > result.value)
+            result = peak;
+    }
     result.angle = std::remainder(result.angle, turn);
     if (result.angle <= -std::numbers::pi)
         result.angle = std::numbers::pi;

@@ -47,7 +47,7 @@ TEST(ExactTwoConductors, CapacitanceMatrixIsReciprocal)
         const ExactTwoConductors exact(g);
         const CapacitanceMatrix c = exact.Maxwell();
         EXPECT_EQ(c.c12, c.c21);
-        EXPECT_LT(exact.Accuracy(), 1e-10);
+        EXPECT_LE(exact.Accuracy(), ExactTwoConductors::kPromisedAccuracy);
         const ExactTwoConductors swapped({g.negative, g.positive, g.sheathRadius, g.voltage, g.permittivity});
         EXPECT_LT(Relative(swapped.Maxwell().c11, c.c22), 1e-10);
         EXPECT_LT(Relative(swapped.Maxwell().c22, c.c11), 1e-10);
