@@ -265,8 +265,10 @@ double ExactShieldedPair::ConductorField(Conductor conductor, double angle) cons
 
 double ExactShieldedPair::SheathField(double angle) const
 {
+    // |E| is even in x and in y: evaluated at the mirror point on the positive conductor's side,
+    // as the maximum is searched, so that the mirror points share one value to the last digit.
     const Complex at = geometry_.sheathRadius * Direction(angle);
-    const FieldVector field = FieldAnywhere(at.real(), at.imag());
+    const FieldVector field = FieldAnywhere(-std::abs(at.real()), std::abs(at.imag()));
     return std::hypot(field.x, field.y);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <utility>
 
 namespace pairfield {
@@ -10,6 +9,9 @@ namespace pairfield {
 namespace {
 
 constexpr double kDependence = 1e-12;
+// Reflections gathered into a block before they are applied to the rest of the matrix, so that
+// each of its columns is read once for four of them.
+constexpr std::size_t kBlock = 4;
 
 // Four partial sums, so that the additions need not wait for one another.
 double Dot(const double* x, const double* y, std::size_t n)
@@ -27,6 +29,67 @@ double Dot(const double* x, const double* y, std::size_t n)
     return (s0 + s1) + (s2 + s3);
 }
 
+// c -= V T^T V^T c: the k <= 4 reflections H_i = I - tau_i v_i v_i^T of a block applied to one
+// column at once, H_1 ... H_k = I - V T V^T in the compact WY form (R. Schreiber and C. Van Loan,
+// 1989) with T upper triangular (stored by rows, t[i][l] for l <= i of its transpose), v_i
+// starting at row first + i.
+void ApplyBlock(const double* const* v, const double* t, std::size_t k, std::size_t first, std::size_t m, double* c)
+{
+    double w[kBlock] = {0, 0, 0, 0};
+    // w = V^T c: the triangle where the vectors start, then the rows they all share, two at a time.
+    for (std::size_t i = 0; i < k; ++i)
+        for (std::size_t r = first + i; r < first + k; ++r)
+            w[i] += v[i][r] * c[r];
+    const std::size_t start = first + k;
+    if (k == 4) {
+        double a0 = 0, a1 = 0, b0 = 0, b1 = 0, c0 = 0, c1 = 0, d0 = 0, d1 = 0;
+        std::size_t r = start;
+        for (; r + 2 <= m; r += 2) {
+            const double x0 = c[r], x1 = c[r + 1];
+            a0 += v[0][r] * x0;
+            a1 += v[0][r + 1] * x1;
+            b0 += v[1][r] * x0;
+            b1 += v[1][r + 1] * x1;
+            c0 += v[2][r] * x0;
+            c1 += v[2][r + 1] * x1;
+            d0 += v[3][r] * x0;
+            d1 += v[3][r + 1] * x1;
+        }
+        for (; r < m; ++r) {
+            a0 += v[0][r] * c[r];
+            b0 += v[1][r] * c[r];
+            c0 += v[2][r] * c[r];
+            d0 += v[3][r] * c[r];
+        }
+        w[0] += a0 + a1;
+        w[1] += b0 + b1;
+        w[2] += c0 + c1;
+        w[3] += d0 + d1;
+    } else {
+        for (std::size_t i = 0; i < k; ++i)
+            w[i] += Dot(v[i] + start, c + start, m - start);
+    }
+    // y = T^T w, then c -= V y.
+    double y[kBlock];
+    for (std::size_t i = 0; i < k; ++i) {
+        double sum = 0.0;
+        for (std::size_t l = 0; l <= i; ++l)
+            sum += t[i * kBlock + l] * w[l];
+        y[i] = sum;
+    }
+    for (std::size_t i = 0; i < k; ++i)
+        for (std::size_t r = first + i; r < first + k; ++r)
+            c[r] -= v[i][r] * y[i];
+    if (k == 4) {
+        for (std::size_t r = start; r < m; ++r)
+            c[r] -= ((v[0][r] * y[0] + v[1][r] * y[1]) + (v[2][r] * y[2] + v[3][r] * y[3]));
+    } else {
+        for (std::size_t i = 0; i < k; ++i)
+            for (std::size_t r = start; r < m; ++r)
+                c[r] -= v[i][r] * y[i];
+    }
+}
+
 } // namespace
 
 ColumnMatrix SolveLeastSquares(ColumnMatrix& a, ColumnMatrix& b)
@@ -34,7 +97,6 @@ ColumnMatrix SolveLeastSquares(ColumnMatrix& a, ColumnMatrix& b)
     const std::size_t m = a.rows;
     const std::size_t n = a.columns;
     std::vector<double> scale(n, 1.0);
-    std::vector<double> norm2(n);
     for (std::size_t j = 0; j < n; ++j) {
         double* column = a.Column(j);
         const double length = std::sqrt(Dot(column, column, m));
@@ -43,70 +105,79 @@ ColumnMatrix SolveLeastSquares(ColumnMatrix& a, ColumnMatrix& b)
             for (std::size_t i = 0; i < m; ++i)
                 column[i] *= scale[j];
         }
-        norm2[j] = length > 0 ? 1.0 : 0.0;
     }
-    std::vector<double> original = norm2;
-
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    std::vector<double> diagonal(n, 0.0);
-    const std::size_t steps = m < n ? m : n;
-    std::size_t rank = 0;
-    for (std::size_t k = 0; k < steps; ++k) {
-        // The column with the most left outside the span of the columns chosen so far.
-        std::size_t best = k;
-        for (std::size_t j = k + 1; j < n; ++j)
-            if (norm2[j] > norm2[best])
-                best = j;
-        if (best != k) {
-            std::swap(order[k], order[best]);
-            std::swap(norm2[k], norm2[best]);
-            std::swap(original[k], original[best]);
-            std::swap_ranges(a.Column(k), a.Column(k) + m, a.Column(best));
+    // Householder reflections in the columns' own order; a column that adds less than kDependence
+    // to the span of those before it gets none and is left out.
+    std::vector<std::size_t> kept; // the columns with a reflection, by row
+    std::vector<double> diagonal;
+    std::size_t j = 0;
+    while (j < n && kept.size() < m) {
+        // A block of up to four reflections, from the next columns that add to the span.
+        const std::size_t first = kept.size();
+        const double* v[kBlock];
+        double tau[kBlock];
+        std::size_t k = 0;
+        for (; j < n && k < kBlock && kept.size() < m; ++j) {
+            double* column = a.Column(j);
+            // The block's reflections so far, applied to this column one by one.
+            for (std::size_t i = 0; i < k; ++i) {
+                const std::size_t row = first + i;
+                const double f = tau[i] * Dot(v[i] + row, column + row, m - row);
+                for (std::size_t r = row; r < m; ++r)
+                    column[r] -= f * v[i][r];
+            }
+            const std::size_t row = kept.size();
+            double* u = column + row;
+            const std::size_t length = m - row;
+            const double alpha = std::sqrt(Dot(u, u, length));
+            if (!(alpha > kDependence))
+                continue;
+            // u = v + sign(v0) alpha e0, H = I - tau u u^T with tau = 2 / (u^T u).
+            const double beta = u[0] >= 0 ? -alpha : alpha;
+            u[0] -= beta;
+            tau[k] = 2.0 / Dot(u, u, length);
+            v[k] = column; // rows from `row` on
+            kept.push_back(j);
+            diagonal.push_back(beta);
+            ++k;
         }
-        double* v = a.Column(k) + k;
-        const std::size_t length = m - k;
-        const double alpha = std::sqrt(Dot(v, v, length));
-        if (!(alpha > kDependence))
-            break;
-        // Householder reflector H = I - 2 u u^T / (u^T u) with u = v + sign(v0) alpha e0.
-        const double beta = v[0] >= 0 ? -alpha : alpha;
-        v[0] -= beta;
-        const double uu = Dot(v, v, length);
-        diagonal[k] = beta;
-        for (std::size_t j = k + 1; j < n; ++j) {
-            double* w = a.Column(j) + k;
-            const double f = 2.0 * Dot(v, w, length) / uu;
-            for (std::size_t i = 0; i < length; ++i)
-                w[i] -= f * v[i];
-            // Downdated, and recomputed once cancellation has eaten half the digits.
-            norm2[j] -= w[0] * w[0];
-            if (norm2[j] < 1e-8 * original[j])
-                original[j] = norm2[j] = Dot(w + 1, w + 1, length - 1);
+        if (k == 0)
+            continue;
+        // T of the compact WY form: T_ii = tau_i, T_(l<i) = -tau_i sum_q T_lq (v_q . v_i).
+        double t[kBlock * kBlock] = {};
+        for (std::size_t i = 0; i < k; ++i) {
+            const std::size_t row = first + i;
+            double z[kBlock];
+            for (std::size_t l = 0; l < i; ++l)
+                z[l] = Dot(v[l] + row, v[i] + row, m - row);
+            for (std::size_t l = 0; l < i; ++l) {
+                double sum = 0.0;
+                for (std::size_t q = l; q < i; ++q)
+                    sum += t[q * kBlock + l] * z[q];
+                t[i * kBlock + l] = -tau[i] * sum;
+            }
+            t[i * kBlock + i] = tau[i];
         }
-        for (std::size_t j = 0; j < b.columns; ++j) {
-            double* w = b.Column(j) + k;
-            const double f = 2.0 * Dot(v, w, length) / uu;
-            for (std::size_t i = 0; i < length; ++i)
-                w[i] -= f * v[i];
-        }
-        rank = k + 1;
+        for (std::size_t l = j; l < n; ++l)
+            ApplyBlock(v, t, k, first, m, a.Column(l));
+        for (std::size_t l = 0; l < b.columns; ++l)
+            ApplyBlock(v, t, k, first, m, b.Column(l));
     }
 
-    // Back substitution on the leading rank x rank triangle; the dropped unknowns stay zero.
+    // Back substitution on the triangle of the kept columns; the unknowns left out stay zero.
+    const std::size_t rank = kept.size();
     ColumnMatrix x(n, b.columns);
-    std::vector<double> pivoted(n);
+    std::vector<double> solved(rank);
     for (std::size_t column = 0; column < b.columns; ++column) {
         const double* rhs = b.Column(column);
-        std::fill(pivoted.begin(), pivoted.end(), 0.0);
         for (std::size_t k = rank; k-- > 0;) {
             double sum = rhs[k];
-            for (std::size_t j = k + 1; j < rank; ++j)
-                sum -= a.Column(j)[k] * pivoted[j];
-            pivoted[k] = sum / diagonal[k];
+            for (std::size_t q = k + 1; q < rank; ++q)
+                sum -= a.Column(kept[q])[k] * solved[q];
+            solved[k] = sum / diagonal[k];
         }
-        for (std::size_t k = 0; k < n; ++k)
-            x.Column(column)[order[k]] = pivoted[k] * scale[order[k]];
+        for (std::size_t k = 0; k < rank; ++k)
+            x.Column(column)[kept[k]] = solved[k] * scale[kept[k]];
     }
     return x;
 }

@@ -17,10 +17,11 @@ struct ColumnMatrix {
 };
 
 // The least-squares solutions X of A X ~ B, one column for each column of B (the right-hand
-// sides share one factorisation), by Householder QR with column pivoting. Each column of A is
-// scaled to unit length first; a column that adds less than a relative 1e-12 to the span of
-// those before it is left out (its unknowns are zero), so that nearly dependent basis
-// functions cannot blow up the coefficients. A and B are overwritten.
+// sides share one factorisation), by Householder QR in the columns' order, in blocks of four.
+// Each column of A is scaled to unit length first; a column that adds less than a relative 1e-12
+// to the span of those before it is left out (its unknowns are zero), so that nearly dependent
+// basis functions cannot blow up the coefficients; the bases put their leading functions first.
+// A and B are overwritten.
 ColumnMatrix SolveLeastSquares(ColumnMatrix& a, ColumnMatrix& b);
 
 } // namespace pairfield
