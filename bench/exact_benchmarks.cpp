@@ -31,8 +31,10 @@ BENCHMARK_CAPTURE(Solve, gap_1pct_to_sheath, PairGeometry{1e-3, 3e-3, 4.01e-3, 1
 BENCHMARK_CAPTURE(Solve, gaps_1pct_both, PairGeometry{1e-3, 1.01e-3, 2.02e-3, 100, 1});
 BENCHMARK_CAPTURE(Solve, thin_wire, PairGeometry{1e-9, 1e-3, 3e-3, 100, 1});
 
-// Two conductors of any radii and positions (the general solver): a loose case, and gaps of
-// 1 % of the smaller radius between the conductors, to the sheath, and all three at once.
+// Two conductors of any radii and positions (the general solver): a loose case; gaps of 1 % of
+// the smaller radius between the conductors, to the sheath, and all three at once; radii 1:3
+// with such a gap between them and with all three; equal conductors off the axis with two such
+// gaps; radii 1:10 with all three.
 void SolveGeneral(benchmark::State& state, pairfield::TwoConductorGeometry geometry)
 {
     std::size_t multipoles = 0;
@@ -54,6 +56,18 @@ BENCHMARK_CAPTURE(SolveGeneral, gap_1pct_to_sheath,
                       {1e-3, -0.2e-3, 1.979924e-3}, {0.8e-3, 0.3e-3, -1.5e-3}, 3e-3, 100, 1});
 BENCHMARK_CAPTURE(SolveGeneral, gaps_1pct_all,
                   pairfield::TwoConductorGeometry{{1e-3, -1.005e-3, 0}, {1e-3, 1.005e-3, 1e-12}, 2.015e-3, 100, 1});
+BENCHMARK_CAPTURE(SolveGeneral, radii_1to3_gap_1pct_between,
+                  pairfield::TwoConductorGeometry{
+                      {0.9e-3, -0.75e-3, 0.15e-3}, {0.3e-3, 0.453e-3, 0.15e-3}, 3e-3, 100, 1});
+BENCHMARK_CAPTURE(SolveGeneral, radii_1to3_gaps_1pct_all,
+                  pairfield::TwoConductorGeometry{
+                      {1.35e-3, -1.6455e-3, 0}, {0.45e-3, -1.80219394e-3, 1.79768386e-3}, 3e-3, 100, 1});
+BENCHMARK_CAPTURE(SolveGeneral, displaced_gaps_1pct,
+                  pairfield::TwoConductorGeometry{
+                      {0.9e-3, -1.9976086e-3, 0.617932752e-3}, {0.9e-3, -0.410061744e-3, 1.48521355e-3}, 3e-3, 100, 1});
+BENCHMARK_CAPTURE(SolveGeneral, radii_1to10_gaps_1pct_all,
+                  pairfield::TwoConductorGeometry{
+                      {1.5e-3, -1.4985e-3, 0}, {0.15e-3, -2.5465473e-3, 1.27634208e-3}, 3e-3, 100, 1});
 
 // The worst case over a tolerance set: the tight sheath of the documentation with 0.05 mm of
 // offset, and the first worked example with 0.1 mm of offset and 0.02 mm of diameter.

@@ -169,7 +169,7 @@ std::vector<Complex> AnnulusBasis::BoundaryPoints(double shift) const
 std::vector<Complex> AnnulusBasis::CirclePoints(bool outer) const
 {
     const double radius = outer ? 1.0 : std::exp(-width_);
-    const std::size_t even = 2 * terms_ + 24;
+    const std::size_t even = terms_ + 16;
     std::vector<Complex> points;
     for (std::size_t i = 0; i < even; ++i)
         points.push_back(std::polar(radius, 2 * kPi * (static_cast<double>(i) + 0.5) / static_cast<double>(even)));
@@ -181,7 +181,7 @@ std::vector<Complex> AnnulusBasis::CirclePoints(bool outer) const
         const Complex mirror = radius * radius / std::conj(limit);
         const Complex far = -radius * limit / std::abs(limit);
         const double scale = std::abs(far - mirror) / std::abs(far - limit);
-        const std::size_t n = static_cast<std::size_t>(std::ceil(2.5 * static_cast<double>(side.terms) + 4));
+        const std::size_t n = side.terms + 8;
         for (std::size_t i = 0; i < n; ++i) {
             const Complex b = std::polar(1.0, 2 * kPi * (static_cast<double>(i) + 0.5) / static_cast<double>(n));
             const Complex w = (b * mirror - scale * limit) / (b - scale);
@@ -354,6 +354,20 @@ Complex AnnulusBasis::SumDerivative(const AnnulusPoint& point, const double* coe
     const Complex factor = Visit<false, true>(
         point, [&](std::size_t k, double, Complex slope) { sum += coefficients[k] * slope; });
     return Mul(sum, factor);
+}
+
+AnnulusBasis::Sums AnnulusBasis::SumBoth(const AnnulusPoint& point, const double* first, const double* second) const
+{
+    Sums sums{};
+    const Complex factor = Visit<true, true>(point, [&](std::size_t k, double value, Complex slope) {
+        sums.value[0] += first[k] * value;
+        sums.value[1] += second[k] * value;
+        sums.slope[0] += first[k] * slope;
+        sums.slope[1] += second[k] * slope;
+    });
+    sums.slope[0] = Mul(sums.slope[0], factor);
+    sums.slope[1] = Mul(sums.slope[1], factor);
+    return sums;
 }
 
 } // namespace pairfield

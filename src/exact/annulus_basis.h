@@ -58,6 +58,12 @@ public:
     // The sum of coefficients[k] times function k, and of their derivatives dF/dw.
     double Sum(const AnnulusPoint& point, const double* coefficients) const;
     std::complex<double> SumDerivative(const AnnulusPoint& point, const double* coefficients) const;
+    // Both at once, for two sets of coefficients.
+    struct Sums {
+        double value[2];
+        std::complex<double> slope[2];
+    };
+    Sums SumBoth(const AnnulusPoint& point, const double* first, const double* second) const;
 
 private:
     struct Family {

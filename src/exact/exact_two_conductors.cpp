@@ -21,7 +21,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTargetAccuracy = ExactTwoConductors::kPromisedAccuracy / 2;
 constexpr std::size_t kMostTerms = 24;
 // Samples of the field evenly in angle round each boundary, besides those the fit offers.
-constexpr int kEvenSamples = 48;
+constexpr int kEvenSamples = 24;
 
 Circle CircleOf(const RoundConductor& conductor, double sheathRadius)
 {
@@ -124,22 +124,17 @@ ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(std::size_t terms) const
 
     // The potential and dF/dw of both solutions, and of the differential mode and of the third
     // boundary at 1 V with the other two at 0 (1 - both, when that is the sheath).
-    std::vector<Complex> slopes(n);
     struct Local {
         double potential[2];
         Complex difference, third;
     };
     const auto evaluate = [&](const AnnulusPoint& point) {
-        basis.Evaluate(point, values.data(), slopes.data());
+        const AnnulusBasis::Sums sums = basis.SumBoth(point, coefficients[0], coefficients[1]);
         Local local{};
         Complex slope[2];
         for (int j = 0; j < 2; ++j) {
-            local.potential[j] = pair(point.w, j);
-            slope[j] = step(j) / (width * point.w);
-            for (std::size_t k = 0; k < n; ++k) {
-                local.potential[j] += coefficients[j][k] * values[k];
-                slope[j] += coefficients[j][k] * slopes[k];
-            }
+            local.potential[j] = pair(point.w, j) + sums.value[j];
+            slope[j] = step(j) / (width * point.w) + sums.slope[j];
         }
         local.difference = (slope[0] - slope[1]) / 2.0;
         local.third = third == 2 ? -(slope[0] + slope[1]) : slope[third];
