@@ -79,22 +79,28 @@ struct ExactTwoConductors::Fit {
     Samples samples[3];
 };
 
-// Fits both potentials at once at the points the basis offers on the third boundary, then
-// measures the residual halfway between them, bounds the errors it makes by reciprocity, and
-// samples the field of the differential mode on all three boundaries.
-ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(std::size_t terms) const
+// The concentric pair's own field in solution j (conductor j at 1 V, the rest at 0): the
+// potential V_in + (V_out - V_in)(1 + ln|w| / ln(1/mu)) and its dF/dw.
+double ExactTwoConductors::Step(const PairAnnulus& annulus, int j)
 {
-    const int outer = annulus_.Outer(), inner = annulus_.Inner(), third = annulus_.Third();
-    const double width = annulus_.Width();
-    const Complex centre = annulus_.Disc().centre;
-    Fit fit{AnnulusBasis(width, annulus_.Disc(), terms), ColumnMatrix(0, 2), {}, 0.0, {}};
+    return BoundaryPotential(annulus.Outer(), j) - BoundaryPotential(annulus.Inner(), j);
+}
+
+double ExactTwoConductors::PairPotential(const PairAnnulus& annulus, Complex w, int j)
+{
+    return BoundaryPotential(annulus.Inner(), j) + Step(annulus, j) * (1 + std::log(std::abs(w)) / annulus.Width());
+}
+
+// Fits both potentials at once at the points the basis offers on the third boundary, and gives
+// the charges of all three boundaries in each.
+ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(const PairAnnulus& annulus, std::size_t terms)
+{
+    const int outer = annulus.Outer(), inner = annulus.Inner(), third = annulus.Third();
+    const double width = annulus.Width();
+    const Complex centre = annulus.Disc().centre;
+    Fit fit{AnnulusBasis(width, annulus.Disc(), terms), ColumnMatrix(0, 2), {}, 0.0, {}};
     const AnnulusBasis& basis = fit.basis;
     const std::size_t n = basis.Size();
-    // The concentric pair's own field, the potential V_in + (V_out - V_in)(1 + ln|w| / ln(1/mu)).
-    const auto step = [&](int j) { return BoundaryPotential(outer, j) - BoundaryPotential(inner, j); };
-    const auto pair = [&](Complex w, int j) {
-        return BoundaryPotential(inner, j) + step(j) * (1 + std::log(std::abs(w)) / width);
-    };
 
     const std::vector<Complex> points = basis.BoundaryPoints(0.5);
     ColumnMatrix matrix(points.size(), n);
@@ -106,21 +112,34 @@ ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(std::size_t terms) const
         for (std::size_t k = 0; k < n; ++k)
             matrix.Column(k)[row] = values[k];
         for (int j = 0; j < 2; ++j)
-            rhs.Column(static_cast<std::size_t>(j))[row] = BoundaryPotential(third, j) - pair(point.w, j);
+            rhs.Column(static_cast<std::size_t>(j))[row] = BoundaryPotential(third, j) -
+                                                           PairPotential(annulus, point.w, j);
     }
     fit.solutions = SolveLeastSquares(matrix, rhs);
-    const double* coefficients[2] = {fit.solutions.Column(0), fit.solutions.Column(1)};
 
     for (int j = 0; j < 2; ++j) {
-        double onOuter = step(j) / width, onInner = -step(j) / width;
+        const double* coefficients = fit.solutions.Column(static_cast<std::size_t>(j));
+        double onOuter = Step(annulus, j) / width, onInner = -Step(annulus, j) / width;
         for (std::size_t k = 0; k < n; ++k) {
-            onOuter += coefficients[j][k] * basis.OuterCharge(k);
-            onInner += coefficients[j][k] * basis.InnerCharge(k);
+            onOuter += coefficients[k] * basis.OuterCharge(k);
+            onInner += coefficients[k] * basis.InnerCharge(k);
         }
         fit.charges[outer][j] = onOuter;
         fit.charges[inner][j] = onInner;
         fit.charges[third][j] = -(onOuter + onInner);
     }
+    return fit;
+}
+
+// Measures the residual halfway between the fit's points, bounds the errors it makes by
+// reciprocity, and samples the field of the differential mode on all three boundaries.
+void ExactTwoConductors::Assess(Fit& fit) const
+{
+    const int outer = annulus_.Outer(), inner = annulus_.Inner(), third = annulus_.Third();
+    const double width = annulus_.Width();
+    const Complex centre = annulus_.Disc().centre;
+    const AnnulusBasis& basis = fit.basis;
+    const double* coefficients[2] = {fit.solutions.Column(0), fit.solutions.Column(1)};
 
     // The potential and dF/dw of both solutions, and of the differential mode and of the third
     // boundary at 1 V with the other two at 0 (1 - both, when that is the sheath).
@@ -133,8 +152,8 @@ ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(std::size_t terms) const
         Local local{};
         Complex slope[2];
         for (int j = 0; j < 2; ++j) {
-            local.potential[j] = pair(point.w, j) + sums.value[j];
-            slope[j] = step(j) / (width * point.w) + sums.slope[j];
+            local.potential[j] = PairPotential(annulus_, point.w, j) + sums.value[j];
+            slope[j] = Step(annulus_, j) / (width * point.w) + sums.slope[j];
         }
         local.difference = (slope[0] - slope[1]) / 2.0;
         local.third = third == 2 ? -(slope[0] + slope[1]) : slope[third];
@@ -218,7 +237,6 @@ ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(std::size_t terms) const
     for (int home = 0; home < 3; ++home)
         accuracy = std::max(accuracy, error[home] / scale[home]);
     fit.accuracy = std::isfinite(accuracy) ? accuracy : INFINITY;
-    return fit;
 }
 
 ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry)
@@ -227,7 +245,8 @@ ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry)
     std::optional<Fit> best;
     std::size_t terms = ExpectedTerms(annulus_.Disc(), annulus_.Width());
     for (int stalls = 0;;) {
-        Fit fit = FitBoundary(terms);
+        Fit fit = FitBoundary(annulus_, terms);
+        Assess(fit);
         // Rounding sets a floor; once more terms stop helping, more would only cost. The gain of a
         // term varies, so one fit that gains little is not yet a floor.
         stalls = best && fit.accuracy > best->accuracy / 2 ? stalls + 1 : 0;
@@ -245,10 +264,25 @@ ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry)
     Adopt(std::move(*best));
 }
 
+CapacitanceMatrix ExactTwoConductors::MaxwellOf(const Fit& fit, double permittivity)
+{
+    // A unit of charge is a line charge of 2 pi eps per volt.
+    const double unit = 2 * kPi * static_cast<double>(VacuumPermittivity) * permittivity;
+    const double mutual = unit * (fit.charges[0][1] + fit.charges[1][0]) / 2;
+    return {unit * fit.charges[0][0], mutual, mutual, unit * fit.charges[1][1]};
+}
+
+CapacitanceMatrix ExactTwoConductors::Capacitances(const TwoConductorGeometry& geometry, std::size_t terms)
+{
+    return MaxwellOf(FitBoundary(AnnulusOf(Validated(geometry)), terms), geometry.permittivity);
+}
+
 ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry, std::size_t terms)
     : geometry_(Validated(geometry)), annulus_(AnnulusOf(geometry_)), basis_(annulus_.Width(), annulus_.Disc(), 0)
 {
-    Adopt(FitBoundary(terms));
+    Fit fit = FitBoundary(annulus_, terms);
+    Assess(fit);
+    Adopt(std::move(fit));
 }
 
 void ExactTwoConductors::Adopt(Fit fit)
@@ -265,10 +299,7 @@ void ExactTwoConductors::Adopt(Fit fit)
     outerPotential_ = half * (BoundaryPotential(annulus_.Outer(), 0) - BoundaryPotential(annulus_.Outer(), 1));
     innerPotential_ = half * (BoundaryPotential(annulus_.Inner(), 0) - BoundaryPotential(annulus_.Inner(), 1));
 
-    // A unit of charge is a line charge of 2 pi eps per volt.
-    const double unit = 2 * kPi * static_cast<double>(VacuumPermittivity) * geometry_.permittivity;
-    const double mutual = unit * (fit.charges[0][1] + fit.charges[1][0]) / 2;
-    maxwell_ = {unit * fit.charges[0][0], mutual, mutual, unit * fit.charges[1][1]};
+    maxwell_ = MaxwellOf(fit, geometry_.permittivity);
 
     const double fieldScale = std::abs(geometry_.voltage) / geometry_.sheathRadius;
     for (int home = 0; home < 3; ++home) {

@@ -66,6 +66,9 @@ public:
     const SurfacePoint& SheathMaximum() const { return maximum_[2]; }
 
     std::size_t Multipoles() const { return basis_.Terms(); }
+    // The capacitance matrix alone from exactly this many terms, without the field or its
+    // accuracy: for a search that compares many geometries.
+    static CapacitanceMatrix Capacitances(const TwoConductorGeometry& geometry, std::size_t terms);
     // The relative accuracy the boundary residual shows, in the capacitances and the field.
     double Accuracy() const { return accuracy_; }
 
@@ -73,11 +76,15 @@ private:
     struct Fit;
     struct Samples;
     static int Index(Conductor conductor) { return conductor == Conductor::Positive ? 0 : 1; }
-    Fit FitBoundary(std::size_t terms) const;
+    static Fit FitBoundary(const PairAnnulus& annulus, std::size_t terms);
+    void Assess(Fit& fit) const;
+    static CapacitanceMatrix MaxwellOf(const Fit& fit, double permittivity);
     void Adopt(Fit fit);
     // The potentials of the annulus's outer and inner circle and of the third boundary when
     // conductor j is at 1 V and the rest at 0.
     static double BoundaryPotential(int home, int j) { return home == j ? 1.0 : 0.0; }
+    static double Step(const PairAnnulus& annulus, int j); // V_out - V_in
+    static double PairPotential(const PairAnnulus& annulus, std::complex<double> w, int j);
     Site SiteOf(double x, double y) const;                  // from the nearer conductor's centre, in sheath radii
     Site SurfaceSite(int home, double angle) const;         // on a conductor (from its facing point) or the sheath
     double AngleOf(int home, std::complex<double> z) const; // the inverse of SurfaceSite
