@@ -70,7 +70,9 @@ BENCHMARK_CAPTURE(SolveGeneral, radii_1to10_gaps_1pct_all,
                       {1.5e-3, -1.4985e-3, 0}, {0.15e-3, -2.5465473e-3, 1.27634208e-3}, 3e-3, 100, 1});
 
 // The worst case over a tolerance set: the tight sheath of the documentation with 0.05 mm of
-// offset, and the first worked example with 0.1 mm of offset and 0.02 mm of diameter.
+// offset; the first worked example with 0.1 mm of offset and 0.02 mm of diameter; unequal
+// conductors off the axis with 0.1 mm and 0.04 mm; and radii 1:3 a tenth of the smaller radius
+// apart with 0.02 mm and 0.005 mm, which brings the gap down to 3 %.
 void WorstCase(benchmark::State& state, pairfield::ToleranceSet set)
 {
     for (auto _ : state)
@@ -83,6 +85,14 @@ BENCHMARK_CAPTURE(WorstCase, tight_sheath,
 BENCHMARK_CAPTURE(WorstCase, first_worked_example,
                   pairfield::ToleranceSet{pairfield::AsTwoConductors({0.6e-3, 1.5e-3, 5e-3, 100, 2.3}), 0.1e-3,
                                           0.02e-3})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorstCase, unequal_off_axis,
+                  pairfield::ToleranceSet{
+                      {{0.5e-3, -1.4e-3, 0.2e-3}, {0.4e-3, 1.5e-3, 0}, 3e-3, 1000, 1}, 0.1e-3, 0.04e-3})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorstCase, radii_1to3_close,
+                  pairfield::ToleranceSet{
+                      {{0.9e-3, -0.75e-3, 0.15e-3}, {0.3e-3, 0.5e-3, 0.15e-3}, 3e-3, 100, 1}, 0.02e-3, 0.005e-3})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

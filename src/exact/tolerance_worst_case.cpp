@@ -1,16 +1,16 @@
 #include "exact/tolerance_worst_case.h"
 
 #include "exact/exact_error.h"
+#include "exact/exact_two_conductors.h"
 #include "exact/screened_pair.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <complex>
-#include <functional>
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pairfield {
@@ -27,96 +27,160 @@ std::string Millimetres(double metres)
     return text.str();
 }
 
-// A point of the set: polar displacements (radius as a fraction of the offset, angle) and the
-// radii's shifts as fractions of half the diameter tolerance, each in [-1, 1].
-using Point = std::array<double, 6>;
-
-struct Evaluated {
-    Point point;
-    ToleranceArgument argument;
-    double field = 0.0;
-    Conductor conductor = Conductor::Positive;
-    SurfacePoint where;
-    double capacitance = 0.0, differential = 0.0, common = 0.0;
+// A point of the set: each conductor's displacement as a fraction of the offset tolerance and
+// its direction, and its radius's shift as a fraction of half the diameter tolerance.
+struct Point {
+    double reach[2] = {0.0, 0.0}; // in [0, 1]
+    double angle[2] = {0.0, 0.0}; // radian
+    double size[2] = {0.0, 0.0};  // in [-1, 1]
 };
 
 ToleranceArgument ArgumentOf(const ToleranceSet& set, const Point& p)
 {
     const TwoConductorGeometry& n = set.nominal;
-    const Complex d1 = std::polar(set.offset * p[0], p[1]);
-    const Complex d2 = std::polar(set.offset * p[2], p[3]);
+    const Complex d1 = std::polar(set.offset * p.reach[0], p.angle[0]);
+    const Complex d2 = std::polar(set.offset * p.reach[1], p.angle[1]);
     ToleranceArgument a{d1.real(),
                         d1.imag(),
                         d2.real(),
                         d2.imag(),
-                        n.positive.radius + p[4] * set.diameter / 2,
-                        n.negative.radius + p[5] * set.diameter / 2,
+                        n.positive.radius + p.size[0] * set.diameter / 2,
+                        n.negative.radius + p.size[1] * set.diameter / 2,
                         n};
     a.geometry.positive = {a.radius1, n.positive.x + a.dx1, n.positive.y + a.dy1};
     a.geometry.negative = {a.radius2, n.negative.x + a.dx2, n.negative.y + a.dy2};
     return a;
 }
 
-Evaluated Evaluate(const ToleranceSet& set, const Point& p)
+// What the search compares at a point: the working capacitance, the capacitance of both
+// conductors together to the sheath (the common impedance's inverse) and the strongest field on
+// either conductor.
+struct Quantities {
+    double capacitance = 0.0;
+    double toSheath = 0.0;
+    double field = 0.0;
+};
+
+using Objective = double (*)(const Quantities&);
+
+double Field(const Quantities& q)
 {
-    Evaluated e{p, ArgumentOf(set, p), 0.0, Conductor::Positive, {}, 0.0, 0.0, 0.0};
-    const ScreenedPair pair(e.argument.geometry);
-    for (const Conductor c : {Conductor::Positive, Conductor::Negative}) {
-        if (pair.ConductorMaximum(c).field > e.field) {
-            e.field = pair.ConductorMaximum(c).field;
-            e.conductor = c;
-            e.where = pair.ConductorMaximum(c);
-        }
-    }
-    e.capacitance = pair.Capacitance();
-    e.differential = pair.DifferentialImpedance();
-    e.common = pair.CommonImpedance();
-    return e;
+    return q.field;
+}
+double MostCapacitance(const Quantities& q)
+{
+    return q.capacitance;
+}
+double LeastCapacitance(const Quantities& q)
+{
+    return -q.capacitance;
+}
+double MostToSheath(const Quantities& q)
+{
+    return q.toSheath;
+}
+double LeastToSheath(const Quantities& q)
+{
+    return -q.toSheath;
 }
 
-// Compass search for the largest value of a quantity, the displacements' fractions clipped to
-// [0, 1] and the radii's to [-1, 1], the steps halved until they move the value by less than a
-// part in 1e9.
-Evaluated Climb(const ToleranceSet& set, Evaluated best, const std::function<double(const Evaluated&)>& value)
+Quantities FromMaxwell(const CapacitanceMatrix& c)
 {
-    Point step = {0.25, 0.25, 0.25, 0.25, 0.5, 0.5};
-    const bool varies[6] = {set.offset > 0, set.offset > 0,   set.offset > 0,
-                            set.offset > 0, set.diameter > 0, set.diameter > 0};
-    for (int round = 0; round < 40; ++round) {
-        bool moved = false;
-        for (std::size_t k = 0; k < 6; ++k) {
-            if (!varies[k])
-                continue;
-            for (const double sign : {1.0, -1.0}) {
-                Point p = best.point;
-                p[k] += sign * step[k];
-                if (k == 0 || k == 2)
-                    p[k] = std::clamp(p[k], 0.0, 1.0);
-                else if (k >= 4)
-                    p[k] = std::clamp(p[k], -1.0, 1.0);
-                if (p[k] == best.point[k])
+    return {(c.c11 - c.c12) / 2, c.c11 + c.c12 + c.c22 + c.c21, 0.0};
+}
+
+// The search over the set, which compares points by solutions of a fixed number of terms: two
+// fewer than the most its starts needed, some hundred times less accurate than the promise and
+// quite accurate enough to find where the extremes lie. Each extreme is then solved in full.
+class Search {
+public:
+    explicit Search(const ToleranceSet& set) : set_(set) {}
+
+    // A full solution, with the number of terms it needed.
+    Quantities Start(const Point& p)
+    {
+        const ExactTwoConductors exact(ArgumentOf(set_, p).geometry);
+        terms_ = std::max(terms_, exact.Multipoles());
+        return WithField(exact);
+    }
+
+    Quantities Evaluate(const Point& p, bool withField) const
+    {
+        const TwoConductorGeometry g = ArgumentOf(set_, p).geometry;
+        const std::size_t terms = std::max<std::size_t>(4, terms_ - 2);
+        if (!withField)
+            return FromMaxwell(ExactTwoConductors::Capacitances(g, terms));
+        return WithField(ExactTwoConductors(g, terms));
+    }
+
+    // Coordinate by coordinate, a step either way and the vertex of the parabola through the
+    // three values, in three rounds of steps shrinking by four: the extremes lie where the
+    // quantities are flat, so that the last steps, a few hundredths of the set's size, find them
+    // to far better than 1e-6.
+    Point Climb(Point best, double value, Objective objective, bool withField) const
+    {
+        const bool offsets = set_.offset > 0, sizes = set_.diameter > 0 && withField;
+        for (const double scale : {1.0, 0.2}) {
+            for (int k = 0; k < 6; ++k) {
+                const int kind = k / 2, which = k % 2;
+                if ((kind < 2 && !offsets) || (kind == 2 && !sizes))
                     continue;
-                const Evaluated e = Evaluate(set, p);
-                if (value(e) > value(best)) {
-                    best = e;
-                    moved = true;
-                    break;
+                double* x = kind == 0 ? &best.angle[which] : kind == 1 ? &best.reach[which] : &best.size[which];
+                const double low = kind == 0 ? -INFINITY : kind == 1 ? 0.0 : -1.0;
+                const double high = kind == 0 ? INFINITY : 1.0;
+                // The first step of a diameter reaches across its whole range.
+                const double step = (kind == 2 ? 2.0 : 0.3) * scale;
+                const double centre = *x;
+                const auto at = [&](double position) {
+                    Point p = best;
+                    *(kind == 0 ? &p.angle[which] : kind == 1 ? &p.reach[which] : &p.size[which]) = position;
+                    return objective(Evaluate(p, withField));
+                };
+                double bestPosition = centre, bestValue = value;
+                const auto consider = [&](double position, double v) {
+                    if (v > bestValue) {
+                        bestPosition = position;
+                        bestValue = v;
+                    }
+                };
+                const double left = std::max(low, centre - step), right = std::min(high, centre + step);
+                const double fl = left < centre ? at(left) : NAN, fr = right > centre ? at(right) : NAN;
+                if (left < centre)
+                    consider(left, fl);
+                if (right > centre)
+                    consider(right, fr);
+                // The parabola through three equally spaced values, when it bends down.
+                if (left < centre && right > centre && centre - left == right - centre) {
+                    const double curvature = fl - 2 * value + fr;
+                    if (curvature < 0) {
+                        const double vertex = std::clamp(centre + step * (fl - fr) / (2 * curvature), left, right);
+                        if (vertex != centre && vertex != left && vertex != right)
+                            consider(vertex, at(vertex));
+                    }
                 }
+                *x = bestPosition;
+                value = bestValue;
             }
         }
-        if (!moved) {
-            for (double& s : step)
-                s /= 2;
-            if (step[1] < 1e-5)
-                break;
-        }
+        return best;
     }
-    return best;
-}
 
-ToleranceExtreme ExtremeOf(const Evaluated& e, double value)
+private:
+    static Quantities WithField(const ExactTwoConductors& exact)
+    {
+        Quantities q = FromMaxwell(exact.Maxwell());
+        q.field = std::max(exact.ConductorMaximum(Conductor::Positive).field,
+                           exact.ConductorMaximum(Conductor::Negative).field);
+        return q;
+    }
+
+    const ToleranceSet& set_;
+    std::size_t terms_ = 0;
+};
+
+ToleranceExtreme ExtremeOf(const ToleranceArgument& argument, double value)
 {
-    return {value, e.argument};
+    return {value, argument};
 }
 
 } // namespace
@@ -152,51 +216,97 @@ void ValidateToleranceSet(const ToleranceSet& set)
 ToleranceWorstCase FindWorstCase(const ToleranceSet& set)
 {
     ValidateToleranceSet(set);
-    // Starts: each conductor at its nominal centre, or pushed fully towards the other, away
-    // from it, towards the sheath or across; the diameters at their bounds or nominal.
     const TwoConductorGeometry& n = set.nominal;
     const Complex c1(n.positive.x, n.positive.y), c2(n.negative.x, n.negative.y);
-    const double towards1 = std::arg(c2 - c1), towards2 = std::arg(c1 - c2);
-    const auto directions = [](double facing, Complex centre) {
-        const double out = std::abs(centre) > 0 ? std::arg(centre) : facing + std::numbers::pi;
-        return std::vector<double>{facing, facing + std::numbers::pi, out, facing + std::numbers::pi / 2,
-                                   facing - std::numbers::pi / 2};
-    };
-    std::vector<Evaluated> starts;
-    for (const double size : {-1.0, 0.0, 1.0}) {
-        if (size != 0 && set.diameter == 0)
-            continue;
-        starts.push_back(Evaluate(set, {0, 0, 0, 0, size, size}));
-        if (set.offset == 0)
-            continue;
-        for (const double a1 : directions(towards1, c1))
-            for (const double a2 : directions(towards2, c2))
-                starts.push_back(Evaluate(set, {1, a1, 1, a2, size, size}));
+    // Starts: both conductors pushed to the edge of their offset towards each other, away from
+    // each other, away from the sheath's centre or across, with both diameters at their largest,
+    // solved in full, and at their smallest, for their capacitances (the strongest field is
+    // looked for at the smallest diameters by the search itself). When the nominal geometry is its
+    // own mirror image in the x axis, so is the set, and of two starts that mirror each other one
+    // is enough.
+    const double towards[2] = {std::arg(c2 - c1), std::arg(c1 - c2)};
+    const Complex centres[2] = {c1, c2};
+    const bool mirrored = n.positive.y == 0 && n.negative.y == 0;
+    const auto same = [](double a, double b) { return std::abs(std::remainder(a - b, 2 * std::numbers::pi)) < 1e-9; };
+    std::vector<double> directions[2];
+    for (int k = 0; k < 2; ++k) {
+        const double outward = std::abs(centres[k]) > 0 ? std::arg(centres[k]) : towards[k] + std::numbers::pi;
+        for (const double a : {towards[k], towards[k] + std::numbers::pi, outward, towards[k] + std::numbers::pi / 2,
+                               towards[k] - std::numbers::pi / 2})
+            if (std::none_of(directions[k].begin(), directions[k].end(), [&](double b) { return same(a, b); }))
+                directions[k].push_back(a);
     }
-    const auto bestStart = [&](const std::function<double(const Evaluated&)>& value) {
-        return *std::max_element(starts.begin(), starts.end(),
-                                 [&](const Evaluated& a, const Evaluated& b) { return value(a) < value(b); });
+    std::vector<Point> edges;
+    if (set.offset == 0)
+        edges.push_back({});
+    for (const double a1 : set.offset > 0 ? directions[0] : std::vector<double>{}) {
+        for (const double a2 : directions[1]) {
+            if (mirrored && std::any_of(edges.begin(), edges.end(),
+                                        [&](const Point& p) { return same(-a1, p.angle[0]) && same(-a2, p.angle[1]); }))
+                continue;
+            edges.push_back({{1, 1}, {a1, a2}, {0, 0}});
+        }
+    }
+    Search search(set);
+    struct Start {
+        Point point;
+        Quantities quantities;
     };
-    const auto search = [&](const std::function<double(const Evaluated&)>& value) {
-        return Climb(set, bestStart(value), value);
+    std::vector<Start> starts;
+    for (const double size : {1.0, -1.0}) {
+        if (size < 0 && set.diameter == 0)
+            continue;
+        for (Point p : edges) {
+            p.size[0] = p.size[1] = set.diameter > 0 ? size : 0.0;
+            starts.push_back({p, size > 0 ? search.Start(p) : search.Evaluate(p, false)});
+        }
+    }
+    // From the best start, or for the field, whose strongest point can jump between conductors and
+    // sides, from the best two.
+    const auto from = [&](Objective objective, bool withField) {
+        std::vector<const Start*> order;
+        for (const Start& start : starts)
+            order.push_back(&start);
+        std::sort(order.begin(), order.end(),
+                  [&](const Start* a, const Start* b) { return objective(a->quantities) > objective(b->quantities); });
+        Point best = search.Climb(order[0]->point, objective(order[0]->quantities), objective, withField);
+        if (withField && order.size() > 1) {
+            const Point second = search.Climb(order[1]->point, objective(order[1]->quantities), objective, withField);
+            if (objective(search.Evaluate(second, true)) > objective(search.Evaluate(best, true)))
+                best = second;
+        }
+        return ArgumentOf(set, best);
     };
 
+    // The extremes, each solved in full. C grows with either diameter and the capacitance to the
+    // sheath with both: theirs lie at the diameters' bounds, where the starts put them.
     ToleranceWorstCase result;
-    const Evaluated field = search([](const Evaluated& e) { return e.field; });
-    result.field = ExtremeOf(field, field.field);
-    result.conductor = field.conductor;
-    result.point = field.where;
-    const Evaluated largestC = search([](const Evaluated& e) { return e.capacitance; });
-    const Evaluated smallestC = search([](const Evaluated& e) { return -e.capacitance; });
-    result.largestCapacitance = ExtremeOf(largestC, largestC.capacitance);
-    result.smallestCapacitance = ExtremeOf(smallestC, smallestC.capacitance);
-    // Zdiff = 1 / (v C): its extremes are those of C, the other way round.
-    result.smallestDifferentialImpedance = ExtremeOf(largestC, largestC.differential);
-    result.largestDifferentialImpedance = ExtremeOf(smallestC, smallestC.differential);
-    const Evaluated largestZ = search([](const Evaluated& e) { return e.common; });
-    const Evaluated smallestZ = search([](const Evaluated& e) { return -e.common; });
-    result.largestCommonImpedance = ExtremeOf(largestZ, largestZ.common);
-    result.smallestCommonImpedance = ExtremeOf(smallestZ, smallestZ.common);
+    const ToleranceArgument field = from(Field, true);
+    {
+        const ScreenedPair pair(field.geometry);
+        for (const Conductor c : {Conductor::Positive, Conductor::Negative}) {
+            if (pair.ConductorMaximum(c).field > result.field.value) {
+                result.field = ExtremeOf(field, pair.ConductorMaximum(c).field);
+                result.conductor = c;
+                result.point = pair.ConductorMaximum(c);
+            }
+        }
+    }
+    const auto solved = [&](Objective objective) {
+        const ToleranceArgument at = from(objective, false);
+        return std::pair<ToleranceArgument, ScreenedPair>(at, ScreenedPair(at.geometry));
+    };
+    // Zdiff = 1 / (v C): its extremes are those of C, the other way round; Zcomm = 1 / (v (K10 + K20)).
+    const auto [most, mostPair] = solved(MostCapacitance);
+    result.largestCapacitance = ExtremeOf(most, mostPair.Capacitance());
+    result.smallestDifferentialImpedance = ExtremeOf(most, mostPair.DifferentialImpedance());
+    const auto [least, leastPair] = solved(LeastCapacitance);
+    result.smallestCapacitance = ExtremeOf(least, leastPair.Capacitance());
+    result.largestDifferentialImpedance = ExtremeOf(least, leastPair.DifferentialImpedance());
+    const auto [wide, widePair] = solved(LeastToSheath);
+    result.largestCommonImpedance = ExtremeOf(wide, widePair.CommonImpedance());
+    const auto [close, closePair] = solved(MostToSheath);
+    result.smallestCommonImpedance = ExtremeOf(close, closePair.CommonImpedance());
     return result;
 }
 

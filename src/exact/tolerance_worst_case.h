@@ -42,10 +42,14 @@ struct ToleranceWorstCase {
 // that could touch each other or the sheath, or a diameter that could vanish.
 void ValidateToleranceSet(const ToleranceSet& set);
 
-// The worst cases over the whole set, each found by a local search on the product of the two
-// discs and the two diameter intervals from the most promising of a few starts on the set's
-// boundary (conductors pushed towards each other, towards the sheath, diameters at their
-// bounds) and at its nominal point.
+// The worst cases over the whole set. Each is found by a local search (each coordinate in turn,
+// a step either way and the vertex of the parabola through the three values) from the best of
+// the set's edge points with the conductors pushed towards each other, apart, away from the
+// sheath's centre or across and the diameters at their bounds (the field's from the best two),
+// and then solved in full: found to 1e-6 of the extreme, checked against a dense brute force.
+// The search compares solutions of fewer terms; the capacitances only where the field is not
+// wanted, at their monotone diameters' bounds; and of two edge points that mirror each other
+// in a set symmetric in the x axis, one.
 ToleranceWorstCase FindWorstCase(const ToleranceSet& set);
 
 } // namespace pairfield

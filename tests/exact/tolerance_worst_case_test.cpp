@@ -9,53 +9,108 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace pairfield {
 namespace {
 
-// The search holds its own against a brute force over the boundary of the set (both centres
-// anywhere on their circles of tolerance, the diameters at their bounds), where the extremes lie.
-TEST(ToleranceWorstCase, IsNoWorseThanABruteForce)
+// The values the search reports, at a geometry of the set's boundary: both centres displaced by
+// the full offset in the directions a and b, the diameters at their bounds (s1, s2 = -1 or 1).
+struct Sample {
+    double field, capacitance, common;
+};
+
+Sample Solve(const ToleranceSet& set, double a, double b, double s1, double s2)
+{
+    TwoConductorGeometry g = set.nominal;
+    g.positive = {g.positive.radius + s1 * set.diameter / 2, g.positive.x + set.offset * std::cos(a),
+                  g.positive.y + set.offset * std::sin(a)};
+    g.negative = {g.negative.radius + s2 * set.diameter / 2, g.negative.x + set.offset * std::cos(b),
+                  g.negative.y + set.offset * std::sin(b)};
+    const ScreenedPair pair(g);
+    return {
+        std::max(pair.ConductorMaximum(Conductor::Positive).field, pair.ConductorMaximum(Conductor::Negative).field),
+        pair.Capacitance(), pair.CommonImpedance()};
+}
+
+// The largest of sign times a value over the boundary of the set, where the extremes lie: every
+// pair of directions on a grid of 32 by 32 with the diameters at their bounds, then twice a grid
+// five times finer round the best. Its last step, a hundredth of a radian, leaves it within
+// 1e-6 of the extreme of such smooth values.
+struct BruteForce {
+    explicit BruteForce(const ToleranceSet& set) : set(set)
+    {
+        const std::vector<double> sizes = set.diameter > 0 ? std::vector<double>{-1, 1} : std::vector<double>{0};
+        for (const double s1 : sizes)
+            for (const double s2 : sizes)
+                for (int i = 0; i < kSteps; ++i)
+                    for (int j = 0; j < kSteps; ++j)
+                        grid.push_back({i * kStep, j * kStep, s1, s2, Solve(set, i * kStep, j * kStep, s1, s2)});
+    }
+
+    double Extreme(double Sample::*value, double sign) const
+    {
+        Point best = *std::max_element(grid.begin(), grid.end(), [&](const Point& x, const Point& y) {
+            return sign * (x.sample.*value) < sign * (y.sample.*value);
+        });
+        for (double step = kStep / 5; step > kStep / 30; step /= 5) {
+            const Point centre = best;
+            for (int i = -5; i <= 5; ++i) {
+                for (int j = -5; j <= 5; ++j) {
+                    const double a = centre.a + i * step, b = centre.b + j * step;
+                    const Sample sample = Solve(set, a, b, centre.s1, centre.s2);
+                    if (sign * (sample.*value) > sign * (best.sample.*value))
+                        best = {a, b, centre.s1, centre.s2, sample};
+                }
+            }
+        }
+        return best.sample.*value;
+    }
+
+    struct Point {
+        double a, b, s1, s2;
+        Sample sample;
+    };
+    static constexpr int kSteps = 32;
+    static constexpr double kStep = 2 * std::numbers::pi / kSteps;
+    const ToleranceSet& set;
+    std::vector<Point> grid;
+};
+
+// The search finds every extreme to 1e-6 of a dense brute force over the boundary of the set:
+// a symmetric pair, two unequal conductors off the axis with a diameter tolerance, and the
+// tight sheath, where the strongest field moves round the conductor.
+TEST(ToleranceWorstCase, FindsTheExtremesOfABruteForce)
 {
     const ToleranceSet sets[] = {
         {AsTwoConductors({0.6e-3, 1.5e-3, 5e-3, 100, 2.3}), 0.1e-3, 0.0},
         {{{0.5e-3, -1.4e-3, 0.2e-3}, {0.4e-3, 1.5e-3, 0}, 3e-3, 1000, 1}, 0.1e-3, 0.04e-3},
+        {AsTwoConductors({0.5e-3, 2e-3, 2.6e-3, 1000, 1}), 0.04e-3, 0.02e-3},
     };
     for (const ToleranceSet& set : sets) {
         SCOPED_TRACE(set.nominal.negative.radius);
         const ToleranceWorstCase worst = FindWorstCase(set);
-        double field = 0, smallestC = INFINITY, largestC = 0, smallestZ = INFINITY, largestZ = 0;
-        const int steps = 16;
-        for (const double size : set.diameter > 0 ? std::vector<double>{-1, 1} : std::vector<double>{0}) {
-            for (int i = 0; i < steps; ++i) {
-                for (int j = 0; j < steps; ++j) {
-                    TwoConductorGeometry g = set.nominal;
-                    const double a = 2 * std::numbers::pi * i / steps, b = 2 * std::numbers::pi * j / steps;
-                    g.positive = {g.positive.radius + size * set.diameter / 2, g.positive.x + set.offset * std::cos(a),
-                                  g.positive.y + set.offset * std::sin(a)};
-                    g.negative = {g.negative.radius + size * set.diameter / 2, g.negative.x + set.offset * std::cos(b),
-                                  g.negative.y + set.offset * std::sin(b)};
-                    const ScreenedPair pair(g);
-                    field = std::max({field, pair.ConductorMaximum(Conductor::Positive).field,
-                                      pair.ConductorMaximum(Conductor::Negative).field});
-                    smallestC = std::min(smallestC, pair.Capacitance());
-                    largestC = std::max(largestC, pair.Capacitance());
-                    smallestZ = std::min(smallestZ, pair.CommonImpedance());
-                    largestZ = std::max(largestZ, pair.CommonImpedance());
-                }
-            }
-        }
-        EXPECT_GE(worst.field.value, field * (1 - 1e-6));
-        EXPECT_GE(worst.largestCapacitance.value, largestC * (1 - 1e-6));
-        EXPECT_LE(worst.smallestCapacitance.value, smallestC * (1 + 1e-6));
-        EXPECT_GE(worst.largestCommonImpedance.value, largestZ * (1 - 1e-6));
-        EXPECT_LE(worst.smallestCommonImpedance.value, smallestZ * (1 + 1e-6));
+        const BruteForce brute(set);
+        const double tolerance = 1e-6;
+        EXPECT_GE(worst.field.value, brute.Extreme(&Sample::field, 1) * (1 - tolerance));
+        EXPECT_GE(worst.largestCapacitance.value, brute.Extreme(&Sample::capacitance, 1) * (1 - tolerance));
+        EXPECT_LE(worst.smallestCapacitance.value, brute.Extreme(&Sample::capacitance, -1) * (1 + tolerance));
+        EXPECT_GE(worst.largestCommonImpedance.value, brute.Extreme(&Sample::common, 1) * (1 - tolerance));
+        EXPECT_LE(worst.smallestCommonImpedance.value, brute.Extreme(&Sample::common, -1) * (1 + tolerance));
+        // Zdiff = 1 / (v C) takes its extremes with C's.
+        const double delay = std::sqrt(set.nominal.permittivity) / ScreenedPair::kSpeedOfLight;
+        EXPECT_DOUBLE_EQ(worst.smallestDifferentialImpedance.value, delay / worst.largestCapacitance.value);
+        EXPECT_DOUBLE_EQ(worst.largestDifferentialImpedance.value, delay / worst.smallestCapacitance.value);
         // Each extreme is a geometry of the set, solved again to the same value.
         const ToleranceArgument& at = worst.field.argument;
         EXPECT_LE(std::hypot(at.dx1, at.dy1), set.offset * (1 + 1e-12));
+        EXPECT_LE(std::hypot(at.dx2, at.dy2), set.offset * (1 + 1e-12));
+        EXPECT_LE(std::abs(at.radius1 - set.nominal.positive.radius), set.diameter / 2 * (1 + 1e-12));
         EXPECT_LE(std::abs(at.radius2 - set.nominal.negative.radius), set.diameter / 2 * (1 + 1e-12));
         const ScreenedPair again(at.geometry);
         EXPECT_DOUBLE_EQ(again.ConductorMaximum(worst.conductor).field, worst.field.value);
+        EXPECT_DOUBLE_EQ(ScreenedPair(worst.largestCommonImpedance.argument.geometry).CommonImpedance(),
+                         worst.largestCommonImpedance.value);
     }
 }
 
