@@ -16,9 +16,9 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTightGap = 0.1;
 // Poles between a limit point and D's centre, per decade of their depth below D's circle.
 constexpr double kGradedPerDecade = 4;
-// Copies and images are left out once their contribution falls by e^-46 (below 1e-20), which
-// leaves room for coefficients that cancel each other by a thousand.
-constexpr double kNegligible = 46;
+// Copies and images are left out once their contribution falls by e^-40 (below 1e-17), which
+// leaves room for coefficients that cancel each other by ten.
+constexpr double kNegligible = 40;
 // A point this far along a thin annulus from D, |Re nu| with t = t(d) e^nu, sees none of the
 // functions: they fall off as e^-|Re nu| (and t's square would overflow not much farther).
 constexpr double kFar = 100;

@@ -192,16 +192,13 @@ void ExactTwoConductors::Assess(Fit& fit) const
 
     // The field. On the third boundary the residual's own slope shows as a tangential field, whose
     // conjugate, the error in the normal field, can be larger by about a factor of 2; on the
-    // other two the residual's effect is bounded by the field of the third boundary at 1 V. The
-    // largest error on a conductor counts against its field at point 1, which is at most its
-    // maximum; on the sheath, whose field vanishes where its charge changes sign, against its
-    // maximum.
-    double error[3] = {0.0, 0.0, 0.0}, scale[3] = {0.0, 0.0, 0.0};
+    // other two the residual's effect is bounded by the field of the third boundary at 1 V.
+    std::vector<double> bounds[3]; // of the error in |E|, at each sample
     const auto sample = [&](int home, const AnnulusPoint& point, const Local& local, double stretch, double angle) {
         double bound = differential * std::abs(local.third);
         if (home == third) // the tangential field, across the normal (w - d) / |w - d|
             bound += 2 * std::abs((point.fromDisc / std::abs(point.fromDisc) * local.difference).imag());
-        error[home] = std::max(error[home], bound * stretch);
+        bounds[home].push_back(bound * stretch);
         fit.samples[home].angles.push_back(angle);
         fit.samples[home].fields.push_back(std::abs(local.difference) * stretch);
     };
@@ -216,26 +213,31 @@ void ExactTwoConductors::Assess(Fit& fit) const
         }
     }
     // And evenly in the angle of each boundary itself, which the points in w can leave sparse
-    // far from the gaps that they crowd into.
-    for (int home = 0; home < 3; ++home) {
-        for (int i = 0; i < kEvenSamples; ++i) {
-            const double angle = -kPi + 2 * kPi * (i + 0.5) / kEvenSamples;
-            const Site site = SurfaceSite(home, angle);
-            const AnnulusPoint point = annulus_.Map(site);
-            sample(home, point, evaluate(point), std::abs(annulus_.Derivative(site)), angle);
-        }
-    }
-    for (int home = 0; home < 3; ++home) {
-        if (home == 2) {
-            scale[home] = *std::max_element(fit.samples[home].fields.begin(), fit.samples[home].fields.end());
-            continue;
-        }
-        const Site point1 = SurfaceSite(home, 0.0);
-        const Local local = evaluate(annulus_.Map(point1));
-        scale[home] = std::abs(local.difference * annulus_.Derivative(point1));
-    }
+    // far from the gaps that they crowd into; and at each conductor's point 1.
+    const auto sampleAt = [&](int home, double angle) {
+        const Site site = SurfaceSite(home, angle);
+        const AnnulusPoint point = annulus_.Map(site);
+        sample(home, point, evaluate(point), std::abs(annulus_.Derivative(site)), angle);
+    };
     for (int home = 0; home < 3; ++home)
-        accuracy = std::max(accuracy, error[home] / scale[home]);
+        for (int i = 0; i < kEvenSamples; ++i)
+            sampleAt(home, -kPi + 2 * kPi * (i + 0.5) / kEvenSamples);
+    for (int home = 0; home < 2; ++home)
+        sampleAt(home, 0.0);
+    // The largest error counts against the maximum; on a conductor the largest near point 1,
+    // within a spacing of the even samples, against its field there.
+    for (int home = 0; home < 3; ++home) {
+        const std::vector<double>& fields = fit.samples[home].fields;
+        const double strongest = *std::max_element(fields.begin(), fields.end());
+        accuracy = std::max(accuracy, *std::max_element(bounds[home].begin(), bounds[home].end()) / strongest);
+        if (home == 2)
+            continue;
+        double near = 0.0;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (std::abs(fit.samples[home].angles[i]) <= 2 * kPi / kEvenSamples)
+                near = std::max(near, bounds[home][i]);
+        accuracy = std::max(accuracy, near / fields.back());
+    }
     fit.accuracy = std::isfinite(accuracy) ? accuracy : INFINITY;
 }
 
