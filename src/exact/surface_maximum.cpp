@@ -106,12 +106,13 @@ AngleMaximum RefinePeriodicMaximum(const std::vector<double>& angles, const std:
 {
     const std::size_t count = values.size();
     const double turn = 2 * std::numbers::pi;
-    // Every local maximum of the samples is searched: a narrow peak can fall between samples
-    // that lie lower than those of a broader, lower one.
+    // Every local maximum of the samples that comes within a quarter of the largest is searched:
+    // a narrow peak can fall between samples that lie lower than those of a broader, lower one.
+    const double largest = *std::max_element(values.begin(), values.end());
     AngleMaximum result{0.0, -INFINITY};
     for (std::size_t k = 0; k < count; ++k) {
         const double previous = values[(k + count - 1) % count], next = values[(k + 1) % count];
-        if (!(values[k] >= previous && values[k] >= next) && count > 1)
+        if ((!(values[k] >= previous && values[k] >= next) && count > 1) || values[k] < 0.75 * largest)
             continue;
         const double before = k > 0 ? angles[k - 1] : angles[count - 1] - turn;
         const double after = k + 1 < count ? angles[k + 1] : angles[0] + turn;

@@ -17,8 +17,8 @@ AngleMaximum RefineMaximum(const std::vector<double>& values, double first, doub
                            const std::function<double(double)>& function);
 
 // The same round a whole circle, from samples at increasing angles spread over one turn (not
-// necessarily evenly), searched between the neighbours of every local maximum of the samples;
-// the angle found is in (-pi, pi].
+// necessarily evenly), searched between the neighbours of every local maximum of the samples
+// within a quarter of the largest; the angle found is in (-pi, pi].
 AngleMaximum RefinePeriodicMaximum(const std::vector<double>& angles, const std::vector<double>& values,
                                    const std::function<double(double)>& function);
 
