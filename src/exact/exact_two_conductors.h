@@ -26,16 +26,17 @@ struct CapacitanceMatrix {
 // boundary gives their coefficients for conductor 1 at 1 V and conductor 2 at 0, and for the
 // reverse, in one factorisation. The charges follow in closed form, and the differential mode
 // (+U/2, -U/2) is the combination of the two. The number of terms is raised until the residual
-// on the third boundary shows a relative accuracy of 1e-10 in every capacitance and their sums
-// and in the field on the conductors and the sheath; a geometry for which even the most terms
-// leave it above 1e-9 is refused.
+// on the third boundary bounds the relative error of every capacitance and their sums, of the
+// field at each conductor's point 1 and of the maxima on the conductors and the sheath by half
+// the promised 1e-9; a geometry for which even the most terms leave it above 1e-9 is refused.
 //
-// The residual bounds the errors to first order by Green's reciprocity: a residual potential
-// delta_j on the third boundary moves conductor i's charge in solution j by the integral of
-// delta_j against the normal field of solution i there, at most max|delta_j| times the charge
-// that solution i puts on the third boundary; and it changes the field at a point of the other
-// two by at most max|delta| times the field there of the third boundary at 1 V and the other two
-// at 0.
+// The bounds are Green's reciprocity, to first order: a residual potential delta_j on the third
+// boundary moves conductor i's charge in solution j by the integral of delta_j against the
+// normal field of solution i there, at most max|delta_j| times the charge that solution i puts
+// on the third boundary; it changes the field at a point of the other two by at most max|delta|
+// times the field there of the third boundary at 1 V and the other two at 0; and on the third
+// boundary its slope shows as a tangential field, whose conjugate, the error of the normal
+// field, is taken as twice as large.
 class ExactTwoConductors {
 public:
     static constexpr double kPromisedAccuracy = 1e-9;

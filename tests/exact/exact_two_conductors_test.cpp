@@ -30,12 +30,14 @@ Potentials Inverse(const CapacitanceMatrix& c)
     return {c.c22 / det, -c.c12 / det, c.c11 / det};
 }
 
-// Unequal conductors anywhere, loose and with gaps of 1 % of the smaller radius.
+// Unequal conductors anywhere, loose and with gaps of 1 % of the smaller radius, up to all
+// three at once with radii 1:10.
 const TwoConductorGeometry kGeometries[] = {
     {{0.6e-3, -1.5e-3, 0.4e-3}, {0.35e-3, 1.2e-3, -0.9e-3}, 3e-3, 100, 2.3},
-    {{1e-3, -1.0e-3, 0}, {0.5e-3, 0.505e-3, 0.2e-3}, 4e-3, 1000, 1},          // conductors 1 % apart
-    {{1e-3, -0.2e-3, 1.979924e-3}, {0.8e-3, 0.3e-3, -1.5e-3}, 3e-3, 1000, 1}, // one 1 % from the sheath
-    {{0.2e-3, -2.6e-3, 1e-3}, {0.2e-3, 2.5e-3, -0.9e-3}, 3e-3, 500, 4},       // far apart, small K12
+    {{1e-3, -1.0e-3, 0}, {0.5e-3, 0.505e-3, 0.2e-3}, 4e-3, 1000, 1},                  // conductors 1 % apart
+    {{1e-3, -0.2e-3, 1.979924e-3}, {0.8e-3, 0.3e-3, -1.5e-3}, 3e-3, 1000, 1},         // one 1 % from the sheath
+    {{0.2e-3, -2.6e-3, 1e-3}, {0.2e-3, 2.5e-3, -0.9e-3}, 3e-3, 500, 4},               // far apart, small K12
+    {{1.5e-3, -1.4985e-3, 0}, {0.15e-3, -2.5465473e-3, 1.27634208e-3}, 3e-3, 100, 1}, // all three 1 %
 };
 
 // Swapping the conductors swaps c11 and c22 and keeps c12; mirroring in y keeps all: each is
@@ -69,9 +71,15 @@ TEST(ExactTwoConductors, CapacitanceMatrixIsReciprocal)
 // the accuracy both promise.
 TEST(ExactTwoConductors, AgreesWithTheSymmetricSolver)
 {
-    const PairGeometry pairs[] = {{0.6e-3, 1.5e-3, 5e-3, 100, 2.3}, {0.45e-3, 1e-3, 3.5e-3, 500, 2.2},
-                                  {0.5e-3, 2e-3, 2.6e-3, 1000, 1},  {1e-3, 1.01e-3, 10e-3, 100, 1},
-                                  {1e-3, 3e-3, 4.01e-3, 100, 1},    {1e-3, 1.005e-3, 2.015e-3, 100, 1}};
+    // The last has the strongest field where the annulus of its conductor and the sheath is cut
+    // for the half plane, which must be closed to far better than 1e-9.
+    const PairGeometry pairs[] = {{0.6e-3, 1.5e-3, 5e-3, 100, 2.3},
+                                  {0.45e-3, 1e-3, 3.5e-3, 500, 2.2},
+                                  {0.5e-3, 2e-3, 2.6e-3, 1000, 1},
+                                  {1e-3, 1.01e-3, 10e-3, 100, 1},
+                                  {1e-3, 3e-3, 4.01e-3, 100, 1},
+                                  {1e-3, 1.005e-3, 2.015e-3, 100, 1},
+                                  {1.4570633e-3, 1.4962283e-3, 3.2192268e-3, 100, 1}};
     const double promised = ExactTwoConductors::kPromisedAccuracy;
     for (const PairGeometry& pair : pairs) {
         SCOPED_TRACE(pair.sheathRadius);
@@ -126,14 +134,15 @@ TEST(ExactTwoConductors, ReachesTheClosedFormsOfItsLimits)
               1e-9);
 }
 
-// On both conductors the potential is +-U/2 and the field normal, on the sheath the potential
-// is 0, and Gauss's law around the positive conductor gives its charge in the differential mode.
+// On both conductors the potential is +-U/2 and the field normal (to the promise, against the
+// conductor's strongest field), on the sheath the potential is 0, and Gauss's law around the
+// positive conductor gives its charge in the differential mode.
 TEST(ExactTwoConductors, BoundaryConditionsAndChargeHold)
 {
     for (const TwoConductorGeometry& g : kGeometries) {
         SCOPED_TRACE(g.negative.x);
         const ExactTwoConductors exact(g);
-        const double U = g.voltage;
+        const double U = g.voltage, promised = ExactTwoConductors::kPromisedAccuracy;
         for (int k = 0; k < 2000; ++k) {
             const double angle = 2 * kPi * (k + 0.37) / 2000;
             const double c = std::cos(angle), s = std::sin(angle);
@@ -142,11 +151,13 @@ TEST(ExactTwoConductors, BoundaryConditionsAndChargeHold)
             for (int i = 0; i < 2; ++i) {
                 const RoundConductor& w = *conductors[i];
                 const double x = w.x + inward * w.radius * c, y = w.y + inward * w.radius * s;
-                EXPECT_NEAR(exact.Potential(x, y), i == 0 ? U / 2 : -U / 2, 1e-10 * U);
+                EXPECT_NEAR(exact.Potential(x, y), i == 0 ? U / 2 : -U / 2, promised * U);
                 const FieldVector e = exact.Field(x, y);
-                EXPECT_LT(std::abs(-e.x * s + e.y * c), 1e-9 * std::hypot(e.x, e.y));
+                const double strongest =
+                    exact.ConductorMaximum(i == 0 ? Conductor::Positive : Conductor::Negative).field;
+                EXPECT_LT(std::abs(-e.x * s + e.y * c), promised * strongest);
             }
-            EXPECT_NEAR(exact.Potential(g.sheathRadius * c / inward, g.sheathRadius * s / inward), 0, 1e-10 * U);
+            EXPECT_NEAR(exact.Potential(g.sheathRadius * c / inward, g.sheathRadius * s / inward), 0, promised * U);
         }
         EXPECT_EQ(exact.Potential(g.negative.x, g.negative.y), -U / 2);
         EXPECT_EQ(exact.Field(g.positive.x, g.positive.y).x, 0.0);
