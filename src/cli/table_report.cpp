@@ -17,8 +17,9 @@ namespace {
 
 constexpr int kDigits = 10; // the exact solution is good to 1e-9
 
-// A coordinate in mm, to six digits of the cross-section's size: what lies closer to the
-// origin than that is rounding of an angle or a search, and written 0.
+// A coordinate in mm, to six digits of the size of what the point lies on (its conductor's
+// reach from the axis, or the sheath): what lies closer to the origin than that is rounding
+// of an angle or a search, and written 0.
 std::string Millimetres(double metres, double size, const std::string& separator)
 {
     return Significant(std::abs(metres) < 1e-6 * size ? 0.0 : metres * 1000, 6, separator);
@@ -78,7 +79,7 @@ std::string ExactPartText(const CableSolution& s, const std::string& separator)
         return Format(CommandText::tr("The exact solution fails: %1.\n"), {s.exactMessage});
     const ExactFigures& f = *s.figures;
     const std::string& sep = separator;
-    const double size = s.cable.nominal.SheathRadius;
+    const CableInputs& cable = s.cable;
     const std::string dash = "—";
     std::string text = Columns({{"", CommandText::tr("model").toStdString(), CommandText::tr("exact").toStdString(),
                                  CommandText::tr("model's error").toStdString()},
@@ -103,7 +104,7 @@ std::string ExactPartText(const CableSolution& s, const std::string& separator)
         text += CommandText::tr("The exact field is zero everywhere: there is no voltage between the conductors.\n")
                     .toStdString();
     } else {
-        const auto where = [&](const SurfacePoint& p) {
+        const auto where = [&](const SurfacePoint& p, double size) {
             return Format(CommandText::tr("%1 V/mm, %2° (x = %3 mm, y = %4 mm)"),
                           {VoltsPerMillimetre(p.field, sep), Degrees(p.angle, sep), Millimetres(p.x, size, sep),
                            Millimetres(p.y, size, sep)});
@@ -111,13 +112,15 @@ std::string ExactPartText(const CableSolution& s, const std::string& separator)
         text += CommandText::tr("Exact maxima, the angles counted counter-clockwise from the point facing the other "
                                 "conductor's centre (point 1 on the positive conductor):\n")
                     .toStdString();
-        text += Columns(
-            {{CommandText::tr("on the positive conductor").toStdString(), where(f.strongest)},
-             {CommandText::tr("on the negative conductor").toStdString(), where(f.strongestNegative)},
-             {CommandText::tr("on the sheath").toStdString(),
-              Format(CommandText::tr("%1 V/mm (x = %2 mm, y = %3 mm)"),
-                     {VoltsPerMillimetre(f.sheathStrongest.field, sep), Millimetres(f.sheathStrongest.x, size, sep),
-                      Millimetres(f.sheathStrongest.y, size, sep)})}});
+        text += Columns({{CommandText::tr("on the positive conductor").toStdString(),
+                          where(f.strongest, std::hypot(cable.x1, cable.y1) + cable.radius1)},
+                         {CommandText::tr("on the negative conductor").toStdString(),
+                          where(f.strongestNegative, std::hypot(cable.x2, cable.y2) + cable.radius2)},
+                         {CommandText::tr("on the sheath").toStdString(),
+                          Format(CommandText::tr("%1 V/mm (x = %2 mm, y = %3 mm)"),
+                                 {VoltsPerMillimetre(f.sheathStrongest.field, sep),
+                                  Millimetres(f.sheathStrongest.x, cable.nominal.SheathRadius, sep),
+                                  Millimetres(f.sheathStrongest.y, cable.nominal.SheathRadius, sep)})}});
         const SurfacePoint& c = f.strongest;
         if (f.StrongestOffPointOne()) {
             text += Format(CommandText::tr("The most stressed point of the positive conductor is NOT point 1: the "

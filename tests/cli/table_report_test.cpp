@@ -61,6 +61,25 @@ TEST(TableReport, ShowsEachPartsFailureBesideTheOthersResult)
     EXPECT_TRUE(Has(zero, "x of point 1, mm          -0.9")) << zero; // no rounding noise for coordinates
 }
 
+// A point's coordinates are rounded to the size of what it lies on: a conductor's place stays
+// however large the sheath, and only the rounding of an angle becomes 0.
+TEST(TableReport, WritesCoordinatesToTheSizeOfWhatTheyLieOn)
+{
+    const struct {
+        InputTexts numbers;
+        const char* part;
+    } cases[] = {
+        {{"1", "4", "1e9", "100", "1"}, "on the positive conductor    62.56524457 V/mm, 0° (x = -1.5 mm, y = 0 mm)"},
+        {{"1", "4", "1e9", "100", "1"}, "on the negative conductor    62.56524457 V/mm, 0° (x = 1.5 mm, y = 0 mm)"},
+        {{"1.2", "3", "5", "100", "2.3"}, "on the sheath                8.754193890 V/mm (x = -5 mm, y = 0 mm)"},
+        {{"1e-3", "4", "1e7", "100", "1"}, "(x = -1.9995 mm, y = 0 mm)"},
+    };
+    for (const auto& c : cases) {
+        const std::string table = Table(c.numbers, ".");
+        EXPECT_TRUE(Has(table, c.part)) << c.part << "\n" << table;
+    }
+}
+
 TEST(TableReport, ShowsTheStudiesAskedFor)
 {
     StudyOptions options;
