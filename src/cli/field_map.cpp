@@ -9,6 +9,8 @@
 #include "cli/viridis.h"
 
 #include <QImage>
+#include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +33,9 @@ constexpr int kMargin = 8;          // between the sheath and the square's edge,
 constexpr int kInset = 300;         // an inset's side
 constexpr double kSmallPair = 100;  // a pair narrower than this is shown in an inset too
 constexpr double kSmallDisc = 12;   // so is a conductor of a smaller radius,
-constexpr double kSmallStress = 30; // and a high-field region narrower than this
+constexpr double kSmallStress = 30; // and a high-field region narrower than this;
+constexpr double kSmallGap = 16;    // a gap narrower than this is enlarged once more,
+constexpr double kGapShown = 96;    // to this width
 constexpr int kLegendLeft = kLeft + kPlot + 40;
 constexpr int kLegendTop = kTop + 60;
 constexpr int kLegendWidth = 26;
@@ -63,7 +67,8 @@ struct Circle {
 struct View {
     QRectF frame;
     QPointF centre;
-    double scale; // px per metre
+    double scale;       // px per metre
+    bool labels = true; // the points are marked in it (a gap's close-up is too narrow for labels)
 
     QPointF ToPixel(QPointF at) const
     {
@@ -83,14 +88,21 @@ struct Scene {
     std::vector<View> views; // the whole cross-section first, then the insets, each enlarging the one before
 };
 
-// The width of the region around the strongest point where the field is high: across a gap g
-// beside a conductor of radius r the field falls to half within about sqrt(2 g r) of it.
-double StressWidth(const Scene& scene, const SurfacePoint& strongest, const Circle& conductor)
+// The gap beside the strongest point of a conductor: to the other conductor or to the sheath,
+// whichever is nearer.
+double GapBeside(const Scene& scene, const SurfacePoint& strongest, const Circle& conductor)
 {
     const Circle& other = &conductor == &scene.positive ? scene.negative : scene.positive;
     const double toOther = std::hypot(strongest.x - other.centre.x(), strongest.y - other.centre.y()) - other.radius;
     const double toSheath = scene.sheathRadius - std::hypot(strongest.x, strongest.y);
-    return std::sqrt(2 * std::max(std::min(toOther, toSheath), 0.0) * conductor.radius);
+    return std::max(std::min(toOther, toSheath), 0.0);
+}
+
+// The width of the region around the strongest point where the field is high: across a gap g
+// beside a conductor of radius r the field falls to half within about sqrt(2 g r) of it.
+double StressWidth(double gap, const Circle& conductor)
+{
+    return std::sqrt(2 * gap * conductor.radius);
 }
 
 Scene SceneOf(const CableInputs& cable, const ExactFigures& figures)
@@ -135,11 +147,20 @@ Scene SceneOf(const CableInputs& cable, const ExactFigures& figures)
     const bool negative = figures.strongestNegative.field > figures.strongest.field;
     const SurfacePoint& strongest = negative ? figures.strongestNegative : figures.strongest;
     const Circle& conductor = negative ? scene.negative : scene.positive;
-    const double stress = StressWidth(scene, strongest, conductor);
+    const double gap = GapBeside(scene, strongest, conductor);
+    const double stress = StressWidth(gap, conductor);
     const double shown = scene.views.back().scale;
     if (std::min(cable.radius1, cable.radius2) * shown < kSmallDisc || stress * shown < kSmallStress) {
         const double half = std::min(3 * conductor.radius, std::max(2 * stress, 8 * conductor.radius / kInset));
         scene.views.push_back({nextCorner(), {strongest.x, strongest.y}, kInset / (2 * half)});
+    }
+    // A gap too narrow for its colours to show: the gap itself, across its middle beside the
+    // strongest point.
+    if (gap > 0 && gap * scene.views.back().scale < kSmallGap) {
+        const QPointF at(strongest.x, strongest.y);
+        const QPointF outwards = at - conductor.centre;
+        const QPointF middle = at + outwards * (gap / 2 / std::hypot(outwards.x(), outwards.y()));
+        scene.views.push_back({nextCorner(), middle, kGapShown / gap, false});
     }
     return scene;
 }
@@ -272,6 +293,46 @@ void DrawContours(QPainter& painter, const View& view, const Grid& grid, double 
         DrawContour(painter, view, grid, voltage / 2 * k / 10, std::abs(voltage) / 20);
 }
 
+// A circle of the picture (px) as drawn in a frame: whole when it is not much larger than the
+// frame; else only its arc through the frame, as a polygon, and for a disc with the band inside
+// that arc: the painter is slow on circles millions of pixels across, as a close-up of a tight
+// gap has them.
+QPainterPath CirclePath(const QRectF& frame, QPointF centre, double radius, bool disc)
+{
+    QPainterPath path;
+    const double reach = std::hypot(frame.width(), frame.height()); // twice the frame's half-diagonal
+    if (radius < 4 * reach) {
+        path.addEllipse(centre, radius, radius);
+        return path;
+    }
+    const QPointF toFrame = frame.center() - centre;
+    const double distance = std::hypot(toFrame.x(), toFrame.y());
+    if (std::abs(distance - radius) > reach) { // the frame lies wholly inside or outside
+        if (disc && distance < radius)
+            path.addRect(frame.adjusted(-4, -4, 4, 4));
+        return path;
+    }
+    // Either side of the frame's direction, beyond the arc that can pass through the frame;
+    // the band's other edges lie beyond the frame too.
+    const double towards = std::atan2(toFrame.y(), toFrame.x());
+    const double span = 2 * reach / radius;
+    constexpr int kSteps = 64;
+    QPolygonF outline;
+    for (int k = 0; k <= kSteps; ++k) {
+        const double angle = towards + span * (2.0 * k / kSteps - 1);
+        outline << centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
+    }
+    if (disc)
+        for (int k = kSteps; k >= 0; --k) {
+            const double angle = towards + span * (2.0 * k / kSteps - 1);
+            outline << centre + QPointF(std::cos(angle), std::sin(angle)) * (radius - 2 * reach);
+        }
+    path.addPolygon(outline);
+    if (disc)
+        path.closeSubpath();
+    return path;
+}
+
 // The conductors, with their potentials where there is room, and the sheath.
 void DrawBoundaries(QPainter& painter, const View& view, const Scene& scene, const std::string& separator)
 {
@@ -279,13 +340,12 @@ void DrawBoundaries(QPainter& painter, const View& view, const Scene& scene, con
     painter.setPen(QPen(kInk, 2));
     painter.setBrush(kMetal);
     for (const Circle* conductor : {&scene.positive, &scene.negative})
-        painter.drawEllipse(view.ToPixel(conductor->centre), conductor->radius * view.scale,
-                            conductor->radius * view.scale);
+        painter.drawPath(CirclePath(view.frame, view.ToPixel(conductor->centre), conductor->radius * view.scale, true));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(kInk, 4));
     // Its inner edge a pixel inside the sampled disc, so that no white rim shows at the edge.
     const double sheath = scene.sheathRadius * view.scale + 1;
-    painter.drawEllipse(view.ToPixel({0, 0}), sheath, sheath);
+    painter.drawPath(CirclePath(view.frame, view.ToPixel({0, 0}), sheath, false));
 
     const double half = std::abs(scene.voltage) / 2;
     for (const Circle* conductor : {&scene.positive, &scene.negative}) {
@@ -403,10 +463,10 @@ void DrawMarkers(QPainter& painter, const Scene& scene, const std::vector<Marker
     std::vector<LabelObstacles> obstacles(scene.views.size());
     std::vector<std::size_t> shownIn;
     for (const Marker& marker : markers) {
-        // In the most enlarged view that shows it.
+        // In the most enlarged view that shows it and has room for labels.
         std::size_t view = 0;
         for (std::size_t v = 0; v < scene.views.size(); ++v)
-            if (scene.views[v].Shows(marker.at))
+            if (scene.views[v].labels && scene.views[v].Shows(marker.at))
                 view = v;
         shownIn.push_back(view);
     }

@@ -96,8 +96,8 @@ TEST(FieldMap, WithoutAVoltageIsOneColour)
         EXPECT_EQ(map.image.pixel(pixel), Viridis(0).rgb()) << pixel.x() << " " << pixel.y();
 }
 
-// However small the conductors against the sheath, or the sheath against them, an inset
-// shows the strongest conductor and the high field beside it.
+// However small the conductors against the sheath, or the sheath against them, and however
+// narrow the gap, an inset shows the strongest conductor and the high field beside it.
 TEST(FieldMap, EnlargesWhatWouldBeTooSmallToSee)
 {
     const struct {
@@ -107,6 +107,8 @@ TEST(FieldMap, EnlargesWhatWouldBeTooSmallToSee)
         {"a sheath 10 000 times the spacing", {"1", "4", "4e4", "100", "1"}},
         {"conductors 10 000 times thinner than the spacing", {"0.0004", "4", "10", "100", "1"}},
         {"a gap of 1 % of the radius", {"1", "1.01", "5", "100", "1"}},
+        {"a gap of 1e-4 of the radius between the conductors", {"2.9999", "3", "5", "100", "2.3"}},
+        {"a gap of 2e-4 of the radius to the sheath", {"1.2", "3", "2.1001", "100", "2.3"}},
     };
     // Whatever corners of the square the insets stand in.
     const QRect insets(kPlotLeft, kPlotTop, kPlot, kPlot);
