@@ -8,7 +8,7 @@ namespace pairfield {
 
 namespace {
 
-constexpr const char* kThinSpace = "\u2009";
+constexpr const char* kGroupSpace = "\u202f"; // narrow and no-break: a number is never wrapped at it
 
 std::string Superscript(int exponent)
 {
@@ -39,7 +39,7 @@ std::string Grouped(const std::string& integer)
     std::string text;
     for (std::size_t i = 0; i < integer.size(); ++i) {
         if (i > 0 && (integer.size() - i) % 3 == 0)
-            text += kThinSpace;
+            text += kGroupSpace;
         text += integer[i];
     }
     return text;

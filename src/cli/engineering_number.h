@@ -5,8 +5,8 @@
 namespace pairfield {
 
 // A number as an engineer writes it, for pictures: `significant` digits at most, trailing
-// zeros dropped, the given decimal separator; from 10 000 on the thousands set apart by a thin
-// space ("10 040"); below 0.01 and from 1 000 000 on as a power of ten ("1,25·10⁻³", "3·10⁸").
+// zeros dropped, the given decimal separator; from 10 000 on the thousands set apart by a narrow
+// no-break space ("10 040"); below 0.01 and from 1 000 000 on as a power of ten ("1,25·10⁻³", "3·10⁸").
 std::string EngineeringNumber(double value, int significant, const std::string& separator);
 
 } // namespace pairfield

@@ -46,6 +46,7 @@ const QColor kMetal(0xc8, 0xc8, 0xc8);
 
 using picture_style::Font;
 using picture_style::Text;
+using picture_style::WrappingText;
 
 // 1, 2 or 5 times a power of ten, the largest not above the value (> 0).
 double NiceBelow(double value)
@@ -589,7 +590,7 @@ void DrawTexts(QPainter& painter, const FieldMapRequest& request)
     }
     painter.setFont(Font(kLabelFont));
     painter.drawText(QRect(kLeft, kTop + kPlot + 56, kWidth - 2 * kLeft, 84), Qt::AlignLeft | Qt::TextWordWrap,
-                     Text(second.empty() ? first : first + "\n" + second));
+                     WrappingText(second.empty() ? first : first + "\n" + second));
 }
 
 } // namespace

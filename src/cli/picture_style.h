@@ -32,6 +32,20 @@ inline QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// The same for a text that wraps, which breaks only where a reader would: never between a
+// number and the unit after it ("867,477 В/мм") nor inside a unit after its "/".
+inline QString WrappingText(const std::string& text)
+{
+    QString wrapping = Text(text);
+    for (qsizetype k = wrapping.size() - 1; k > 0; --k) {
+        if (wrapping[k] == u' ' && wrapping[k - 1].isDigit())
+            wrapping[k] = QChar(0x00A0); // no-break space
+        else if (wrapping[k - 1] == u'/')
+            wrapping.insert(k, QChar(0x2060)); // word joiner
+    }
+    return wrapping;
+}
+
 } // namespace picture_style
 
 } // namespace pairfield
