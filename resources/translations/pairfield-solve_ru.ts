@@ -12,10 +12,6 @@
         <translation>точное решение не может разрешить каждый кабель в пределах допусков с обещанной относительной точностью 1e-9</translation>
     </message>
     <message>
-        <source>it cannot resolve gaps this narrow to its promised relative accuracy of 1e-9</source>
-        <translation>оно не может разрешить столь узкие зазоры с обещанной относительной точностью 1e-9</translation>
-    </message>
-    <message>
         <source>its results lie beyond the range of double-precision numbers</source>
         <translation>её результаты выходят за пределы чисел двойной точности</translation>
     </message>
@@ -162,10 +158,6 @@
     <message>
         <source>Exact field of the screened pair</source>
         <translation>Точное поле экранированной пары</translation>
-    </message>
-    <message>
-        <source>2r = %1 mm,  2d = %2 mm,  R = %3 mm,  U = %4 V,  εr = %5      white lines: equipotentials every U/20</source>
-        <translation>2r = %1 мм,  2d = %2 мм,  R = %3 мм,  U = %4 В,  εr = %5      белые линии: эквипотенциали через U/20</translation>
     </message>
     <message>
         <source>There is no field anywhere: the voltage between the conductors is zero.</source>
@@ -721,6 +713,22 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
 Код возврата: 0 — сделано, 1 — какие-то входные данные не удалось решить,
 прочитать или записать, 2 — неверный вызов.
 </translation>
+    </message>
+    <message>
+        <source>white lines: equipotentials every U/20</source>
+        <translation>белые линии: эквипотенциали через U/20</translation>
+    </message>
+    <message>
+        <source>it cannot resolve gaps this narrow to its promised relative accuracy of 1e-9: the narrowest, %1 mm, is %2 times the radius of the thinner conductor</source>
+        <translation>оно не может разрешить столь узкие зазоры с обещанной относительной точностью 1e-9: самый узкий, %1 мм, составляет %2 от радиуса более тонкой жилы</translation>
+    </message>
+    <message>
+        <source>it cannot resolve sizes this far apart to its promised relative accuracy of 1e-9: R is %1 times d, and r is %2 times d</source>
+        <translation>оно не может разрешить столь разные размеры с обещанной относительной точностью 1e-9: R больше d в %1 раз, а r составляет %2 от d</translation>
+    </message>
+    <message>
+        <source>one row of %1 could not be solved, on line %2; the error column says why</source>
+        <translation>не решена одна строка из %1, номер строки: %2; причина — в столбце error</translation>
     </message>
 </context>
 </TS>

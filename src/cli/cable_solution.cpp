@@ -107,9 +107,7 @@ void SolveExactly(CableSolution& solution, const std::string& separator)
                                                                                    n.RelPermittivity});
     } catch (const ExactError&) {
         // Every geometry it refuses outright was told apart above: what is left it cannot resolve.
-        solution.exactMessage = CommandText::tr("it cannot resolve gaps this narrow to its promised relative accuracy "
-                                                "of 1e-9")
-                                    .toStdString();
+        solution.exactMessage = ExactFailureReason(cable, separator);
         return;
     }
     solution.figures = FiguresOf(*solution.exact);

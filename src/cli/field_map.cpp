@@ -552,10 +552,10 @@ void DrawTexts(QPainter& painter, const FieldMapRequest& request)
     painter.drawText(QRect(kLeft, 14, kWidth - 2 * kLeft, 32), Qt::AlignLeft | Qt::AlignVCenter,
                      CommandText::tr("Exact field of the screened pair"));
     painter.setFont(Font(kTextFont));
-    const std::string inputs = Format(
-        CommandText::tr("2r = %1 mm,  2d = %2 mm,  R = %3 mm,  U = %4 V,  εr = %5      white lines: "
-                        "equipotentials every U/20"),
-        {n[0], n[1], n[2], n[3], n[4]});
+    std::string inputs = Format(CommandText::tr("2r = %1 mm,  2d = %2 mm,  R = %3 mm,  U = %4 V,  εr = %5"),
+                                {n[0], n[1], n[2], n[3], n[4]});
+    if (request.solution.cable.nominal.Voltage != 0) // without a voltage there are none
+        inputs += "      " + CommandText::tr("white lines: equipotentials every U/20").toStdString();
     painter.drawText(QRect(kLeft, 46, kWidth - 2 * kLeft, 24), Qt::AlignLeft | Qt::AlignVCenter, Text(inputs));
     if (const std::optional<std::string> real = RealCableText(request.texts, sep)) {
         painter.setFont(Font(kTickFont));

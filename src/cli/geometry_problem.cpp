@@ -103,4 +103,23 @@ std::string ModelFailureReason(const CableInputs& cable, bool overflow, const st
                    Significant(n.WireRadius / n.HalfSpacing, 3, separator)});
 }
 
+std::string ExactFailureReason(const CableInputs& cable, const std::string& separator)
+{
+    const double thinner = std::min(cable.radius1, cable.radius2);
+    const double gap = std::min({std::hypot(cable.x2 - cable.x1, cable.y2 - cable.y1) - cable.radius1 - cable.radius2,
+                                 cable.nominal.SheathRadius - std::hypot(cable.x1, cable.y1) - cable.radius1,
+                                 cable.nominal.SheathRadius - std::hypot(cable.x2, cable.y2) - cable.radius2});
+    // The gaps it resolves reach a ten-thousandth of the radius: what fails well above that
+    // fails for the sizes.
+    if (gap < 1e-3 * thinner)
+        return Format(CommandText::tr("it cannot resolve gaps this narrow to its promised relative accuracy of 1e-9: "
+                                      "the narrowest, %1 mm, is %2 times the radius of the thinner conductor"),
+                      {Millimetres(gap, separator), Significant(gap / thinner, 3, separator)});
+    const TShieldedPairInput& n = cable.nominal;
+    return Format(CommandText::tr("it cannot resolve sizes this far apart to its promised relative accuracy of 1e-9: "
+                                  "R is %1 times d, and r is %2 times d"),
+                  {Significant(n.SheathRadius / n.HalfSpacing, 3, separator),
+                   Significant(n.WireRadius / n.HalfSpacing, 3, separator)});
+}
+
 } // namespace pairfield

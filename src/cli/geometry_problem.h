@@ -24,4 +24,8 @@ std::optional<std::string> ToleranceProblem(const CableInputs& cable, const Stud
 // the range of double-precision numbers, or proportions that the model loses to rounding.
 std::string ModelFailureReason(const CableInputs& cable, bool overflow, const std::string& separator);
 
+// Why the exact solution could not resolve a geometry with no such problem, in words: a gap
+// too narrow against the thinner conductor, or sizes too far apart.
+std::string ExactFailureReason(const CableInputs& cable, const std::string& separator);
+
 } // namespace pairfield

@@ -136,8 +136,13 @@ ExitStatus Csv(const CommandLine& line, OutputFile& out)
         lines += (lines.empty() ? "" : ", ") + std::to_string(number);
     if (summary.failed > summary.firstFailedLines.size())
         lines += ", …";
-    Warn(Format(CommandText::tr("rows that could not be solved: %1 of %2, on the lines %3; the error column says why"),
-                {std::to_string(summary.failed), std::to_string(summary.rows), lines}));
+    if (summary.failed == 1)
+        Warn(Format(CommandText::tr("one row of %1 could not be solved, on line %2; the error column says why"),
+                    {std::to_string(summary.rows), lines}));
+    else
+        Warn(Format(
+            CommandText::tr("rows that could not be solved: %1 of %2, on the lines %3; the error column says why"),
+            {std::to_string(summary.failed), std::to_string(summary.rows), lines}));
     return ExitStatus::Failed;
 }
 

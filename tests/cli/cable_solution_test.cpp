@@ -67,6 +67,24 @@ TEST(CableSolution, EachPartAnswersWhateverTheOtherDoes)
          false,
          "a result of the window's model lies beyond the range of double-precision numbers; the exact solution "
          "fails: its results lie beyond the range"},
+        {"a gap too narrow to resolve",
+         {"1.2", "3", "2.100001", "100", "2.3"},
+         true,
+         false,
+         "the exact solution fails: it cannot resolve gaps this narrow to its promised relative accuracy of 1e-9: "
+         "the narrowest, 1e-06 mm, is 1.67e-06 times the radius of the thinner conductor"},
+        {"a sheath too large to resolve",
+         {"1", "3", "1e100", "100", "2"},
+         false,
+         false,
+         "the exact solution fails: it cannot resolve sizes this far apart to its promised relative accuracy of "
+         "1e-9: R is 6.67e+99 times d, and r is 0.333 times d"},
+        {"conductors too thin to resolve",
+         {"1e-100", "3", "5", "100", "2"},
+         false,
+         false,
+         "it cannot resolve sizes this far apart to its promised relative accuracy of 1e-9: R is 3.33 times d, and r "
+         "is 3.33e-101 times d"},
         {"a capacitance beyond the doubles",
          {"1.2", "3", "5", "1e-300", "1e307"},
          true,

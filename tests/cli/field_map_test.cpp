@@ -1,13 +1,16 @@
 #include "cli/field_map.h"
 
+#include "cli/picture_file.h"
 #include "cli/viridis.h"
 #include "platform/floating_point_modes.h"
 
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace pairfield {
 
@@ -89,11 +92,36 @@ TEST(FieldMap, ShowsTheConductorsTheFieldTheSheathAndTheLegend)
     EXPECT_TRUE(Near(map.image.pixelColor(kLegendX, kLegendBottom - 3), Viridis(0), 4));
 }
 
+// The map's texts, as its SVG holds them.
+QByteArray SvgOf(const InputTexts& numbers)
+{
+    ResetFloatingPoint();
+    const CableTexts texts{numbers, {}};
+    const CableSolution solution = SolveCable(texts, ".", CommandLineInputNames(), {});
+    const std::string path = testing::TempDir() + "/field map.svg";
+    WritePicture(
+        path, FieldMapSize(),
+        [&](QPainter& painter) {
+            PaintFieldMap(painter, {texts, solution, "."});
+        },
+        "the map");
+    QFile file(QString::fromStdString(path));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray svg = file.readAll();
+    std::remove(path.c_str());
+    return svg;
+}
+
 TEST(FieldMap, WithoutAVoltageIsOneColour)
 {
     const Map map = Draw({"1.2", "3", "5", "0", "2.3"});
     for (const QPoint pixel : {QPoint(440, 300), QPoint(200, 700), QPoint(700, 496), QPoint(kLegendX, kLegendTop + 1)})
         EXPECT_EQ(map.image.pixel(pixel), Viridis(0).rgb()) << pixel.x() << " " << pixel.y();
+    // Nor does it promise equipotentials, of which there are none.
+    EXPECT_TRUE(SvgOf({"1.2", "3", "5", "100", "2.3"}).contains("equipotentials every U/20"));
+    const QByteArray none = SvgOf({"1.2", "3", "5", "0", "2.3"});
+    EXPECT_TRUE(none.contains("no field: U = 0"));
+    EXPECT_FALSE(none.contains("equipotentials"));
 }
 
 // However small the conductors against the sheath, or the sheath against them, and however
