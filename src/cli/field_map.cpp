@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -334,27 +335,45 @@ QPainterPath CirclePath(const QRectF& frame, QPointF centre, double radius, bool
     return path;
 }
 
+// A path filled, or its line stroked, within a frame: cut to it here, as an SVG does not keep
+// to the painter's clipping.
+void FillWithin(QPainter& painter, const QRectF& frame, const QPainterPath& path, const QColor& colour)
+{
+    QPainterPath within;
+    within.addRect(frame);
+    painter.fillPath(path.intersected(within), colour);
+}
+
+void StrokeWithin(QPainter& painter, const QRectF& frame, const QPainterPath& path, double width)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    FillWithin(painter, frame, stroker.createStroke(path), layout::kInk);
+}
+
 // The conductors, with their potentials where there is room, and the sheath.
 void DrawBoundaries(QPainter& painter, const View& view, const Scene& scene, const std::string& separator)
 {
     using namespace layout;
-    painter.setPen(QPen(kInk, 2));
-    painter.setBrush(kMetal);
-    for (const Circle* conductor : {&scene.positive, &scene.negative})
-        painter.drawPath(CirclePath(view.frame, view.ToPixel(conductor->centre), conductor->radius * view.scale, true));
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kInk, 4));
+    for (const Circle* conductor : {&scene.positive, &scene.negative}) {
+        const QPainterPath disc = CirclePath(view.frame, view.ToPixel(conductor->centre),
+                                             conductor->radius * view.scale, true);
+        FillWithin(painter, view.frame, disc, kMetal);
+        StrokeWithin(painter, view.frame, disc, 2);
+    }
     // Its inner edge a pixel inside the sampled disc, so that no white rim shows at the edge.
     const double sheath = scene.sheathRadius * view.scale + 1;
-    painter.drawPath(CirclePath(view.frame, view.ToPixel({0, 0}), sheath, false));
+    StrokeWithin(painter, view.frame, CirclePath(view.frame, view.ToPixel({0, 0}), sheath, false), 4);
 
     const double half = std::abs(scene.voltage) / 2;
     for (const Circle* conductor : {&scene.positive, &scene.negative}) {
         const double r = conductor->radius * view.scale;
-        if (r <= 24)
+        const QPointF c = view.ToPixel(conductor->centre);
+        // Where it would stand wholly within the view: a text, too, an SVG does not cut.
+        const double room = std::min(r, 50.0);
+        if (r <= 24 || !view.frame.adjusted(room, 14, -room, -14).contains(c))
             continue;
         const bool positive = (conductor == &scene.positive) == (scene.voltage >= 0);
-        const QPointF c = view.ToPixel(conductor->centre);
         painter.setPen(kInk);
         painter.setFont(Font(std::clamp(static_cast<int>(r / 3), 12, 20), true));
         painter.drawText(QRectF(c.x() - r, c.y() - 14, 2 * r, 28), Qt::AlignCenter,

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,29 @@ QByteArray SvgOf(const InputTexts& numbers)
     const QByteArray svg = file.readAll();
     std::remove(path.c_str());
     return svg;
+}
+
+// In an SVG too, which keeps to no clipping, every inset's drawing stays within its frame: no
+// conductor of a close-up spills over the page.
+TEST(FieldMap, AnSvgKeepsEachViewWithinItsFrame)
+{
+    for (const InputTexts& numbers :
+         {InputTexts{"2.9999", "3", "5", "100", "2.3"}, InputTexts{"1.2", "3", "2.1001", "100", "2.3"},
+          InputTexts{"0.0004", "4", "10", "100", "1"}}) {
+        SCOPED_TRACE(numbers[0] + " " + numbers[2]);
+        QSvgRenderer renderer(SvgOf(numbers));
+        QImage image(FieldMapSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        int spilt = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (!QRect(kPlotLeft, kPlotTop, kPlot, kPlot).contains(x, y))
+                    spilt += Near(image.pixelColor(x, y), kMetal, 2);
+        EXPECT_LT(spilt, 2000); // the edges of anti-aliased texts take that grey here and there
+    }
 }
 
 TEST(FieldMap, WithoutAVoltageIsOneColour)
