@@ -143,6 +143,7 @@ void SolveTolerances(CableSolution& solution, const StudyOptions::Tolerance& tol
                                          n.RelPermittivity},
                                         tolerance.offset,
                                         tolerance.diameter});
+        solution.worst->point = WithAngleInRange(solution.worst->point);
     } catch (const ExactError&) {
         solution.worstMessage = CommandText::tr("the exact solution cannot resolve every cable within the "
                                                 "tolerances to its promised relative accuracy of 1e-9")

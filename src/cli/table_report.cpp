@@ -148,8 +148,10 @@ std::string ExactPartText(const CableSolution& s, const std::string& separator)
 
 std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance& tolerance, const std::string& sep)
 {
-    const double size = s.cable.nominal.SheathRadius;
-    const auto mm = [&](double metres) { return Millimetres(metres, size, sep); };
+    // Lengths as they are; a point against its reach from the axis, a displacement against the
+    // offset tolerance, which is what an angle's rounding is relative to.
+    const auto mm = [&](double metres) { return Millimetres(metres, 0, sep); };
+    const auto offset = [&](double metres) { return Millimetres(metres, tolerance.offset, sep); };
     std::string text = Format(
         CommandText::tr("Within the tolerances (each centre within %1 mm of its nominal place, each "
                         "diameter within %2 mm of its own):\n"),
@@ -161,17 +163,18 @@ std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance&
     const std::string which = w.conductor == Conductor::Positive
                                   ? CommandText::tr("on the positive conductor").toStdString()
                                   : CommandText::tr("on the negative conductor").toStdString();
+    const double reach = std::hypot(w.point.x, w.point.y);
     const auto range = [&](const ToleranceExtreme& low, const ToleranceExtreme& high, double scale) {
         return Digits(low.value * scale, kDigits, sep) + " … " + Digits(high.value * scale, kDigits, sep);
     };
     text += Columns(
         {{CommandText::tr("strongest field").toStdString(),
           Format(CommandText::tr("%1 V/mm %2, %3° (x = %4 mm, y = %5 mm)"),
-                 {VoltsPerMillimetre(w.field.value, sep), which, Degrees(w.point.angle, sep), mm(w.point.x),
-                  mm(w.point.y)})},
+                 {VoltsPerMillimetre(w.field.value, sep), which, Degrees(w.point.angle, sep),
+                  Millimetres(w.point.x, reach, sep), Millimetres(w.point.y, reach, sep)})},
          {"", Format(CommandText::tr("with the centres moved by %1 mm and %2 mm, the diameters %3 mm and %4 mm"),
-                     {Coordinates(mm(a.dx1), mm(a.dy1), sep), Coordinates(mm(a.dx2), mm(a.dy2), sep), mm(2 * a.radius1),
-                      mm(2 * a.radius2)})},
+                     {Coordinates(offset(a.dx1), offset(a.dy1), sep), Coordinates(offset(a.dx2), offset(a.dy2), sep),
+                      mm(2 * a.radius1), mm(2 * a.radius2)})},
          {CommandText::tr("capacitance, pF/m").toStdString(), range(w.smallestCapacitance, w.largestCapacitance, 1e12)},
          {CommandText::tr("Zdiff, Ω").toStdString(),
           range(w.smallestDifferentialImpedance, w.largestDifferentialImpedance, 1)},

@@ -94,6 +94,15 @@ TEST(TableReport, ShowsTheStudiesAskedFor)
           "factor 1) allows at most U = 3729.05 V; the utilisation factor is 0.9323; within the "
           "tolerances at most U = "})
         EXPECT_TRUE(Has(table, part)) << part << "\n" << table;
+    // The worst case's point and displacements to their own sizes, its angle in (-180°, 180].
+    options.tolerance = StudyOptions::Tolerance{0.05e-3, 0.01e-3};
+    const std::string diameters = Table({"1", "4", "2.6", "1000", "1"}, ".", options);
+    EXPECT_TRUE(Has(diameters, "11472.23936 V/mm on the negative conductor, 180° (x = 2.555 mm, y = 0 mm)\n"
+                               "                       with the centres moved by (0.05, 0) mm and (0.05, 0) mm, the "
+                               "diameters 1.01 mm and 1.01 mm"))
+        << diameters;
+    const std::string wide = Table({"1", "4", "1e5", "1000", "1"}, ".", options);
+    EXPECT_TRUE(Has(wide, "each centre within 0.05 mm of its nominal place, each diameter within 0.01 mm")) << wide;
 }
 
 TEST(TableReport, NumberTexts)
