@@ -22,18 +22,23 @@ struct WorstColumn {
     double (*value)(const ToleranceWorstCase&);
 };
 
-// An offset in mm; what lies within rounding of an angle of zero, against the sheath, is 0.
-double OffsetMillimetres(double metres, const ToleranceWorstCase& w)
+// One component of a displacement (metres, other) in mm; what lies within rounding of an angle
+// of zero against the displacement's own length is 0.
+double OffsetMillimetres(double metres, double other)
 {
-    return std::abs(metres) < 1e-12 * w.field.argument.geometry.sheathRadius ? 0.0 : metres * 1000;
+    return std::abs(metres) < 1e-12 * std::hypot(metres, other) ? 0.0 : metres * 1000;
 }
 
 const WorstColumn kWorstColumns[] = {
     {"worst_emax_v_per_mm", [](const ToleranceWorstCase& w) { return w.field.value / 1000; }},
-    {"worst_dx1_mm", [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dx1, w); }},
-    {"worst_dy1_mm", [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dy1, w); }},
-    {"worst_dx2_mm", [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dx2, w); }},
-    {"worst_dy2_mm", [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dy2, w); }},
+    {"worst_dx1_mm",
+     [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dx1, w.field.argument.dy1); }},
+    {"worst_dy1_mm",
+     [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dy1, w.field.argument.dx1); }},
+    {"worst_dx2_mm",
+     [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dx2, w.field.argument.dy2); }},
+    {"worst_dy2_mm",
+     [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dy2, w.field.argument.dx2); }},
     {"worst_diameter_mm", [](const ToleranceWorstCase& w) { return w.field.argument.radius1 * 2000; }},
     {"worst_diameter2_mm", [](const ToleranceWorstCase& w) { return w.field.argument.radius2 * 2000; }},
     {"min_c_pf_per_m", [](const ToleranceWorstCase& w) { return w.smallestCapacitance.value * 1e12; }},
