@@ -730,5 +730,13 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
         <source>one row of %1 could not be solved, on line %2; the error column says why</source>
         <translation>не решена одна строка из %1, номер строки: %2; причина — в столбце error</translation>
     </message>
+    <message>
+        <source>the header (line %1) holds a carriage return (CR) that ends no line: lines ended by CR alone are not read; save the file with CR LF or LF line ends</source>
+        <translation>в заголовке (строка %1) есть возврат каретки (CR), который не завершает строку: строки, завершённые одним CR, не читаются; сохраните файл с концами строк CR LF или LF</translation>
+    </message>
+    <message>
+        <source>the header (line %1) has no &quot;,&quot; or &quot;;&quot; between its names: the fields must be separated by either</source>
+        <translation>в заголовке (строка %1) между именами нет ни «,», ни «;»: поля должны разделяться одним из них</translation>
+    </message>
 </context>
 </TS>

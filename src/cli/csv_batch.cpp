@@ -59,12 +59,27 @@ ColumnPlaces PlacesOf(const CsvRecord& header)
     for (std::size_t input = 0; input < kRequired; ++input)
         if (!places[input])
             missing += (missing.empty() ? "" : ", ") + kInputColumns[input];
-    if (!missing.empty())
-        throw CommandError::Failure(Format(CommandText::tr("the header (line %1) lacks %2; it must name the columns "
-                                                           "diameter_mm, spacing_mm, sheath_radius_mm, voltage_v and "
-                                                           "permittivity, in any order"),
-                                           {std::to_string(header.line), missing}));
-    return places;
+    if (missing.empty())
+        return places;
+    // What a header that names none of its columns usually is: lines ended by CR alone, as old
+    // Mac programs write them, or fields split by another character than "," and ";".
+    const std::string line = std::to_string(header.line);
+    for (const CsvField& field : header.fields)
+        if (field.raw.find('\r') != std::string::npos)
+            throw CommandError::Failure(
+                Format(CommandText::tr("the header (line %1) holds a carriage return (CR) that ends no line: lines "
+                                       "ended by CR alone are not read; save the file with CR LF or LF line ends"),
+                       {line}));
+    if (header.fields.size() == 1 &&
+        std::none_of(places.begin(), places.end(),
+                     [](const std::optional<std::size_t>& place) { return place.has_value(); }))
+        throw CommandError::Failure(Format(CommandText::tr("the header (line %1) has no \",\" or \";\" between "
+                                                           "its names: the fields must be separated by either"),
+                                           {line}));
+    throw CommandError::Failure(Format(CommandText::tr("the header (line %1) lacks %2; it must name the columns "
+                                                       "diameter_mm, spacing_mm, sheath_radius_mm, voltage_v and "
+                                                       "permittivity, in any order"),
+                                       {line, missing}));
 }
 
 // An error of a row, with the line it comes from.

@@ -123,6 +123,11 @@ TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
         {"1.2,3,5,100,2.3\n", "lacks diameter_mm, spacing_mm, sheath_radius_mm, voltage_v, permittivity"},
         {"diameter_mm,spacing_mm,voltage_v\n", "lacks sheath_radius_mm, permittivity"},
         {kHeader + ",Diameter_mm\n", "names diameter_mm twice, in columns 1 and 6"},
+        {"diameter_mm,spacing_mm,sheath_radius_mm,voltage_v,permittivity\r1,4,5,100,1\r",
+         "holds a carriage return (CR) that ends no line: lines ended by CR alone are not read"},
+        {"diameter_mm\tspacing_mm\tsheath_radius_mm\tvoltage_v\tpermittivity\n",
+         "has no \",\" or \";\" between its names"},
+        {"diameter_mm\n", "lacks spacing_mm, sheath_radius_mm, voltage_v, permittivity"},
     };
     for (const auto& c : cases) {
         try {
