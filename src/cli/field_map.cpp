@@ -45,6 +45,7 @@ constexpr int kMarkerRadius = 8;
 const QColor kMetal(0xc8, 0xc8, 0xc8);
 } // namespace layout
 
+using picture_style::DrawFittedLine;
 using picture_style::Font;
 using picture_style::Text;
 using picture_style::WrappingText;
@@ -570,16 +571,14 @@ void DrawTexts(QPainter& painter, const FieldMapRequest& request)
     painter.setFont(Font(kTitleFont, true));
     painter.drawText(QRect(kLeft, 14, kWidth - 2 * kLeft, 32), Qt::AlignLeft | Qt::AlignVCenter,
                      CommandText::tr("Exact field of the screened pair"));
-    painter.setFont(Font(kTextFont));
     std::string inputs = Format(CommandText::tr("2r = %1 mm,  2d = %2 mm,  R = %3 mm,  U = %4 V,  εr = %5"),
                                 {n[0], n[1], n[2], n[3], n[4]});
     if (request.solution.cable.nominal.Voltage != 0) // without a voltage there are none
         inputs += "      " + CommandText::tr("white lines: equipotentials every U/20").toStdString();
-    painter.drawText(QRect(kLeft, 46, kWidth - 2 * kLeft, 24), Qt::AlignLeft | Qt::AlignVCenter, Text(inputs));
-    if (const std::optional<std::string> real = RealCableText(request.texts, sep)) {
-        painter.setFont(Font(kTickFont));
-        painter.drawText(QRect(kLeft, 70, kWidth - 2 * kLeft, 22), Qt::AlignLeft | Qt::AlignVCenter, Text(*real));
-    }
+    DrawFittedLine(painter, QRect(kLeft, 46, kWidth - 2 * kLeft, 24), Text(inputs), kTextFont);
+    if (const std::optional<std::string> real = RealCableText(request.texts, sep))
+        DrawFittedLine(painter, QRect(kLeft, 70, kWidth - 2 * kLeft, 22), Text(*real), kTickFont);
+    painter.setFont(Font(kTextFont));
 
     const auto volts = [&](double voltsPerMetre) { return EngineeringNumber(voltsPerMetre / 1000, 6, sep); };
     const CableSolution& s = request.solution;

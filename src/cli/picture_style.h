@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRect>
 #include <QString>
 
 #include <string>
@@ -44,6 +47,23 @@ inline QString WrappingText(const std::string& text)
             wrapping.insert(k, QChar(0x2060)); // word joiner
     }
     return wrapping;
+}
+
+// A line that holds the user's own texts (the numbers as typed), drawn whole however long: at
+// the largest size up to `pixels` at which it fits the rect's width, and at the smallest it
+// may take wrapped onto as many lines as it needs, below the rect if they must be.
+inline void DrawFittedLine(QPainter& painter, const QRect& rect, const QString& text, int pixels)
+{
+    constexpr int kSmallest = 10;
+    for (int size = pixels; size >= kSmallest; --size) {
+        painter.setFont(Font(size));
+        if (QFontMetricsF(painter.font()).horizontalAdvance(text) <= rect.width()) {
+            painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
+            return;
+        }
+    }
+    const QRect lines(rect.left(), rect.top(), rect.width(), 1 << 20);
+    painter.drawText(lines, Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, text);
 }
 
 } // namespace picture_style

@@ -36,6 +36,7 @@ const QColor kCapacitanceColour(0x2a, 0x9d, 0x3f);
 const QColor kImpedanceColour(0x7b, 0x3f, 0xb0);
 } // namespace layout
 
+using picture_style::DrawFittedLine;
 using picture_style::Font;
 using picture_style::Text;
 
@@ -317,9 +318,8 @@ void PaintSweepPlot(QPainter& painter, const SweepPlotRequest& request)
     painter.drawText(QRect(kLeft, 14, kRight - kLeft, 32), Qt::AlignLeft | Qt::AlignVCenter,
                      CommandText::tr("A sweep of the screened pair: the field, and the line's capacitance and "
                                      "impedance"));
+    DrawFittedLine(painter, QRect(kLeft, 50, kRight - kLeft, 26), Text(SweptInputsText(request.line)), kTextFont);
     painter.setFont(Font(kTextFont));
-    painter.drawText(QRect(kLeft, 50, kRight - kLeft, 26), Qt::AlignLeft | Qt::AlignVCenter,
-                     Text(SweptInputsText(request.line)));
 
     DrawInputAxis(painter, x, field, false, sep);
     DrawInputAxis(painter, x, line, true, sep);

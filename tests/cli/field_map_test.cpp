@@ -148,6 +148,24 @@ TEST(FieldMap, WithoutAVoltageIsOneColour)
     EXPECT_FALSE(none.contains("equipotentials"));
 }
 
+// The lines that quote the numbers as typed hold them whole, however long: no glyph is cut at
+// the right margin, as one is where the painter clips a line too long for it.
+TEST(FieldMap, QuotesTheTypedNumbersWhole)
+{
+    const std::string digits(60, '0');
+    const Map map = Draw({"1." + digits + "1", "4", "2.6", "1000", "1"},
+                         {"0.8" + digits + "1", "-0.05" + digits + "1", "0", "0", "0.01" + digits + "1"});
+    const int margin = FieldMapSize().width() - kPlotLeft;
+    int ink = 0;
+    for (int y = 40; y < kPlotTop; ++y) {
+        for (int x = margin - 3; x < FieldMapSize().width(); ++x)
+            EXPECT_EQ(map.image.pixel(x, y), QColor(Qt::white).rgb()) << x << " " << y;
+        for (int x = kPlotLeft; x < margin; ++x)
+            ink += Near(map.image.pixelColor(x, y), kInk, 60);
+    }
+    EXPECT_GT(ink, 1000);
+}
+
 // However small the conductors against the sheath, or the sheath against them, and however
 // narrow the gap, an inset shows the strongest conductor and the high field beside it.
 TEST(FieldMap, EnlargesWhatWouldBeTooSmallToSee)
