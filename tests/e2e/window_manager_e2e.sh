@@ -96,6 +96,14 @@ close_box() {
     fail "the box stays open"
 }
 
+# expect_on_screen BOX WHAT: the box's whole frame lies within the screen.
+expect_on_screen() {
+    local x y w h
+    read -r x y w h < <(frame_of "$1")
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] && [ $((y + h)) -le "$screen_height" ] ||
+        fail "$2the box's frame ${w}x$h at $x,$y leaves the screen"
+}
+
 # The text of the focused field.
 field_text() { clipboard_after ctrl+a ctrl+c; }
 # expect_field TEXT WHAT: the focused field comes to hold TEXT, however busy the machine.
@@ -161,9 +169,7 @@ head -c 100000 /dev/zero | tr '\0' x >"$work/longest"
 xclip -selection clipboard -i "$work/longest" >/dev/null 2>&1
 xdotool key ctrl+a ctrl+v Return
 box=$("$x11_window" wait pairfield 10) || fail "no error box for the longest text"
-read -r x y w h < <(frame_of "$box")
-[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] && [ $((y + h)) -le "$screen_height" ] ||
-    fail "the box's frame ${w}x$h at $x,$y leaves the screen"
+expect_on_screen "$box" ""
 xdotool windowfocus --sync "$box"
 clipboard_after ctrl+Insert >"$work/copied"
 { printf "'"; cat "$work/longest"; printf "' is not a valid floating point value."; } >"$work/expected"
@@ -196,9 +202,7 @@ for payload in blanks right-to-left-mark right-to-left-override hebrew controls 
     xclip -selection clipboard -i "$work/$payload" >/dev/null 2>&1
     xdotool key ctrl+a ctrl+v Return
     box=$("$x11_window" wait pairfield 10) || fail "no error box for $payload"
-    read -r x y w h < <(frame_of "$box")
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] && [ $((y + h)) -le "$screen_height" ] ||
-        fail "$payload: the box's frame ${w}x$h at $x,$y leaves the screen"
+    expect_on_screen "$box" "$payload: "
     xdotool windowfocus --sync "$box"
     clipboard_after ctrl+c >"$work/copied"
     { printf "'"; cat "$work/$payload"; printf "' is not a valid floating point value."; } >"$work/expected"
