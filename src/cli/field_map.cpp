@@ -37,6 +37,14 @@ constexpr int kLegendTop = kTop + 60;
 constexpr int kLegendWidth = 26;
 constexpr int kLegendHeight = kPlot - 160;
 constexpr int kMarkerRadius = 8;
+// The rows of text: above the square the title, the inputs and the real cable's line; below
+// it the scale bar and the figures that matter.
+constexpr int kTextWidth = kWidth - 2 * kLeft;
+constexpr QRect kTitleRow(kLeft, 14, kTextWidth, 32);
+constexpr QRect kInputsRow(kLeft, 46, kTextWidth, 24);
+constexpr QRect kRealCableRow(kLeft, 70, kTextWidth, 22);
+constexpr QPointF kScaleBar(kLeft + 10, kTop + kPlot + 36);
+constexpr QRect kFiguresBlock(kLeft, kTop + kPlot + 56, kTextWidth, 84);
 const QColor kMetal(0xc8, 0xc8, 0xc8);
 } // namespace layout
 
@@ -488,17 +496,16 @@ void DrawTexts(QPainter& painter, const FieldMapRequest& request)
     const std::string& sep = request.separator;
     painter.setPen(kInk);
     painter.setFont(Font(kTitleFont, true));
-    painter.drawText(QRect(kLeft, 14, kWidth - 2 * kLeft, 32), Qt::AlignLeft | Qt::AlignVCenter,
-                     CommandText::tr("Exact field of the screened pair"));
+    painter.drawText(kTitleRow, Qt::AlignLeft | Qt::AlignVCenter, CommandText::tr("Exact field of the screened pair"));
     painter.setFont(Font(kTextFont));
     const std::string inputs = Format(
         CommandText::tr("2r = %1 mm,  2d = %2 mm,  R = %3 mm,  U = %4 V,  εr = %5      white lines: "
                         "equipotentials every U/20"),
         {n[0], n[1], n[2], n[3], n[4]});
-    painter.drawText(QRect(kLeft, 46, kWidth - 2 * kLeft, 24), Qt::AlignLeft | Qt::AlignVCenter, Text(inputs));
+    painter.drawText(kInputsRow, Qt::AlignLeft | Qt::AlignVCenter, Text(inputs));
     if (const std::optional<std::string> real = RealCableText(request.texts, sep)) {
         painter.setFont(Font(kTickFont));
-        painter.drawText(QRect(kLeft, 70, kWidth - 2 * kLeft, 22), Qt::AlignLeft | Qt::AlignVCenter, Text(*real));
+        painter.drawText(kRealCableRow, Qt::AlignLeft | Qt::AlignVCenter, Text(*real));
     }
 
     const auto volts = [&](double voltsPerMetre) { return EngineeringNumber(voltsPerMetre / 1000, 6, sep); };
@@ -528,7 +535,7 @@ void DrawTexts(QPainter& painter, const FieldMapRequest& request)
                          volts(f.sheathStrongest.field)});
     }
     painter.setFont(Font(kLabelFont));
-    painter.drawText(QRect(kLeft, kTop + kPlot + 56, kWidth - 2 * kLeft, 84), Qt::AlignLeft | Qt::TextWordWrap,
+    painter.drawText(kFiguresBlock, Qt::AlignLeft | Qt::TextWordWrap,
                      Text(second.empty() ? first : first + "\n" + second));
 }
 
@@ -568,7 +575,7 @@ void PaintFieldMap(QPainter& painter, const FieldMapRequest& request)
     }
     DrawMarkers(painter, scene, MarkersOf(figures, request.separator));
     DrawLegend(painter, scale, request.separator);
-    DrawScaleBar(painter, scene.views[0], QPointF(kLeft + 10, kTop + kPlot + 36), request.separator, kLabelFont);
+    DrawScaleBar(painter, scene.views[0], kScaleBar, request.separator, kLabelFont);
     DrawTexts(painter, request);
 }
 
