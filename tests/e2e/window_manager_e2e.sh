@@ -27,10 +27,16 @@ client_of() {
                              /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
-# The outer frame's top-left corner and size, from the client's place and the frame extents.
+# The outer frame's top-left corner and size, from the client's place and the frame extents,
+# waited for: a busy window manager may set them a little after the window is mapped.
 frame_of() {
-    local left right top bottom x y w h
-    IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+    local extents left right top bottom x y w h
+    for _ in $(seq 100); do
+        extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+        [[ $extents == *=* ]] && break
+        sleep 0.05
+    done
+    IFS=', ' read -r left right top bottom <<<"${extents#*= }"
     read -r x y w h < <(client_of "$1")
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
