@@ -42,6 +42,14 @@ constexpr int kLegendTop = kTop + 60;
 constexpr int kLegendWidth = 26;
 constexpr int kLegendHeight = kPlot - 160;
 constexpr int kMarkerRadius = 8;
+// The rows of text: above the square the title, the inputs and the real cable's line; below
+// it the scale bar and the figures that matter.
+constexpr int kTextWidth = kWidth - 2 * kLeft;
+constexpr QRect kTitleRow(kLeft, 14, kTextWidth, 32);
+constexpr QRect kInputsRow(kLeft, 46, kTextWidth, 24);
+constexpr QRect kRealCableRow(kLeft, 70, kTextWidth, 22);
+constexpr QPointF kScaleBar(kLeft + 10, kTop + kPlot + 36);
+constexpr QRect kFiguresBlock(kLeft, kTop + kPlot + 56, kTextWidth, 84);
 const QColor kMetal(0xc8, 0xc8, 0xc8);
 } // namespace layout
 
@@ -569,15 +577,14 @@ void DrawTexts(QPainter& painter, const FieldMapRequest& request)
     const std::string& sep = request.separator;
     painter.setPen(kInk);
     painter.setFont(Font(kTitleFont, true));
-    painter.drawText(QRect(kLeft, 14, kWidth - 2 * kLeft, 32), Qt::AlignLeft | Qt::AlignVCenter,
-                     CommandText::tr("Exact field of the screened pair"));
+    painter.drawText(kTitleRow, Qt::AlignLeft | Qt::AlignVCenter, CommandText::tr("Exact field of the screened pair"));
     std::string inputs = Format(CommandText::tr("2r = %1 mm,  2d = %2 mm,  R = %3 mm,  U = %4 V,  εr = %5"),
                                 {n[0], n[1], n[2], n[3], n[4]});
     if (request.solution.cable.nominal.Voltage != 0) // without a voltage there are none
         inputs += "      " + CommandText::tr("white lines: equipotentials every U/20").toStdString();
-    DrawFittedLine(painter, QRect(kLeft, 46, kWidth - 2 * kLeft, 24), Text(inputs), kTextFont);
+    DrawFittedLine(painter, kInputsRow, Text(inputs), kTextFont);
     if (const std::optional<std::string> real = RealCableText(request.texts, sep))
-        DrawFittedLine(painter, QRect(kLeft, 70, kWidth - 2 * kLeft, 22), Text(*real), kTickFont);
+        DrawFittedLine(painter, kRealCableRow, Text(*real), kTickFont);
     painter.setFont(Font(kTextFont));
 
     const auto volts = [&](double voltsPerMetre) { return EngineeringNumber(voltsPerMetre / 1000, 6, sep); };
@@ -607,7 +614,7 @@ void DrawTexts(QPainter& painter, const FieldMapRequest& request)
                          volts(f.sheathStrongest.field)});
     }
     painter.setFont(Font(kLabelFont));
-    painter.drawText(QRect(kLeft, kTop + kPlot + 56, kWidth - 2 * kLeft, 84), Qt::AlignLeft | Qt::TextWordWrap,
+    painter.drawText(kFiguresBlock, Qt::AlignLeft | Qt::TextWordWrap,
                      WrappingText(second.empty() ? first : first + "\n" + second));
 }
 
@@ -647,7 +654,7 @@ void PaintFieldMap(QPainter& painter, const FieldMapRequest& request)
     }
     DrawMarkers(painter, scene, MarkersOf(figures, request.separator));
     DrawLegend(painter, scale, request.separator);
-    DrawScaleBar(painter, scene.views[0], QPointF(kLeft + 10, kTop + kPlot + 36), request.separator, kLabelFont);
+    DrawScaleBar(painter, scene.views[0], kScaleBar, request.separator, kLabelFont);
     DrawTexts(painter, request);
 }
 

@@ -1,5 +1,7 @@
 #include "exact/annulus_basis.h"
 
+#include "exact/unchecked_complex.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -9,6 +11,7 @@ namespace pairfield {
 namespace {
 
 using Complex = std::complex<double>;
+using namespace unchecked_complex;
 constexpr double kPi = std::numbers::pi;
 
 // A circle of the annulus counts as close to D, and gets families of its own, when the limit point
@@ -22,24 +25,6 @@ constexpr double kNegligible = 40;
 // A point this far along a thin annulus from D, |Re nu| with t = t(d) e^nu, sees none of the
 // functions: they fall off as e^-|Re nu| (and t's square would overflow not much farther).
 constexpr double kFar = 100;
-
-// Products and quotients written out: the library's complex operators check for infinities
-// and NaN on every call, which the hot loops here cannot afford and never need.
-inline Complex Mul(Complex a, Complex b)
-{
-    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
-}
-
-inline double Norm(Complex a)
-{
-    return a.real() * a.real() + a.imag() * a.imag();
-}
-
-inline Complex Inverse(Complex a)
-{
-    const double n = Norm(a);
-    return {a.real() / n, -a.imag() / n};
-}
 
 // ln(1 + u) and e^v - 1, to the digits of a small u and v.
 Complex Log1p(Complex u)

@@ -1,5 +1,7 @@
 #include "exact/pair_basis.h"
 
+#include "exact/unchecked_complex.h"
+
 #include <cmath>
 
 namespace pairfield {
@@ -7,24 +9,7 @@ namespace pairfield {
 namespace {
 
 using Complex = std::complex<double>;
-
-// Products and quotients written out: the library's complex operators check for infinities
-// and NaN on every call, which the hot loops here cannot afford and never need.
-inline Complex Mul(Complex a, Complex b)
-{
-    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
-}
-
-inline double Norm(Complex a)
-{
-    return a.real() * a.real() + a.imag() * a.imag();
-}
-
-inline Complex Inverse(Complex a)
-{
-    const double n = Norm(a);
-    return {a.real() / n, -a.imag() / n};
-}
+using namespace unchecked_complex;
 
 // The line charge -ln(z - x) with its three images (-x, opposite when mirror is 1 and equal when
 // it is -1, and R^2/x, -R^2/x in the sheath): value and derivative, at z = zeta - d for a charge

@@ -57,13 +57,6 @@ private:
         });
     }
 
-    void Type(const QStringList& inputs)
-    {
-        FieldEdit* fields[] = {Edit("Edit1"), Edit("Edit2"), Edit("Edit3"), Edit("Edit4"), Edit("Edit5")};
-        for (int i = 0; i < 5; ++i)
-            fields[i]->setText(inputs[i]);
-    }
-
     void Recalculate(const char* from)
     {
         QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
@@ -72,8 +65,6 @@ private:
         QVERIFY(QApplication::focusWidget() != nullptr);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString(from));
     }
-
-    QStringList Results() { return {Edit("Edit12")->text(), Edit("Edit17")->text(), Edit("Edit10")->text()}; }
 
 private slots:
     void initTestCase()
@@ -119,7 +110,7 @@ private slots:
     void touchingConductorsThenNormalResults()
     {
         Edit("Edit1")->setFocus(Qt::TabFocusReason);
-        Type({"3", "3", "5", "100", "2,3"});
+        SetInputTexts(*form_, {"3", "3", "5", "100", "2,3"});
         ExpectErrorBox();
         Recalculate("Edit1");
         QCOMPARE(boxes_.size(), 1);
@@ -128,9 +119,9 @@ private slots:
         Recalculate("Edit1");
         QCOMPARE(boxes_.size(), 1);
         QVERIFY(!Edit("Edit12")->text().isEmpty());
-        Type({"1,2", "3", "5", "100", "2,3"});
+        SetInputTexts(*form_, {"1,2", "3", "5", "100", "2,3"});
         Recalculate("Edit1");
-        QCOMPARE(Results(), (QStringList{"80,5872942261445", "-0,9", "0"}));
+        QCOMPARE(ResultTexts(*form_), (QStringList{"80,5872942261445", "-0,9", "0"}));
     }
 
     void severalFailuresEachShowTheirOwnMessage()
@@ -143,7 +134,7 @@ private slots:
             {{"1,2", "3", "5", "100", "0"}, "Invalid floating point operation."},
         };
         for (const auto& run : runs) {
-            Type(run.first);
+            SetInputTexts(*form_, run.first);
             ExpectErrorBox();
             Recalculate("Edit5");
         }

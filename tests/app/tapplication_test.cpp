@@ -41,15 +41,6 @@ private:
 
     FieldEdit* Edit(const char* name) { return form_->findChild<FieldEdit*>(name); }
 
-    void Type(const QStringList& inputs)
-    {
-        FieldEdit* fields[] = {Edit("Edit1"), Edit("Edit2"), Edit("Edit3"), Edit("Edit4"), Edit("Edit5")};
-        for (int i = 0; i < 5; ++i)
-            fields[i]->setText(inputs[i]);
-    }
-
-    QStringList Results() { return {Edit("Edit12")->text(), Edit("Edit17")->text(), Edit("Edit10")->text()}; }
-
     void Recalculate()
     {
         QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
@@ -97,16 +88,16 @@ private slots:
     void separatorChangeTakesEffectAtTheNextRecalculation()
     {
         Edit("Edit1")->setFocus(Qt::TabFocusReason);
-        Type({"1,2", "3", "5", "100", "2,3"});
+        SetInputTexts(*form_, {"1,2", "3", "5", "100", "2,3"});
         Recalculate();
-        QCOMPARE(Results(), (QStringList{"80,5872942261445", "-0,9", "0"}));
+        QCOMPARE(ResultTexts(*form_), (QStringList{"80,5872942261445", "-0,9", "0"}));
 
         g_localeSeparator = ".";
         AnnounceLocaleChange();
         QCOMPARE(Edit("Edit12")->text(), QString("80,5872942261445")); // texts are not rewritten
-        Type({"1.2", "3", "5", "100", "2.3"});
+        SetInputTexts(*form_, {"1.2", "3", "5", "100", "2.3"});
         Recalculate();
-        QCOMPARE(Results(), (QStringList{"80.5872942261445", "-0.9", "0"}));
+        QCOMPARE(ResultTexts(*form_), (QStringList{"80.5872942261445", "-0.9", "0"}));
 
         g_localeSeparator = std::nullopt; // the locale cannot supply one
         AnnounceLocaleChange();

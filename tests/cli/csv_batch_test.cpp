@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace pairfield {
 
@@ -140,21 +142,28 @@ TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
     }
 }
 
-// More rows than one block, solved on every thread: each comes out once, in its place.
+// More rows than one block (of 512), solved on every thread: each comes out once, in its
+// place, with the results of its own cable, whichever thread solved it.
 TEST(CsvBatch, EveryRowComesOutOnceInItsPlaceAcrossBlocks)
 {
+    const int spacings = 7;
+    std::vector<std::vector<std::string>> alone;
+    for (int s = 0; s < spacings; ++s)
+        alone.push_back(RunBatch(kHeader + "\n1," + std::to_string(3 + s) + ",10,100,1\n").rows.at(1));
     std::string input = kHeader + ",id\n";
     const int rows = 1300;
     for (int k = 0; k < rows; ++k)
-        input += "1," + std::to_string(3 + k % 7) + ",10,100,1," + std::to_string(k) + "\n";
+        input += "1," + std::to_string(3 + k % spacings) + ",10,100,1," + std::to_string(k) + "\n";
     const Batch batch = RunBatch(input);
+    EXPECT_EQ(batch.summary.rows, static_cast<std::size_t>(rows));
+    EXPECT_EQ(batch.summary.failed, 0u);
     ASSERT_EQ(batch.rows.size(), rows + 1u);
-    const std::size_t model = Column(batch, "model_e1_v_per_mm");
-    const Batch alone = RunBatch(kHeader + "\n1,3,10,100,1\n");
+    const std::size_t id = 5;
     for (int k = 0; k < rows; ++k) {
-        ASSERT_EQ(batch.rows[k + 1][5], std::to_string(k));
-        if (k % 7 == 0)
-            ASSERT_EQ(batch.rows[k + 1][model], alone.rows[1][model - 1]) << k;
+        // The row as its cable gives it alone, with its id after the five inputs.
+        std::vector<std::string> expected = alone[static_cast<std::size_t>(k % spacings)];
+        expected.insert(expected.begin() + id, std::to_string(k));
+        ASSERT_EQ(batch.rows[static_cast<std::size_t>(k) + 1], expected) << "row " << k;
     }
 }
 

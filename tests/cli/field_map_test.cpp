@@ -88,9 +88,12 @@ TEST(FieldMap, ShowsTheConductorsTheFieldTheSheathAndTheLegend)
     }
     // The sheath's ring, at the bottom, where no mark lies.
     EXPECT_TRUE(AnyNear(map.image, Pixel(map, 0, -0.005), 1, kInk, 8));
-    // The legend from the weakest field at the bottom to the strongest at the top.
+    // The legend from the weakest field at the bottom to the strongest at the top: the ends
+    // of the published viridis, #440154 and #fde725.
     EXPECT_TRUE(Near(map.image.pixelColor(kLegendX, kLegendTop + 3), Viridis(1), 4));
     EXPECT_TRUE(Near(map.image.pixelColor(kLegendX, kLegendBottom - 3), Viridis(0), 4));
+    EXPECT_TRUE(Near(map.image.pixelColor(kLegendX, kLegendTop + 3), QColor(0xfd, 0xe7, 0x25), 4));
+    EXPECT_TRUE(Near(map.image.pixelColor(kLegendX, kLegendBottom - 3), QColor(0x44, 0x01, 0x54), 4));
 }
 
 // The map's texts, as its SVG holds them.

@@ -27,10 +27,16 @@ client_of() {
                              /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
-# The outer frame's top-left corner and size, from the client's place and the frame extents.
+# The outer frame's top-left corner and size, from the client's place and the frame extents,
+# waited for: a busy window manager may set them a little after the window is mapped.
 frame_of() {
-    local left right top bottom x y w h
-    IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+    local extents left right top bottom x y w h
+    for _ in $(seq 100); do
+        extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+        [[ $extents == *=* ]] && break
+        sleep 0.05
+    done
+    IFS=', ' read -r left right top bottom <<<"${extents#*= }"
     read -r x y w h < <(client_of "$1")
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
@@ -94,6 +100,14 @@ close_box() {
         sleep 0.05
     done
     fail "the box stays open"
+}
+
+# expect_on_screen BOX WHAT: the box's whole frame lies within the screen.
+expect_on_screen() {
+    local x y w h
+    read -r x y w h < <(frame_of "$1")
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] && [ $((y + h)) -le "$screen_height" ] ||
+        fail "$2the box's frame ${w}x$h at $x,$y leaves the screen"
 }
 
 # The text of the focused field.
@@ -161,9 +175,7 @@ head -c 100000 /dev/zero | tr '\0' x >"$work/longest"
 xclip -selection clipboard -i "$work/longest" >/dev/null 2>&1
 xdotool key ctrl+a ctrl+v Return
 box=$("$x11_window" wait pairfield 10) || fail "no error box for the longest text"
-read -r x y w h < <(frame_of "$box")
-[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] && [ $((y + h)) -le "$screen_height" ] ||
-    fail "the box's frame ${w}x$h at $x,$y leaves the screen"
+expect_on_screen "$box" ""
 xdotool windowfocus --sync "$box"
 clipboard_after ctrl+Insert >"$work/copied"
 { printf "'"; cat "$work/longest"; printf "' is not a valid floating point value."; } >"$work/expected"
@@ -196,9 +208,7 @@ for payload in blanks right-to-left-mark right-to-left-override hebrew controls 
     xclip -selection clipboard -i "$work/$payload" >/dev/null 2>&1
     xdotool key ctrl+a ctrl+v Return
     box=$("$x11_window" wait pairfield 10) || fail "no error box for $payload"
-    read -r x y w h < <(frame_of "$box")
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] && [ $((y + h)) -le "$screen_height" ] ||
-        fail "$payload: the box's frame ${w}x$h at $x,$y leaves the screen"
+    expect_on_screen "$box" "$payload: "
     xdotool windowfocus --sync "$box"
     clipboard_after ctrl+c >"$work/copied"
     { printf "'"; cat "$work/$payload"; printf "' is not a valid floating point value."; } >"$work/expected"

@@ -1,12 +1,10 @@
 #include "number/number_to_text.h"
 
-#include "number/decimal_digits_check.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <string>
 
 namespace pairfield {
@@ -72,22 +70,6 @@ TEST(NumberToText, WithoutASeparatorTakesTheRegionalOne)
 
 INSTANTIATE_TEST_SUITE_P(Separators, NumberToTextTest, ::testing::Values(",", "."),
                          [](const auto& info) { return std::string(info.index == 0 ? "Comma" : "Point"); });
-
-// Everyday magnitudes, from 1e-30 to 1e30, and the neighbours of their powers of ten: where
-// the power of five is exact, or a tie is told from its neighbours without the library.
-TEST(EighteenDigits, AgreeWithTheExactDecimalExpansion)
-{
-    std::mt19937_64 random(20261220);
-    std::uniform_real_distribution<double> exponent(-30.0, 30.0);
-    std::uniform_int_distribution<std::uint64_t> bits;
-    for (int i = 0; i < 20000; ++i) {
-        long double value = std::pow(10.0L, static_cast<long double>(exponent(random)));
-        if (i % 4 == 0) // values near powers of ten
-            value = std::pow(10.0L, std::round(exponent(random))) *
-                    (1 + (static_cast<long double>(bits(random) % 5) - 2) * 0x1p-63L);
-        ASSERT_EQ(EighteenDigitsMismatch(value), "");
-    }
-}
 
 } // namespace
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 namespace pairfield {
 
 namespace {
@@ -20,6 +23,26 @@ TEST(FloatingPointModes, ResetClearsTheFlagsAndLoadsOurControlWord)
     ResetFloatingPoint();
     EXPECT_EQ(FloatingPointControlWord(), 0x133F);
     EXPECT_EQ(FloatingPointStatusWord(), 0);
+}
+
+// The modes by what they mean: the fields of the control word, and the arithmetic they give.
+TEST(FloatingPointModes, ResetGivesExtendedPrecisionRoundedToNearestWithEveryConditionMasked)
+{
+    ResetFloatingPoint();
+    const std::uint16_t word = FloatingPointControlWord();
+    EXPECT_EQ(word & kConditionFlags, kConditionFlags); // the six condition masks
+    EXPECT_EQ((word >> 8) & 3, 3);                      // a 64-bit significand
+    EXPECT_EQ((word >> 10) & 3, 0);                     // rounding to nearest
+    EXPECT_EQ((word >> 12) & 1, 1);                     // affine infinity
+    volatile long double one = 1.0L;
+    volatile long double halfLastPlace = 0x1p-64L;       // of 1
+    EXPECT_EQ(one + 2 * halfLastPlace, 1.0L + 0x1p-63L); // 64 bits kept, not 53
+    EXPECT_EQ(one + halfLastPlace, 1.0L);                // a tie goes to the even neighbour
+    EXPECT_EQ(one + 3 * halfLastPlace / 2, 1.0L + 0x1p-63L);
+    EXPECT_EQ(-one - 3 * halfLastPlace / 2, -1.0L - 0x1p-63L); // to nearest, not towards zero
+    volatile long double zero = 0.0L;
+    EXPECT_EQ(one / zero, HUGE_VALL); // masked: no trap, an infinity
+    ResetFloatingPoint();
 }
 
 // Under a caller's mode that unmasks a condition, a flag left set by the conversion would be

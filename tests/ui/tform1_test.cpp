@@ -49,8 +49,6 @@ private:
         }
     }
 
-    QStringList Results() { return {Edit("Edit12")->text(), Edit("Edit17")->text(), Edit("Edit10")->text()}; }
-
 private slots:
     void init()
     {
@@ -295,13 +293,13 @@ private slots:
         auto local = [&](QString text) { return text.replace(",", separator); };
         Type({local("1,2"), "3", "5", "100", local("2,3")});
         QTest::keyClick(Control("Edit5"), Qt::Key_Return);
-        QCOMPARE(Results(), (QStringList{local("80,5872942261445"), local("-0,9"), "0"}));
+        QCOMPARE(ResultTexts(*form_), (QStringList{local("80,5872942261445"), local("-0,9"), "0"}));
 
         // A failing input reports its error and leaves the results as they were.
         Type({local("1,2"), "3", "5", "abc", local("2,3")});
         QTest::keyClick(Control("Edit5"), Qt::Key_Return);
         QCOMPARE(WindowFixture::TakeReportedErrors(), QStringList{"'abc' is not a valid floating point value"});
-        QCOMPARE(Results(), (QStringList{local("80,5872942261445"), local("-0,9"), "0"}));
+        QCOMPARE(ResultTexts(*form_), (QStringList{local("80,5872942261445"), local("-0,9"), "0"}));
         QCOMPARE(Edit("Edit4")->text(), QString("abc"));
     }
 

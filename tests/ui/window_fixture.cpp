@@ -3,6 +3,7 @@
 #include "ui/error_boundary.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <exception>
@@ -25,7 +26,24 @@ void RecordError(std::exception_ptr error)
     }
 }
 
+QLineEdit* Field(const QWidget& form, const char* name)
+{
+    return form.findChild<QLineEdit*>(name);
+}
+
 } // namespace
+
+void SetInputTexts(const QWidget& form, const QStringList& texts)
+{
+    const char* names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
+    for (int i = 0; i < 5; ++i)
+        Field(form, names[i])->setText(texts[i]);
+}
+
+QStringList ResultTexts(const QWidget& form)
+{
+    return {Field(form, "Edit12")->text(), Field(form, "Edit17")->text(), Field(form, "Edit10")->text()};
+}
 
 void WindowFixture::UseOffscreenPlatform()
 {

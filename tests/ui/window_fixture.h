@@ -6,7 +6,16 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace pairfield {
+
+// The texts of the window's five input fields set at once (Edit1 to Edit5), as a paste
+// would set them, with no keystroke.
+void SetInputTexts(const QWidget& form, const QStringList& texts);
+
+// The texts of its three result fields: the strength, then X and Y of point 1.
+QStringList ResultTexts(const QWidget& form);
 
 // What every window test shares: the offscreen platform, forced before the application
 // exists; the errors the window reports, recorded instead of shown; and a watch that closes
