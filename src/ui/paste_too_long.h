@@ -7,9 +7,12 @@
 namespace pairfield {
 
 // The most a field holds, in UTF-16 units. A field lays its whole text out again at every
-// keystroke and keeps it laid out: this long, it still answers a keystroke at once
+// keystroke, and draws it again whenever its selection changes, at a cost that grows with
+// every change of script or direction: this long, a text that changes script at every
+// character still answers a keystroke within a few tens of milliseconds, and a number's text
+// with the 4 933 significant digits beyond which any text overflows still fits
 // (docs/performance.md).
-inline constexpr qsizetype kLongestFieldText = 100000;
+inline constexpr qsizetype kLongestFieldText = 5000;
 
 // A paste or a drop that would make a field's text longer than it holds: refused whole, the
 // field unchanged, and the user told how long the text was.

@@ -171,7 +171,7 @@ expect_field 3,53,5 "typing after a middle-click paste, undone,"
 # The longest text a field holds pasted: a box within the screen at once, and Ctrl+Insert
 # copies all of it.
 xdotool key shift+Tab
-head -c 100000 /dev/zero | tr '\0' x >"$work/longest"
+head -c 5000 /dev/zero | tr '\0' x >"$work/longest"
 xclip -selection clipboard -i "$work/longest" >/dev/null 2>&1
 xdotool key ctrl+a ctrl+v Return
 box=$("$x11_window" wait pairfield 10) || fail "no error box for the longest text"
@@ -197,13 +197,14 @@ cmp -s "$work/field" "$work/longest" || fail "the refused paste changed the fiel
 
 # Hostile texts: each box stays within the screen with OK in view, copies the text exactly,
 # and comes back when the window manager minimises it, the window with it.
-printf '1%40000sx' '' >"$work/blanks"
+printf '1%4998sx' '' >"$work/blanks" # as long as a field holds
 printf '\xe2\x80\x8f1,5' >"$work/right-to-left-mark"
 printf '1,5 \xe2\x80\xaeevil' >"$work/right-to-left-override"
 printf '\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d 12' >"$work/hebrew"
+printf '\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 1,5' >"$work/arabic"
 printf '1\x002\x07x\x1b' >"$work/controls"
 printf '1\xcc\x81,5' >"$work/combining-mark"
-for payload in blanks right-to-left-mark right-to-left-override hebrew controls combining-mark; do
+for payload in blanks right-to-left-mark right-to-left-override hebrew arabic controls combining-mark; do
     xdotool windowfocus --sync "$window"
     xclip -selection clipboard -i "$work/$payload" >/dev/null 2>&1
     xdotool key ctrl+a ctrl+v Return

@@ -264,7 +264,7 @@ private slots:
     // No limit of the field's own: a long paste is kept whole.
     void longPasteIsKeptWhole()
     {
-        const QString text = "1" + QString(99998, u' ') + "x";
+        const QString text = "1" + QString(kLongestFieldText - 2, u' ') + "x";
         QApplication::clipboard()->setText(text);
         QTest::keyClick(first_, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(first_->text() == text); // QCOMPARE would print it
@@ -283,6 +283,10 @@ private slots:
             const QByteArray name(way);
             QTest::newRow(name + ", just fits") << way << int(kLongestFieldText - 2) << false;
             QTest::newRow(name + ", one too many") << way << int(kLongestFieldText - 1) << true;
+            // The most significant digits a number's text may have, and a text long enough to
+            // make each keystroke slow.
+            QTest::newRow(name + ", 4 933 digits") << way << 4933 << false;
+            QTest::newRow(name + ", 10 000 characters") << way << 10000 << true;
             QTest::newRow(name + ", 10 MB") << way << 10 * 1024 * 1024 << true;
         }
     }
@@ -311,7 +315,7 @@ private slots:
         const QStringList errors = WindowFixture::TakeReportedErrors();
         if (!refused) {
             QCOMPARE(errors, QStringList());
-            QCOMPARE(first_->text().size(), kLongestFieldText);
+            QVERIFY(first_->text() == "12" + pasted); // QCOMPARE would print it
             return;
         }
         QCOMPARE(errors.size(), 1);

@@ -2,6 +2,7 @@
 
 #include "platform/regional_settings.h"
 #include "ui/field_edit.h"
+#include "ui/paste_too_long.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
@@ -268,7 +269,7 @@ private slots:
     // The command sees a field's whole text, however long, and quotes it.
     void wholeFieldTextReachesTheCommand()
     {
-        const QString text = "1" + QString(99998, u' ') + "x";
+        const QString text = "1" + QString(kLongestFieldText - 2, u' ') + "x";
         QApplication::clipboard()->setText(text);
         QTest::keyClick(Control("Edit1"), Qt::Key_V, Qt::ControlModifier);
         for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5"})
