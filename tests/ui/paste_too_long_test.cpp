@@ -13,7 +13,7 @@ namespace {
 TEST(EPasteTooLong, SaysHowLongTheTextWasAndHowMuchAFieldHolds)
 {
     const QString group = QLocale(QLocale::Russian).groupSeparator();
-    const std::string limit = ("100" + group + "000").toStdString();
+    const std::string limit = ("5" + group + "000").toStdString();
     EXPECT_EQ(EPasteTooLong(QString(100001, u'7')).Message(),
               ("Текст длиной 100" + group + "001 знаков не вставлен: в поле помещается не больше ").toStdString() +
                   limit + " знаков. Поле не изменилось");
