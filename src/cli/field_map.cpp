@@ -135,7 +135,7 @@ Scene SceneOf(const CableInputs& cable, const ExactFigures& figures)
     for (const double x : {kLeft + kPlot - kMargin - kInset, kLeft + kMargin})
         for (const double y : {kTop + kMargin, kTop + kPlot - kMargin - kInset})
             corners.emplace_back(x, y, kInset, kInset);
-    const View& whole = scene.views[0];
+    const View whole = scene.views[0]; // a copy: the views grow below
     const auto hides = [&](const QRectF& frame) {
         for (const Circle* c : {&scene.positive, &scene.negative}) {
             const QPointF at = whole.ToPixel(c->centre);
