@@ -479,6 +479,20 @@ std::vector<Marker> MarkersOf(const ExactFigures& f, const std::string& separato
     return markers;
 }
 
+// A text wrapped in a band, in the largest size up to `largest` that shows it whole.
+void DrawWhole(QPainter& painter, const QRect& band, const QString& text, int largest)
+{
+    constexpr int kSmallest = 9;
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    for (int size = largest;; --size) {
+        painter.setFont(Font(size));
+        const QRect needed = painter.fontMetrics().boundingRect(band, flags, text);
+        if (size == kSmallest || (needed.height() <= band.height() && needed.width() <= band.width()))
+            break;
+    }
+    painter.drawText(band, flags, text);
+}
+
 // The titles above the cross-section and the figures that matter below it.
 void DrawTexts(QPainter& painter, const FieldMapRequest& request)
 {
@@ -496,10 +510,8 @@ void DrawTexts(QPainter& painter, const FieldMapRequest& request)
                         "equipotentials every U/20"),
         {n[0], n[1], n[2], n[3], n[4]});
     painter.drawText(QRect(kLeft, 46, kWidth - 2 * kLeft, 24), Qt::AlignLeft | Qt::AlignVCenter, Text(inputs));
-    if (const std::optional<std::string> real = RealCableText(request.texts, sep)) {
-        painter.setFont(Font(kTickFont));
-        painter.drawText(QRect(kLeft, 70, kWidth - 2 * kLeft, 22), Qt::AlignLeft | Qt::AlignVCenter, Text(*real));
-    }
+    if (const std::optional<std::string> real = RealCableText(request.texts, sep))
+        DrawWhole(painter, QRect(kLeft, 68, kWidth - 2 * kLeft, kTop - 68), Text(*real), kTickFont);
 
     const auto volts = [&](double voltsPerMetre) { return EngineeringNumber(voltsPerMetre / 1000, 6, sep); };
     const CableSolution& s = request.solution;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pairfield {
@@ -94,6 +95,21 @@ TEST(FieldMap, WithoutAVoltageIsOneColour)
     const Map map = Draw({"1.2", "3", "5", "0", "2.3"});
     for (const QPoint pixel : {QPoint(440, 300), QPoint(200, 700), QPoint(700, 496), QPoint(kLegendX, kLegendTop + 1)})
         EXPECT_EQ(map.image.pixel(pixel), Viridis(0).rgb()) << pixel.x() << " " << pixel.y();
+}
+
+// The line that tells the real cable from the nominal one is shown whole above the cross-section,
+// in a smaller size when it is long: it stops short of the right margin, where it would be cut.
+TEST(FieldMap, ShowsTheRealCableWhole)
+{
+    const Map map = Draw({"1", "4", "3", "1000", "2.3"}, {"0.600", "0.300", "0.400", "-0.200", "-0.300"});
+    const int right = FieldMapSize().width() - kPlotLeft;
+    int inked = 0;
+    for (int y = 68; y < kPlotTop; ++y)
+        for (int x = kPlotLeft; x < right; ++x)
+            if (Near(map.image.pixelColor(x, y), kInk, 80))
+                inked = std::max(inked, x);
+    EXPECT_GT(inked, kPlotLeft + 300);
+    EXPECT_LT(inked, right - 8);
 }
 
 // However small the conductors against the sheath, or the sheath against them, an inset
