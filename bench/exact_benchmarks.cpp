@@ -34,7 +34,8 @@ BENCHMARK_CAPTURE(Solve, thin_wire, PairGeometry{1e-9, 1e-3, 3e-3, 100, 1});
 // Two conductors of any radii and positions (the general solver): a loose case; gaps of 1 % of
 // the smaller radius between the conductors, to the sheath, and all three at once; radii 1:3
 // with such a gap between them and with all three; equal conductors off the axis with two such
-// gaps; radii 1:10 with all three.
+// gaps; radii 1:10 with all three; and a geometry of the accuracy sweep (seed 1) whose first fit
+// falls just short: radii 9.3:1, 1 % of the smaller radius apart, both 4 % of it from the sheath.
 void SolveGeneral(benchmark::State& state, pairfield::TwoConductorGeometry geometry)
 {
     std::size_t multipoles = 0;
@@ -68,6 +69,12 @@ BENCHMARK_CAPTURE(SolveGeneral, displaced_gaps_1pct,
 BENCHMARK_CAPTURE(SolveGeneral, radii_1to10_gaps_1pct_all,
                   pairfield::TwoConductorGeometry{
                       {1.5e-3, -1.4985e-3, 0}, {0.15e-3, -2.5465473e-3, 1.27634208e-3}, 3e-3, 100, 1});
+BENCHMARK_CAPTURE(SolveGeneral, second_fit,
+                  pairfield::TwoConductorGeometry{{0.73068432e-3, 0.15953164e-3, -0.184211045e-3},
+                                                  {0.0785964756e-3, -0.321389714e-3, -0.83613623e-3},
+                                                  0.977667605e-3,
+                                                  100,
+                                                  1});
 
 // The worst case over a tolerance set: the tight sheath of the documentation with 0.05 mm of
 // offset; the first worked example with 0.1 mm of offset and 0.02 mm of diameter; unequal

@@ -257,9 +257,11 @@ ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry)
         if (best->accuracy <= kTargetAccuracy || (stalls >= 2 && best->accuracy <= kPromisedAccuracy) ||
             terms >= kMostTerms)
             break;
-        // A term gains about a factor of ten.
-        terms = std::min(kMostTerms, terms + static_cast<std::size_t>(std::max(
-                                                 1.0, std::ceil(std::log10(best->accuracy / kTargetAccuracy)))));
+        // A term gains a factor of four to ten, at times only two: the step assumes four, and one
+        // more to spare, since a third fit costs more than a larger second one. (The accuracy may
+        // be infinite.)
+        const double step = std::ceil(1.6 * std::log10(best->accuracy / kTargetAccuracy) + 1);
+        terms = step < static_cast<double>(kMostTerms - terms) ? terms + static_cast<std::size_t>(step) : kMostTerms;
     }
     if (!(best->accuracy <= kPromisedAccuracy))
         throw ExactError(Unreachable(best->accuracy));

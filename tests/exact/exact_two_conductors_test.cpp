@@ -68,7 +68,8 @@ TEST(ExactTwoConductors, CapacitanceMatrixIsReciprocal)
 }
 
 // The symmetric pair solved as two general conductors gives what the symmetric solver gives, to
-// the accuracy both promise.
+// 1e-10 on these. (Over random symmetric pairs the maxima on the negative conductor and the sheath
+// differ by up to about 2e-10 in one in two hundred, within both promises.)
 TEST(ExactTwoConductors, AgreesWithTheSymmetricSolver)
 {
     // The last has the strongest field where the annulus of its conductor and the sheath is cut
@@ -80,24 +81,24 @@ TEST(ExactTwoConductors, AgreesWithTheSymmetricSolver)
                                   {1e-3, 3e-3, 4.01e-3, 100, 1},
                                   {1e-3, 1.005e-3, 2.015e-3, 100, 1},
                                   {1.4570633e-3, 1.4962283e-3, 3.2192268e-3, 100, 1}};
-    const double promised = ExactTwoConductors::kPromisedAccuracy;
+    const double agreement = 1e-10;
     for (const PairGeometry& pair : pairs) {
         SCOPED_TRACE(pair.sheathRadius);
         const ExactShieldedPair symmetric(pair);
         const ExactTwoConductors general(AsTwoConductors(pair));
         const CapacitanceMatrix& c = general.Maxwell();
-        EXPECT_LT(Relative((c.c11 - c.c12) / 2, symmetric.Capacitance()), promised);
-        EXPECT_LT(Relative(c.c11 + c.c12, ExactShieldedPair::CommonModeCapacitance(pair)), promised);
+        EXPECT_LT(Relative((c.c11 - c.c12) / 2, symmetric.Capacitance()), agreement);
+        EXPECT_LT(Relative(c.c11 + c.c12, ExactShieldedPair::CommonModeCapacitance(pair)), agreement);
         EXPECT_LT(
             Relative(general.ConductorField(Conductor::Positive, 0), symmetric.ConductorField(Conductor::Positive, 0)),
-            promised);
+            agreement);
         const SurfacePoint& strongest = symmetric.ConductorMaximum();
         for (const Conductor conductor : {Conductor::Positive, Conductor::Negative}) {
-            EXPECT_LT(Relative(general.ConductorMaximum(conductor).field, strongest.field), promised);
+            EXPECT_LT(Relative(general.ConductorMaximum(conductor).field, strongest.field), agreement);
             EXPECT_NEAR(std::abs(std::remainder(general.ConductorMaximum(conductor).angle, kPi)),
                         std::remainder(strongest.angle, kPi), 1e-6);
         }
-        EXPECT_LT(Relative(general.SheathMaximum().field, symmetric.SheathMaximum().field), promised);
+        EXPECT_LT(Relative(general.SheathMaximum().field, symmetric.SheathMaximum().field), agreement);
     }
 }
 
