@@ -12,10 +12,12 @@ std::optional<InsulationLimits> InsulationLimitsOf(const CableSolution& solution
     const double strongest = solution.figures->StrongestField();
     if (!(strongest > 0))
         return std::nullopt;
-    const TShieldedPairInput& n = solution.cable.nominal;
-    const double voltage = std::abs(n.Voltage);
-    const double between = voltage / (2 * n.HalfSpacing - 2 * n.WireRadius);
-    const double toSheath = voltage / 2 / (n.SheathRadius - n.HalfSpacing - n.WireRadius);
+    const CableInputs& c = solution.cable;
+    const double voltage = std::abs(c.nominal.Voltage);
+    const double between = voltage / (std::hypot(c.x2 - c.x1, c.y2 - c.y1) - c.radius1 - c.radius2);
+    const double toSheath = voltage / 2 /
+                            std::min(c.nominal.SheathRadius - std::hypot(c.x1, c.y1) - c.radius1,
+                                     c.nominal.SheathRadius - std::hypot(c.x2, c.y2) - c.radius2);
     InsulationLimits limits;
     limits.utilisation = std::max(between, toSheath) / strongest;
     limits.maxVoltage = voltage * *options.strength / (options.safety * strongest);

@@ -94,6 +94,9 @@ TEST(TableReport, ShowsTheStudiesAskedFor)
           "factor 1) allows at most U = 3729.05 V; the utilisation factor is 0.9323; within the "
           "tolerances at most U = "})
         EXPECT_TRUE(Has(table, part)) << part << "\n" << table;
+    // The utilisation factor of a displaced cable is that of its own gaps, never above 1.
+    const std::string displaced = Table({"1", "4", "2.6", "1000", "1"}, ".", options, {{}, "0.02", {}, "-0.02", {}});
+    EXPECT_TRUE(Has(displaced, "allows at most U = 4415.41 V; the utilisation factor is 0.9199")) << displaced;
     // The worst case's point and displacements to their own sizes, its angle in (-180°, 180].
     options.tolerance = StudyOptions::Tolerance{0.05e-3, 0.01e-3};
     const std::string diameters = Table({"1", "4", "2.6", "1000", "1"}, ".", options);
