@@ -568,6 +568,15 @@ std::vector<Marker> MarkersOf(const ExactFigures& f, const std::string& separato
     return markers;
 }
 
+// A number of the table's as print sets it, with a minus sign rather than a hyphen, as every
+// other number on the map has.
+std::string AsPrinted(std::string number)
+{
+    if (!number.empty() && number[0] == '-')
+        number.replace(0, 1, "−");
+    return number;
+}
+
 // The titles above the cross-section and the figures that matter below it.
 void DrawTexts(QPainter& painter, const FieldMapRequest& request)
 {
@@ -610,7 +619,7 @@ void DrawTexts(QPainter& painter, const FieldMapRequest& request)
                                  : CommandText::tr("Strongest on the conductors: %1 V/mm, %2° from point 1;  on the "
                                                    "sheath: %3 V/mm."),
                         {volts(negative ? f.strongestNegative.field : f.strongest.field),
-                         Degrees(negative ? f.strongestNegative.angle : f.strongest.angle, sep),
+                         AsPrinted(Degrees(negative ? f.strongestNegative.angle : f.strongest.angle, sep)),
                          volts(f.sheathStrongest.field)});
     }
     painter.setFont(Font(kLabelFont));

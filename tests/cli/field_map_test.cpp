@@ -98,10 +98,10 @@ TEST(FieldMap, ShowsTheConductorsTheFieldTheSheathAndTheLegend)
 }
 
 // The map's texts, as its SVG holds them.
-QByteArray SvgOf(const InputTexts& numbers)
+QByteArray SvgOf(const InputTexts& numbers, const GeneralTexts& general = {})
 {
     ResetFloatingPoint();
-    const CableTexts texts{numbers, {}};
+    const CableTexts texts{numbers, general};
     const CableSolution solution = SolveCable(texts, ".", CommandLineInputNames(), {});
     const std::string path = testing::TempDir() + "/field map.svg";
     WritePicture(
@@ -150,6 +150,14 @@ TEST(FieldMap, WithoutAVoltageIsOneColour)
     const QByteArray none = SvgOf({"1.2", "3", "5", "0", "2.3"});
     EXPECT_TRUE(none.contains("no field: U = 0"));
     EXPECT_FALSE(none.contains("equipotentials"));
+}
+
+// A negative angle in the figures below the map takes the minus sign that its other numbers have.
+TEST(FieldMap, WritesNegativeAnglesWithAMinusSign)
+{
+    const QByteArray svg = SvgOf({"1", "4", "2.6", "1000", "1"}, {{}, {}, "-0.3", {}, {}});
+    EXPECT_TRUE(svg.contains("−175.76°")) << svg.toStdString();
+    EXPECT_FALSE(svg.contains("-175.76°"));
 }
 
 // The lines that quote the numbers as typed hold them whole, however long: no glyph is cut at
