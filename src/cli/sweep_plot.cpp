@@ -3,6 +3,7 @@
 #include "cli/command_text.h"
 #include "cli/engineering_number.h"
 #include "cli/picture_style.h"
+#include "cli/table_report.h"
 
 #include <QPainterPath>
 
@@ -257,6 +258,22 @@ std::string SweptInputsText(const CommandLine& line)
            (s.logarithmic ? CommandText::tr(" of equal ratio").toStdString() : std::string());
 }
 
+// The real cable's line, when the options make the cable a real one, with the swept input
+// shown by its symbol.
+std::optional<std::string> SweptRealCableText(const CommandLine& line, const std::string& separator)
+{
+    CableTexts texts{line.numbers, line.general};
+    GeneralTexts& g = texts.general;
+    const std::string& swept = line.sweep->input;
+    const std::string axis = SweptAxisName(swept);
+    const std::string symbol = axis.substr(0, axis.find(", "));
+    for (const auto& [name, text] : {std::pair{"diameter2", &g.diameter2}, std::pair{"dx1", &g.dx1},
+                                     std::pair{"dy1", &g.dy1}, std::pair{"dx2", &g.dx2}, std::pair{"dy2", &g.dy2}})
+        if (swept == name)
+            *text = symbol;
+    return RealCableText(texts, separator);
+}
+
 } // namespace
 
 QSize SweepPlotSize()
@@ -318,7 +335,9 @@ void PaintSweepPlot(QPainter& painter, const SweepPlotRequest& request)
     painter.drawText(QRect(kLeft, 14, kRight - kLeft, 32), Qt::AlignLeft | Qt::AlignVCenter,
                      CommandText::tr("A sweep of the screened pair: the field, and the line's capacitance and "
                                      "impedance"));
-    DrawFittedLine(painter, QRect(kLeft, 50, kRight - kLeft, 26), Text(SweptInputsText(request.line)), kTextFont);
+    DrawFittedLine(painter, QRect(kLeft, 46, kRight - kLeft, 24), Text(SweptInputsText(request.line)), kTextFont);
+    if (const std::optional<std::string> real = SweptRealCableText(request.line, sep))
+        DrawFittedLine(painter, QRect(kLeft, 70, kRight - kLeft, 20), Text(*real), kTickFont);
     painter.setFont(Font(kTextFont));
 
     DrawInputAxis(painter, x, field, false, sep);

@@ -52,6 +52,31 @@ TEST(SweepPlot, DrawsTheCurvesAndMarksWhereTheStrongestPointMoves)
     EXPECT_GT(marked, 150);
 }
 
+// A sweep of a real cable says so under its inputs, as the map does; one of the nominal pair
+// leaves that line empty.
+TEST(SweepPlot, SaysWhenTheCableIsARealOne)
+{
+    std::vector<SweepPlotPoint> points;
+    for (int k = 0; k <= 4; ++k)
+        points.push_back({0.01 * k, 700.0, 720.0, 720.0, false, 50.0, 60.0});
+    const auto inkUnderTheInputs = [&](const std::vector<std::string>& arguments) {
+        QImage image(SweepPlotSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            PaintSweepPlot(painter, {ParseCommandLine(arguments), points, "."});
+        }
+        int ink = 0;
+        for (int y = 72; y < 90; ++y)
+            for (int x = 110; x < 1280; ++x)
+                ink += image.pixelColor(x, y).value() < 128;
+        return ink;
+    };
+    EXPECT_EQ(inkUnderTheInputs({"--sweep=spacing=3:4:4", "1", "4", "5", "1000", "1"}), 0);
+    EXPECT_GT(inkUnderTheInputs({"--sweep=spacing=3:4:4", "--dy2=0.02", "1", "4", "5", "1000", "1"}), 500);
+    EXPECT_GT(inkUnderTheInputs({"--sweep=dx1=0:0.04:4", "1", "4", "5", "1000", "1"}), 500);
+}
+
 // However many decades the swept input spans, the plot is drawn with a handful of ticks.
 TEST(SweepPlot, DrawsInputsOverAnyRange)
 {
