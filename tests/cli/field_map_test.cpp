@@ -103,7 +103,9 @@ QByteArray SvgOf(const InputTexts& numbers, const GeneralTexts& general = {})
     ResetFloatingPoint();
     const CableTexts texts{numbers, general};
     const CableSolution solution = SolveCable(texts, ".", CommandLineInputNames(), {});
-    const std::string path = testing::TempDir() + "/field map.svg";
+    // Named after the test, since the tests run at once, each in a process of its own.
+    const std::string path = testing::TempDir() + "/field map " +
+                             testing::UnitTest::GetInstance()->current_test_info()->name() + ".svg";
     WritePicture(
         path, FieldMapSize(),
         [&](QPainter& painter) {
