@@ -108,8 +108,8 @@
         <translation>строка %1: %2</translation>
     </message>
     <message>
-        <source>%1 fields where the header has %2</source>
-        <translation>полей %1, а в заголовке %2</translation>
+        <source>%1 filled fields where the header has %2 columns: the columns may have shifted, so the row is left unsolved</source>
+        <translation>заполненных полей %1, а столбцов в заголовке %2: столбцы могли сдвинуться, поэтому строка не решена</translation>
     </message>
     <message>
         <source>the row ends before its column %1</source>

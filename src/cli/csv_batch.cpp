@@ -82,6 +82,14 @@ ColumnPlaces PlacesOf(const CsvRecord& header)
                                        {line, missing}));
 }
 
+// A row whose fields are all empty, as a spreadsheet writes an empty row within its range: no
+// row, as a blank line is none.
+bool Empty(const CsvRecord& record)
+{
+    return record.error.empty() && std::all_of(record.fields.begin(), record.fields.end(),
+                                               [](const CsvField& field) { return field.value.empty(); });
+}
+
 // An error of a row, with the line it comes from.
 std::string OnLine(std::size_t line, const std::string& why)
 {
@@ -135,7 +143,8 @@ private:
             return onLine(record.error);
         for (std::size_t k = columns_; k < record.fields.size(); ++k)
             if (!record.fields[k].value.empty())
-                return onLine(Format(CommandText::tr("%1 fields where the header has %2"),
+                return onLine(Format(CommandText::tr("%1 filled fields where the header has %2 columns: the columns "
+                                                     "may have shifted, so the row is left unsolved"),
                                      {std::to_string(record.fields.size()), std::to_string(columns_)}));
         CableTexts texts;
         for (std::size_t input = 0; input < kInputColumns.size(); ++input) {
@@ -219,7 +228,7 @@ BatchSummary CsvBatch::Run()
     for (bool more = true; more;) {
         std::size_t count = 0;
         while (count < kBlock && (more = reader.Next(rows[count].record)))
-            ++count;
+            count += !Empty(rows[count].record);
         ParallelFor(count, [&](std::size_t i) { solver.Solve(rows[i]); });
         block.clear();
         for (std::size_t i = 0; i < count; ++i) {

@@ -110,9 +110,20 @@ TEST(CsvBatch, KeepsWhatARowHasBeyondTheHeader)
     const std::vector<std::string>& row = batch.rows[1];
     ASSERT_EQ(row.size(), batch.rows[0].size() + 2);
     EXPECT_EQ(row[5], "a");
-    EXPECT_EQ(row[batch.rows[0].size() - 1], "line 4: 8 fields where the header has 6");
+    EXPECT_EQ(row[batch.rows[0].size() - 1], "line 4: 8 filled fields where the header has 6 columns: the columns may "
+                                             "have shifted, so the row is left unsolved");
     EXPECT_EQ(row[row.size() - 2], "extra");
     EXPECT_EQ(row.back(), "more");
+}
+
+// A spreadsheet's empty row within its range, all separators, is no row, as a blank line is none.
+TEST(CsvBatch, SkipsRowsWhoseFieldsAreAllEmpty)
+{
+    const Batch batch = RunBatch(kHeader + "\n,,,,\n1.2,3,5,100,2.3\n\"\",,,,\n");
+    ASSERT_EQ(batch.rows.size(), 2u) << batch.text;
+    EXPECT_EQ(batch.rows[1][0], "1.2");
+    EXPECT_EQ(batch.summary.rows, 1u);
+    EXPECT_EQ(batch.summary.failed, 0u);
 }
 
 TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
