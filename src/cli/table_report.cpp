@@ -25,6 +25,13 @@ std::string Millimetres(double metres, double size, const std::string& separator
     return Significant(std::abs(metres) < 1e-6 * size ? 0.0 : metres * 1000, 6, separator);
 }
 
+// A ratio of two fields, to three digits, or four where it lies so near 1 that three would
+// read 1: a field told stronger is never said to be as strong.
+std::string Ratio(double ratio, const std::string& separator)
+{
+    return Significant(ratio, std::abs(ratio - 1) < 5e-3 ? 4 : 3, separator);
+}
+
 std::string VoltsPerMillimetre(double voltsPerMetre, const std::string& separator)
 {
     return Digits(voltsPerMetre / 1000, kDigits, separator);
@@ -129,16 +136,16 @@ std::string ExactPartText(const CableSolution& s, const std::string& separator)
                             std::abs(c.angle) == std::numbers::pi
                                 ? CommandText::tr(" (the side facing away from the other conductor)").toStdString()
                                 : std::string(),
-                            Significant(c.field / f.pointOne.field, 3, sep)});
+                            Ratio(c.field / f.pointOne.field, sep)});
             if (s.window)
                 text += Format(CommandText::tr(", to what the window shows %1"),
-                               {Significant(c.field / s.window->model.FieldStrength, 3, sep)});
+                               {Ratio(c.field / s.window->model.FieldStrength, sep)});
             text += ".\n";
         }
         if (f.StrongestOnNegative())
             text += Format(CommandText::tr("The field is strongest on the negative conductor: its ratio to the "
                                            "positive one's strongest is %1.\n"),
-                           {Significant(f.strongestNegative.field / c.field, 3, sep)});
+                           {Ratio(f.strongestNegative.field / c.field, sep)});
     }
     text += Format(CommandText::tr("The exact solution reaches a boundary residual of %1; it promises a relative "
                                    "accuracy of 1e-9.\n"),

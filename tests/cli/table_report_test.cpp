@@ -43,6 +43,11 @@ TEST(TableReport, SaysWhenTheMostStressedPointIsNotPointOne)
                            "at point 1 is 7.5, to what the window shows 7.68."))
         << table;
     EXPECT_TRUE(Has(table, "x = -2.5 mm, y = 0 mm"));
+    // A field told stronger is never said to be as strong: the ratio keeps the digit that shows it.
+    const std::string near = Table({"1.2", "3", "5", "100", "2.3"}, ".", {}, {{}, "0.1", {}, {}, {}});
+    EXPECT_TRUE(Has(near, "The field is strongest on the negative conductor: its ratio to the positive one's "
+                          "strongest is 1.001."))
+        << near;
 }
 
 TEST(TableReport, ShowsEachPartsFailureBesideTheOthersResult)
