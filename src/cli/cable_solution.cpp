@@ -177,6 +177,11 @@ bool ExactFigures::StrongestOnNegative() const
     return strongestNegative.field > strongest.field * (1 + kNotably);
 }
 
+bool WithinExactAccuracy(double model, double exact)
+{
+    return std::abs(model - exact) <= 1e-9 * std::abs(exact);
+}
+
 CableSolution SolveCable(const CableTexts& texts, const std::string& separator, const InputNames& names,
                          const StudyOptions& options)
 {

@@ -63,6 +63,10 @@ struct CableSolution {
     std::string ErrorText(const std::string& separator) const;
 };
 
+// Whether the model's value lies within the exact solution's promised relative accuracy of
+// 1e-9 of the exact one, so that their difference says nothing of the model.
+bool WithinExactAccuracy(double model, double exact);
+
 // Reads the cable (see ReadCable, whose CommandError it passes on) and solves it both ways,
 // and over its tolerances when they are asked for; numbers are read and written with this
 // decimal separator.

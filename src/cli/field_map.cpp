@@ -608,7 +608,9 @@ void DrawTexts(QPainter& painter, const FieldMapRequest& request)
             const double percent = (s.window->model.FieldStrength - f.pointOne.field) / f.pointOne.field * 100;
             first = Format(CommandText::tr("At point 1: exact %1 V/mm; the window's model %2 V/mm (%3 %)."),
                            {volts(f.pointOne.field), s.window->fieldText,
-                            (percent > 0 ? "+" : "") + EngineeringNumber(percent, 3, sep)});
+                            WithinExactAccuracy(s.window->model.FieldStrength, f.pointOne.field)
+                                ? "< 10⁻⁷"
+                                : (percent > 0 ? "+" : "") + EngineeringNumber(percent, 3, sep)});
         } else {
             first = Format(CommandText::tr("At point 1: exact %1 V/mm; the window's model fails (\"%2\")."),
                            {volts(f.pointOne.field), s.windowMessage});

@@ -229,6 +229,8 @@ std::string PercentError(double model, double exact, const std::string& separato
 {
     if (exact == 0)
         return CommandText::tr("n/a").toStdString();
+    if (WithinExactAccuracy(model, exact))
+        return "< 1e-7 %";
     const double percent = (model - exact) / exact * 100;
     return (percent >= 0 ? "+" : "") + Digits(percent, 3, separator) + " %";
 }
