@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>its results lie beyond the range of double-precision numbers</source>
-        <translation>её результаты выходят за пределы чисел двойной точности</translation>
+        <translation>его результаты выходят за пределы чисел двойной точности</translation>
     </message>
     <message>
         <source>the window&apos;s model fails (&quot;%1&quot;): %2</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>the window&apos;s model loses this geometry to rounding: R is %1 times d, and r is %2 times d</source>
-        <translation>модель окна теряет эту геометрию в округлениях: R больше d в %1 раз, а r составляет %2 от d</translation>
+        <translation>модель окна теряет эту геометрию в округлениях: R/d = %1, r/d = %2</translation>
     </message>
     <message>
         <source>standard output</source>
@@ -724,7 +724,7 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
     </message>
     <message>
         <source>it cannot resolve sizes this far apart to its promised relative accuracy of 1e-9: R is %1 times d, and r is %2 times d</source>
-        <translation>оно не может разрешить столь разные размеры с обещанной относительной точностью 1e-9: R больше d в %1 раз, а r составляет %2 от d</translation>
+        <translation>оно не может разрешить столь разные размеры с обещанной относительной точностью 1e-9: R/d = %1, r/d = %2</translation>
     </message>
     <message>
         <source>one row of %1 could not be solved, on line %2; the error column says why</source>
@@ -737,6 +737,14 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
     <message>
         <source>the header (line %1) has no &quot;,&quot; or &quot;;&quot; between its names: the fields must be separated by either</source>
         <translation>в заголовке (строка %1) между именами нет ни «,», ни «;»: поля должны разделяться одним из них</translation>
+    </message>
+    <message>
+        <source>the header (line %1) holds NUL bytes, as a text in UTF-16 (&quot;Unicode text&quot;) does: save the file as CSV in UTF-8</source>
+        <translation>в заголовке (строка %1) есть байты NUL, как в тексте в кодировке UTF-16 («текст Юникод»): сохраните файл как CSV в UTF-8</translation>
+    </message>
+    <message>
+        <source>--plot draws PNG or SVG, as the file&apos;s name ends in .png or .svg, and cannot draw &apos;%1&apos;</source>
+        <translation>--plot рисует PNG или SVG, смотря по окончанию имени файла, .png или .svg, и не может нарисовать &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>

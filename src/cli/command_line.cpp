@@ -147,11 +147,15 @@ void CheckCombination(CommandLine& line, const std::vector<std::string>& operand
         throw Usage(CommandText::tr("--log-scale needs --map"));
     if (line.safety && !line.strength)
         throw Usage(CommandText::tr("--safety needs --strength"));
-    for (const auto& [option, file] : {std::pair{"map", &line.mapFile}, std::pair{"plot", &line.plotFile}})
-        if (*file && !PictureFormatOf(**file))
-            throw Usage(CommandText::tr("--%1 draws PNG or SVG, as the file's name ends in .png or .svg (\"-\" is a "
-                                        "PNG on standard output), and cannot draw '%2'"),
-                        {option, **file});
+    if (line.mapFile && !PictureFormatOf(*line.mapFile))
+        throw Usage(CommandText::tr("--%1 draws PNG or SVG, as the file's name ends in .png or .svg (\"-\" is a "
+                                    "PNG on standard output), and cannot draw '%2'"),
+                    {"map", *line.mapFile});
+    // The sweep's rows take standard output: its plot goes to a file.
+    if (line.plotFile && !PictureFormatOf(*line.plotFile))
+        throw Usage(CommandText::tr("--plot draws PNG or SVG, as the file's name ends in .png or .svg, and cannot draw "
+                                    "'%1'"),
+                    {*line.plotFile});
 
     if (line.action == Action::Csv) {
         for (const char* other : {"json", "map", "sweep", "plot", "diameter2", "dx1", "dy1", "dx2", "dy2"})

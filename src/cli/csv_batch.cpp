@@ -61,9 +61,16 @@ ColumnPlaces PlacesOf(const CsvRecord& header)
             missing += (missing.empty() ? "" : ", ") + kInputColumns[input];
     if (missing.empty())
         return places;
-    // What a header that names none of its columns usually is: lines ended by CR alone, as old
-    // Mac programs write them, or fields split by another character than "," and ";".
+    // What a header that names none of its columns usually is: a text in UTF-16, lines ended by
+    // CR alone, as old Mac programs write them, or fields split by another character than ","
+    // and ";".
     const std::string line = std::to_string(header.line);
+    for (const CsvField& field : header.fields)
+        if (field.raw.find('\0') != std::string::npos)
+            throw CommandError::Failure(
+                Format(CommandText::tr("the header (line %1) holds NUL bytes, as a text in UTF-16 (\"Unicode text\") "
+                                       "does: save the file as CSV in UTF-8"),
+                       {line}));
     for (const CsvField& field : header.fields)
         if (field.raw.find('\r') != std::string::npos)
             throw CommandError::Failure(

@@ -90,6 +90,8 @@ TEST(CommandLine, RefusesWhatItDoesNotDoSayingWhy)
         {{"--csv", "--json"}, "--csv cannot be used with --json"},
         {{"--map", "out.jpg", "1", "2", "3", "4", "5"}, "cannot draw 'out.jpg'"},
         {{"--map", "", "1", "2", "3", "4", "5"}, "cannot draw ''"},
+        {{"--sweep=spacing=2:3:4", "--plot=p.jpg", "1", "2", "3", "4", "5"},
+         "--plot draws PNG or SVG, as the file's name ends in .png or .svg, and cannot draw 'p.jpg'"},
         {{"--json", "--map=-", "1", "2", "3", "4", "5"}, "cannot both write to standard output"},
         {{"--plot", "p.png", "1", "2", "3", "4", "5"}, "--plot needs --sweep"},
         {{"--log", "1", "2", "3", "4", "5"}, "--log needs --sweep"},

@@ -141,6 +141,10 @@ TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
         {"diameter_mm\tspacing_mm\tsheath_radius_mm\tvoltage_v\tpermittivity\n",
          "has no \",\" or \";\" between its names"},
         {"diameter_mm\n", "lacks spacing_mm, sheath_radius_mm, voltage_v, permittivity"},
+        {std::string("\xFF\xFE"
+                     "d\0i\0a\0m\0,\0\r\0\n\0",
+                     16),
+         "holds NUL bytes, as a text in UTF-16"},
     };
     for (const auto& c : cases) {
         try {
