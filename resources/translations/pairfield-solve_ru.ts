@@ -550,10 +550,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>не решены строки: %1 из %2, номера строк: %3; причина — в столбце error</translation>
     </message>
     <message>
-        <source>points that could not be solved: %1 of %2; the error column says why</source>
-        <translation>не решены точки: %1 из %2; причина — в столбце error</translation>
-    </message>
-    <message>
         <source>--log makes steps of equal ratio, which needs ends of one sign and neither zero</source>
         <translation>--log делает шаги равного отношения, а для этого концы должны быть одного знака и не равны нулю</translation>
     </message>
@@ -745,6 +741,10 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
     <message>
         <source>--plot draws PNG or SVG, as the file&apos;s name ends in .png or .svg, and cannot draw &apos;%1&apos;</source>
         <translation>--plot рисует PNG или SVG, смотря по окончанию имени файла, .png или .svg, и не может нарисовать &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>points that could not be solved: %1 of %2, at %3 = %4; the error column says why</source>
+        <translation>не решены точки: %1 из %2, при %3 = %4; причина — в столбце error</translation>
     </message>
 </context>
 </TS>

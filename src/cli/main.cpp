@@ -160,8 +160,13 @@ ExitStatus Sweep(const CommandLine& line, OutputFile& out)
             CommandText::tr("the plot").toStdString());
     if (summary.failed == 0)
         return ExitStatus::Done;
-    Warn(Format(CommandText::tr("points that could not be solved: %1 of %2; the error column says why"),
-                {std::to_string(summary.failed), std::to_string(summary.points)}));
+    std::string values;
+    for (const std::string& value : summary.firstFailedValues)
+        values += (values.empty() ? "" : "; ") + value;
+    if (summary.failed > summary.firstFailedValues.size())
+        values += "; …";
+    Warn(Format(CommandText::tr("points that could not be solved: %1 of %2, at %3 = %4; the error column says why"),
+                {std::to_string(summary.failed), std::to_string(summary.points), line.sweep->input, values}));
     return ExitStatus::Failed;
 }
 

@@ -20,6 +20,8 @@ namespace pairfield {
 namespace {
 
 constexpr std::size_t kBlock = 512;
+// How many failed points the summary names by their swept value.
+constexpr std::size_t kFailedValuesShown = 10;
 
 // The inputs' columns, as a batch names them, in the order of SweptInputNames().
 const InputNames kInputColumns = {"diameter_mm",  "spacing_mm", "sheath_radius_mm", "voltage_v", "permittivity",
@@ -172,6 +174,8 @@ SweepSummary RunSweep(const CommandLine& line, const std::string& separator, con
         std::string block;
         for (std::size_t i = 0; i < count; ++i) {
             block += points[i].row;
+            if (points[i].failed && summary.firstFailedValues.size() < kFailedValuesShown)
+                summary.firstFailedValues.push_back(InputText(points[i].texts, index));
             summary.failed += points[i].failed;
             summary.plot.push_back(points[i].plot);
         }

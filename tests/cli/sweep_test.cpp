@@ -47,6 +47,14 @@ TEST(Sweep, WritesOneRowAPointWithTheSweptInputInItsColumn)
     EXPECT_TRUE(swept.summary.plot.back().strongestAtPointOne);
 }
 
+// The points that could not be solved are named by the swept input's value.
+TEST(Sweep, NamesThePointsItCouldNotSolve)
+{
+    const Swept swept = Sweep({"--sweep=spacing=0.5:4:7", "1", "3", "5", "100", "1"});
+    EXPECT_EQ(swept.summary.failed, 2u); // 2d = 0.5 and 1: the conductors overlap or touch
+    EXPECT_EQ(swept.summary.firstFailedValues, (std::vector<std::string>{"0.5", "1"}));
+}
+
 TEST(Sweep, StepsOfEqualRatioInTheCommasDialect)
 {
     const Swept swept = Sweep({"--sweep=dx1=0,01:0,1:4", "--log", "1", "4", "10", "1000", "1"}, ",");
