@@ -321,7 +321,7 @@
     </message>
     <message>
         <source> of equal ratio</source>
-        <translation> равного отношения</translation>
+        <translation> (шаги равного отношения)</translation>
     </message>
     <message>
         <source>the window: field at point 1</source>
@@ -745,6 +745,10 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
     <message>
         <source>points that could not be solved: %1 of %2, at %3 = %4; the error column says why</source>
         <translation>не решены точки: %1 из %2, при %3 = %4; причина — в столбце error</translation>
+    </message>
+    <message>
+        <source>;  %1 steps</source>
+        <translation>;  шагов: %1</translation>
     </message>
 </context>
 </TS>

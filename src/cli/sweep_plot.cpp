@@ -244,18 +244,30 @@ void DrawDepartures(QPainter& painter, const std::vector<SweepPlotPoint>& points
 
 std::string SweptInputsText(const CommandLine& line)
 {
-    const InputTexts& n = line.numbers;
+    const SweepRequest& s = *line.sweep;
+    const std::vector<std::string>& names = SweptInputNames();
+    const std::size_t index = std::find(names.begin(), names.end(), s.input) - names.begin();
+    // A whole number of steps with its thousands set apart, as the plot's other numbers have them.
+    std::string steps = std::to_string(s.steps);
+    if (steps.size() > 4)
+        for (std::size_t k = steps.size() - 3; k > 0; k -= std::min<std::size_t>(k, 3))
+            steps.insert(k, "\u202F");
+    // The swept one of the five numbers stands as its range, not as the value it replaces.
+    InputTexts n = line.numbers;
+    if (index < n.size())
+        n[index] = s.from + " … " + s.to;
     std::string text = Format(CommandText::tr("2r = %1 mm,  2d = %2 mm,  R = %3 mm,  U = %4 V,  εr = %5"),
                               {n[0], n[1], n[2], n[3], n[4]});
-    const SweepRequest& s = *line.sweep;
-    const std::string axis = SweptAxisName(s.input);
-    const std::size_t comma = axis.find(", ");
-    const std::string symbol = axis.substr(0, comma);
-    const std::string unit = comma == std::string::npos ? std::string() : " " + axis.substr(comma + 2);
-    return text +
-           Format(CommandText::tr(";  %1 from %2 to %3%4 in %5 steps"),
-                  {symbol, s.from, s.to, unit, std::to_string(s.steps)}) +
-           (s.logarithmic ? CommandText::tr(" of equal ratio").toStdString() : std::string());
+    if (index < n.size()) {
+        text += Format(CommandText::tr(";  %1 steps"), {steps});
+    } else {
+        const std::string axis = SweptAxisName(s.input);
+        const std::size_t comma = axis.find(", ");
+        const std::string symbol = axis.substr(0, comma);
+        const std::string unit = comma == std::string::npos ? std::string() : " " + axis.substr(comma + 2);
+        text += Format(CommandText::tr(";  %1 from %2 to %3%4 in %5 steps"), {symbol, s.from, s.to, unit, steps});
+    }
+    return text + (s.logarithmic ? CommandText::tr(" of equal ratio").toStdString() : std::string());
 }
 
 // The real cable's line, when the options make the cable a real one, with the swept input

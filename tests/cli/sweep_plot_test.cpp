@@ -1,5 +1,8 @@
 #include "cli/sweep_plot.h"
 
+#include "cli/picture_file.h"
+
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -75,6 +78,29 @@ TEST(SweepPlot, SaysWhenTheCableIsARealOne)
     EXPECT_EQ(inkUnderTheInputs({"--sweep=spacing=3:4:4", "1", "4", "5", "1000", "1"}), 0);
     EXPECT_GT(inkUnderTheInputs({"--sweep=spacing=3:4:4", "--dy2=0.02", "1", "4", "5", "1000", "1"}), 500);
     EXPECT_GT(inkUnderTheInputs({"--sweep=dx1=0:0.04:4", "1", "4", "5", "1000", "1"}), 500);
+}
+
+// The subtitle gives the swept one of the five numbers as its range, never the value it
+// replaces, and a large number of steps with its thousands apart.
+TEST(SweepPlot, GivesTheSweptNumberAsItsRange)
+{
+    std::vector<SweepPlotPoint> points;
+    for (int k = 0; k <= 4; ++k)
+        points.push_back({6 - k, 700.0, 720.0, 720.0, true, 50.0, 60.0});
+    const std::string path = testing::TempDir() + "/sweep plot.svg";
+    const CommandLine line = ParseCommandLine({"--sweep=sheath-radius=6:2.2:19000", "1.2", "3", "5", "100", "2.3"});
+    WritePicture(
+        path, SweepPlotSize(),
+        [&](QPainter& painter) {
+            PaintSweepPlot(painter, {line, points, "."});
+        },
+        "the plot");
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(svg.contains(QString::fromUtf8("R = 6 … 2.2 mm"))) << svg.toStdString();
+    EXPECT_TRUE(svg.contains(QString::fromUtf8("19\u202F000 steps")));
+    EXPECT_FALSE(svg.contains("R = 5 mm"));
 }
 
 // However many decades the swept input spans, the plot is drawn with a handful of ticks.
