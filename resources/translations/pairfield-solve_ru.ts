@@ -750,5 +750,9 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
         <source>;  %1 steps</source>
         <translation>;  шагов: %1</translation>
     </message>
+    <message>
+        <source>--tolerance takes OFFSET or OFFSET:DIAMETER, in mm, not &apos;%1&apos;</source>
+        <translation>--tolerance принимает СМЕЩЕНИЕ или СМЕЩЕНИЕ:ДИАМЕТР, в мм, а не &apos;%1&apos;</translation>
+    </message>
 </context>
 </TS>

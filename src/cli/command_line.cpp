@@ -72,6 +72,9 @@ SweepRequest ParseSweep(const std::string& value)
 ToleranceRequest ParseTolerance(const std::string& value)
 {
     const std::size_t colon = value.find(':');
+    if (colon != std::string::npos && value.find(':', colon + 1) != std::string::npos)
+        throw CommandError::Usage(
+            Format(CommandText::tr("--tolerance takes OFFSET or OFFSET:DIAMETER, in mm, not '%1'"), {value}));
     ToleranceRequest tolerance{value.substr(0, colon), std::nullopt};
     if (colon != std::string::npos)
         tolerance.diameter = value.substr(colon + 1);

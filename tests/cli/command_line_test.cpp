@@ -90,6 +90,8 @@ TEST(CommandLine, RefusesWhatItDoesNotDoSayingWhy)
         {{"--csv", "--json"}, "--csv cannot be used with --json"},
         {{"--map", "out.jpg", "1", "2", "3", "4", "5"}, "cannot draw 'out.jpg'"},
         {{"--map", "", "1", "2", "3", "4", "5"}, "cannot draw ''"},
+        {{"--tolerance=0.01:0.01:0.01", "1", "2", "3", "4", "5"},
+         "--tolerance takes OFFSET or OFFSET:DIAMETER, in mm, not '0.01:0.01:0.01'"},
         {{"--sweep=spacing=2:3:4", "--plot=p.jpg", "1", "2", "3", "4", "5"},
          "--plot draws PNG or SVG, as the file's name ends in .png or .svg, and cannot draw 'p.jpg'"},
         {{"--json", "--map=-", "1", "2", "3", "4", "5"}, "cannot both write to standard output"},
