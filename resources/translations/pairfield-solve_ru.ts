@@ -752,7 +752,7 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
     </message>
     <message>
         <source>--tolerance takes OFFSET or OFFSET:DIAMETER, in mm, not &apos;%1&apos;</source>
-        <translation>--tolerance принимает СМЕЩЕНИЕ или СМЕЩЕНИЕ:ДИАМЕТР, в мм, а не &apos;%1&apos;</translation>
+        <translation>--tolerance принимает СДВИГ или СДВИГ:ДИАМЕТР, в мм, а не &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>
