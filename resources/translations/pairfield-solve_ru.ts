@@ -754,5 +754,9 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
         <source>--tolerance takes OFFSET or OFFSET:DIAMETER, in mm, not &apos;%1&apos;</source>
         <translation>--tolerance принимает СДВИГ или СДВИГ:ДИАМЕТР, в мм, а не &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>its %1 is empty</source>
+        <translation>поле %1 пусто</translation>
+    </message>
 </context>
 </TS>

@@ -160,6 +160,8 @@ private:
             if (input < kRequired) {
                 if (!present)
                     return onLine(Format(CommandText::tr("the row ends before its column %1"), {kInputColumns[input]}));
+                if (record.fields[*place].value.empty())
+                    return onLine(Format(CommandText::tr("its %1 is empty"), {kInputColumns[input]}));
                 texts.numbers[input] = record.fields[*place].value;
             } else if (present && record.fields[*place].value.find_first_not_of(' ') != std::string::npos) {
                 std::optional<std::string>* general[] = {&texts.general.diameter2, &texts.general.dx1,

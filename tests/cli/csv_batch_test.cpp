@@ -116,14 +116,16 @@ TEST(CsvBatch, KeepsWhatARowHasBeyondTheHeader)
     EXPECT_EQ(row.back(), "more");
 }
 
-// A spreadsheet's empty row within its range, all separators, is no row, as a blank line is none.
+// A spreadsheet's empty row within its range, all separators, is no row, as a blank line is none;
+// a row with something in it is one, and an empty cell of it is named.
 TEST(CsvBatch, SkipsRowsWhoseFieldsAreAllEmpty)
 {
-    const Batch batch = RunBatch(kHeader + "\n,,,,\n1.2,3,5,100,2.3\n\"\",,,,\n");
-    ASSERT_EQ(batch.rows.size(), 2u) << batch.text;
+    const Batch batch = RunBatch(kHeader + "\n,,,,\n1.2,3,5,100,2.3\n\"\",,,,\n1.2,,5,100,2.3\n");
+    ASSERT_EQ(batch.rows.size(), 3u) << batch.text;
     EXPECT_EQ(batch.rows[1][0], "1.2");
-    EXPECT_EQ(batch.summary.rows, 1u);
-    EXPECT_EQ(batch.summary.failed, 0u);
+    EXPECT_EQ(batch.summary.rows, 2u);
+    EXPECT_EQ(batch.summary.failed, 1u);
+    EXPECT_EQ(batch.rows[2].back(), "line 5: its spacing_mm is empty");
 }
 
 TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
