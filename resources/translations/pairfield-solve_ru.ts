@@ -758,5 +758,9 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
         <source>its %1 is empty</source>
         <translation>поле %1 пусто</translation>
     </message>
+    <message>
+        <source> (numbers are read without thousands separators: format the cells as numbers without them before the export)</source>
+        <translation> (числа читаются без разделителей разрядов: перед экспортом задайте ячейкам числовой формат без них)</translation>
+    </message>
 </context>
 </TS>

@@ -181,15 +181,27 @@ private:
         }
     }
 
-    // Why a number may not read: it holds the other dialect's decimal separator.
+    // Why a number may not read: it holds the other dialect's decimal separator, or its
+    // thousands set apart, as a spreadsheet exports a number formatted so.
     std::string WrongSeparatorHint(const CsvRecord& record) const
     {
         const char other = dialect_.decimalSeparator == "," ? '.' : ',';
-        for (const std::optional<std::size_t>& place : places_)
-            if (place && *place < record.fields.size() && record.fields[*place].value.find(other) != std::string::npos)
+        for (const std::optional<std::size_t>& place : places_) {
+            if (!place || *place >= record.fields.size())
+                continue;
+            const std::string& value = record.fields[*place].value;
+            if (value.find(other) != std::string::npos)
                 return Format(CommandText::tr(" (numbers in a file whose fields are separated by \"%1\" are written "
                                               "with \"%2\")"),
                               {std::string(1, dialect_.separator), dialect_.decimalSeparator});
+            const std::size_t digit = value.find_first_of("0123456789");
+            for (const char* blank : {" ", "\u00A0", "\u202F"})
+                if (digit != std::string::npos && value.find(blank, digit) != std::string::npos &&
+                    value.find_last_of("0123456789") > value.find(blank, digit))
+                    return CommandText::tr(" (numbers are read without thousands separators: format the cells as "
+                                           "numbers without them before the export)")
+                        .toStdString();
+        }
         return {};
     }
 

@@ -126,6 +126,10 @@ TEST(CsvBatch, SkipsRowsWhoseFieldsAreAllEmpty)
     EXPECT_EQ(batch.summary.rows, 2u);
     EXPECT_EQ(batch.summary.failed, 1u);
     EXPECT_EQ(batch.rows[2].back(), "line 5: its spacing_mm is empty");
+    // A number exported with its thousands set apart is told why it does not read.
+    const Batch grouped = RunBatch(kHeader + "\n1.2,3,5,10\u00A0000,2.3\n");
+    EXPECT_NE(grouped.rows[1].back().find("numbers are read without thousands separators"), std::string::npos)
+        << grouped.rows[1].back();
 }
 
 TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
