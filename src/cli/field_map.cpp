@@ -510,6 +510,9 @@ void DrawMarkers(QPainter& painter, const Scene& scene, const std::vector<Marker
             if (shownIn[m] == v)
                 obstacles[v].discs.push_back({view.ToPixel(markers[m].at), kMarkerRadius + 3.0});
     }
+    // The markers and their leaders first, the labels over them all, so that no leader runs
+    // across a label's text.
+    std::vector<QRectF> boxes;
     for (std::size_t m = 0; m < markers.size(); ++m) {
         const View& view = scene.views[shownIn[m]];
         const QPointF at = view.ToPixel(markers[m].at);
@@ -532,11 +535,14 @@ void DrawMarkers(QPainter& painter, const Scene& scene, const std::vector<Marker
             painter.setPen(QPen(kInk, 1.5));
             painter.drawLine(at + away * (kMarkerRadius / distance), nearest);
         }
+        boxes.push_back(box);
+    }
+    for (std::size_t m = 0; m < markers.size(); ++m) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 255, 255, 215));
-        painter.drawRoundedRect(box, 3, 3);
+        painter.drawRoundedRect(boxes[m], 3, 3);
         painter.setPen(kInk);
-        painter.drawText(box, Qt::AlignCenter, markers[m].label);
+        painter.drawText(boxes[m], Qt::AlignCenter, markers[m].label);
     }
 }
 
