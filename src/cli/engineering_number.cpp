@@ -45,22 +45,34 @@ std::string Grouped(const std::string& integer)
     return text;
 }
 
-} // namespace
+// Whether a number of this decimal exponent is written as a power of ten.
+bool AsPower(int exponent)
+{
+    return exponent < -2 || exponent >= 6;
+}
 
-std::string EngineeringNumber(double value, int significant, const std::string& separator)
+// The value's decimal exponent after rounding to the digits kept, and its digits so.
+std::string Scientific(double magnitude, int significant, int& exponent)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                   significant - 1);
+    const std::string text(buffer, end.ptr);
+    exponent = std::atoi(text.c_str() + text.find('e') + 1);
+    return text;
+}
+
+std::string Written(double value, int significant, const std::string& separator, bool asPower)
 {
     if (value == 0 || !std::isfinite(value))
         return value == 0 ? "0" : "?";
     const char* const sign = value < 0 ? "−" : "";
     const double magnitude = std::abs(value);
     char buffer[64];
-    // The decimal exponent after rounding to the digits kept.
-    const auto scientific = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                                          significant - 1);
-    const std::string text(buffer, scientific.ptr);
+    int exponent = 0;
+    const std::string text = Scientific(magnitude, significant, exponent);
     const std::size_t e = text.find('e');
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    if (exponent < -2 || exponent >= 6) {
+    if (asPower || AsPower(exponent)) {
         std::string mantissa = Trimmed(text.substr(0, e));
         const std::size_t point = mantissa.find('.');
         if (point != std::string::npos)
@@ -74,6 +86,30 @@ std::string EngineeringNumber(double value, int significant, const std::string& 
     const std::string integer = digits.substr(0, point);
     return sign + Grouped(integer) +
            (point == std::string::npos ? std::string() : separator + digits.substr(point + 1));
+}
+
+} // namespace
+
+std::string EngineeringNumber(double value, int significant, const std::string& separator)
+{
+    return Written(value, significant, separator, false);
+}
+
+std::vector<std::string> EngineeringTicks(const std::vector<double>& ticks, int significant,
+                                          const std::string& separator)
+{
+    bool powers = false;
+    for (const double tick : ticks) {
+        int exponent = 0;
+        if (tick != 0 && std::isfinite(tick)) {
+            Scientific(std::abs(tick), significant, exponent);
+            powers = powers || AsPower(exponent);
+        }
+    }
+    std::vector<std::string> texts;
+    for (const double tick : ticks)
+        texts.push_back(Written(tick, significant, separator, powers));
+    return texts;
 }
 
 } // namespace pairfield

@@ -451,29 +451,36 @@ void DrawLegend(QPainter& painter, const ColourScale& scale, const std::string& 
     painter.drawText(QRect(x - 30, top - 44, 170, 24), Qt::AlignLeft, CommandText::tr("|E|, V/mm"));
 
     painter.setFont(Font(kTickFont));
-    const auto tick = [&](double fraction, double value) {
-        const int y = top + height - static_cast<int>(std::lround(fraction * height));
-        painter.drawLine(x + kLegendWidth, y, x + kLegendWidth + 6, y);
-        painter.drawText(QRect(x + kLegendWidth + 10, y - 10, 120, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                         Text(EngineeringNumber(value, 4, separator)));
-    };
+    // The ticks' places (fractions of the legend's height) and values, V/mm, written alike.
+    std::vector<double> fractions;
+    std::vector<double> values;
+    const double maximum = scale.maximum / 1000;
     if (!(scale.maximum > 0)) {
-        tick(0, 0);
+        fractions.push_back(0);
+        values.push_back(0);
         painter.drawText(QRect(x - 30, top + height + 12, 170, 60), Qt::AlignLeft | Qt::TextWordWrap,
                          CommandText::tr("no field: U = 0"));
-        return;
-    }
-    const double maximum = scale.maximum / 1000; // V/mm
-    if (scale.logarithmic) {
+    } else if (scale.logarithmic) {
         const double minimum = scale.minimum / 1000;
         for (double decade = std::pow(10.0, std::ceil(std::log10(minimum))); decade <= maximum * (1 + 1e-9);
-             decade *= 10)
-            tick(scale.Fraction(decade * 1000), decade);
-        return;
+             decade *= 10) {
+            fractions.push_back(scale.Fraction(decade * 1000));
+            values.push_back(decade);
+        }
+    } else {
+        const double step = NiceBelow(maximum / 5);
+        for (int k = 0; k * step <= maximum * (1 + 1e-9); ++k) {
+            fractions.push_back(k * step / maximum);
+            values.push_back(k * step);
+        }
     }
-    const double step = NiceBelow(maximum / 5);
-    for (int k = 0; k * step <= maximum * (1 + 1e-9); ++k)
-        tick(k * step / maximum, k * step);
+    const std::vector<std::string> texts = EngineeringTicks(values, 4, separator);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const int y = top + height - static_cast<int>(std::lround(fractions[k] * height));
+        painter.drawLine(x + kLegendWidth, y, x + kLegendWidth + 6, y);
+        painter.drawText(QRect(x + kLegendWidth + 10, y - 10, 120, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                         Text(texts[k]));
+    }
 }
 
 // A point of interest: a ring, and a label beside it that keeps clear of the conductors, the

@@ -157,7 +157,10 @@ void DrawValueAxis(QPainter& painter, const Axis& y, const QRectF& panel, bool r
 {
     using namespace layout;
     painter.setFont(Font(kTickFont));
-    for (const double tick : y.Ticks()) {
+    const std::vector<double> ticks = y.Ticks();
+    const std::vector<std::string> texts = EngineeringTicks(ticks, 6, separator);
+    for (std::size_t k = 0; k < ticks.size(); ++k) {
+        const double tick = ticks[k];
         const double py = y.At(tick);
         if (grid) {
             painter.setPen(QPen(kGrid, 1));
@@ -166,8 +169,7 @@ void DrawValueAxis(QPainter& painter, const Axis& y, const QRectF& panel, bool r
         painter.setPen(kInk);
         const QRectF label = right ? QRectF(panel.right() + 8, py - 10, 100, 20)
                                    : QRectF(panel.left() - 108, py - 10, 100, 20);
-        painter.drawText(label, (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                         Text(EngineeringNumber(tick, 6, separator)));
+        painter.drawText(label, (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, Text(texts[k]));
     }
     painter.save();
     painter.setPen(colour);
@@ -183,14 +185,16 @@ void DrawInputAxis(QPainter& painter, const Axis& x, const QRectF& panel, bool l
 {
     using namespace layout;
     painter.setFont(Font(kTickFont));
-    for (const double tick : x.Ticks()) {
-        const double px = x.At(tick);
+    const std::vector<double> ticks = x.Ticks();
+    const std::vector<std::string> texts = EngineeringTicks(ticks, 6, separator);
+    for (std::size_t k = 0; k < ticks.size(); ++k) {
+        const double px = x.At(ticks[k]);
         painter.setPen(QPen(kGrid, 1));
         painter.drawLine(QPointF(px, panel.top()), QPointF(px, panel.bottom()));
         if (labels) {
             painter.setPen(kInk);
             painter.drawText(QRectF(px - 60, panel.bottom() + 6, 120, 20), Qt::AlignHCenter | Qt::AlignTop,
-                             Text(EngineeringNumber(tick, 6, separator)));
+                             Text(texts[k]));
         }
     }
 }
