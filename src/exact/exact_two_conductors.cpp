@@ -19,6 +19,10 @@ using Complex = std::complex<double>;
 constexpr double kPi = std::numbers::pi;
 
 constexpr double kTargetAccuracy = ExactTwoConductors::kPromisedAccuracy / 2;
+// The field on the third boundary is the one value whose bound is close to its real error (about
+// half of it), and the one the residual's slope decides: that part of its bound is held to 1e-10,
+// the symmetric solver's own target, so that the two agree to that on the symmetric pair.
+constexpr double kTargetSlope = 1e-10;
 constexpr std::size_t kMostTerms = 24;
 // Samples of the field evenly in angle round each boundary, besides those the fit offers.
 constexpr int kEvenSamples = 24;
@@ -76,7 +80,12 @@ struct ExactTwoConductors::Fit {
     ColumnMatrix solutions{0, 2}; // column j: conductor j at 1 V, the other at 0
     double charges[3][2] = {};    // of the conductors and the sheath in each, in units of 2 pi eps
     double accuracy = 0.0;
+    double slope = 0.0;    // the part of the bound on the third boundary's field from the residual's slope
+    bool complete = false; // assessed on all three boundaries, not only screened on the third
     Samples samples[3];
+
+    // How far the fit falls short of both targets, as a factor (at most 1 when it meets them).
+    double Shortfall() const { return std::max(accuracy / kTargetAccuracy, slope / kTargetSlope); }
 };
 
 // The concentric pair's own field in solution j (conductor j at 1 V, the rest at 0): the
@@ -98,7 +107,7 @@ ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(const PairAnnulus& annul
     const int outer = annulus.Outer(), inner = annulus.Inner(), third = annulus.Third();
     const double width = annulus.Width();
     const Complex centre = annulus.Disc().centre;
-    Fit fit{AnnulusBasis(width, annulus.Disc(), terms), ColumnMatrix(0, 2), {}, 0.0, {}};
+    Fit fit{AnnulusBasis(width, annulus.Disc(), terms), ColumnMatrix(0, 2), {}, 0.0, 0.0, false, {}};
     const AnnulusBasis& basis = fit.basis;
     const std::size_t n = basis.Size();
 
@@ -132,9 +141,13 @@ ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(const PairAnnulus& annul
 }
 
 // Measures the residual halfway between the fit's points, bounds the errors it makes by
-// reciprocity, and samples the field of the differential mode on all three boundaries.
-void ExactTwoConductors::Assess(Fit& fit) const
+// reciprocity, and samples the field of the differential mode on all three boundaries. Screening,
+// it stops once the third boundary alone shows the fit short of its targets: most of the samples
+// lie on the other two, and a fit that falls short is only there to size the next.
+void ExactTwoConductors::Assess(Fit& fit, bool screen) const
 {
+    for (Samples& samples : fit.samples)
+        samples = {};
     const int outer = annulus_.Outer(), inner = annulus_.Inner(), third = annulus_.Third();
     const double width = annulus_.Width();
     const Complex centre = annulus_.Disc().centre;
@@ -194,10 +207,15 @@ void ExactTwoConductors::Assess(Fit& fit) const
     // conjugate, the error in the normal field, can be larger by about a factor of 2; on the
     // other two the residual's effect is bounded by the field of the third boundary at 1 V.
     std::vector<double> bounds[3]; // of the error in |E|, at each sample
+    std::vector<double> slopes;    // the part of each bound on the third boundary from the slope
     const auto sample = [&](int home, const AnnulusPoint& point, const Local& local, double stretch, double angle) {
         double bound = differential * std::abs(local.third);
-        if (home == third) // the tangential field, across the normal (w - d) / |w - d|
-            bound += 2 * std::abs((point.fromDisc / std::abs(point.fromDisc) * local.difference).imag());
+        if (home == third) { // the tangential field, across the normal (w - d) / |w - d|
+            const double tangential = 2 *
+                                      std::abs((point.fromDisc / std::abs(point.fromDisc) * local.difference).imag());
+            bound += tangential;
+            slopes.push_back(tangential * stretch);
+        }
         bounds[home].push_back(bound * stretch);
         fit.samples[home].angles.push_back(angle);
         fit.samples[home].fields.push_back(std::abs(local.difference) * stretch);
@@ -205,6 +223,16 @@ void ExactTwoConductors::Assess(Fit& fit) const
     for (std::size_t i = 0; i < check.size(); ++i) {
         const AnnulusPoint point{centre + check[i], check[i]};
         sample(third, point, onThird[i], annulus_.Stretch(point), AngleOf(third, annulus_.Inverse(point.w)));
+    }
+    if (screen) {
+        const std::vector<double>& fields = fit.samples[third].fields;
+        const double strongest = *std::max_element(fields.begin(), fields.end());
+        fit.accuracy = std::isfinite(accuracy) ? accuracy : INFINITY;
+        const double slope = *std::max_element(slopes.begin(), slopes.end()) / strongest;
+        fit.slope = std::isfinite(slope) ? slope : INFINITY;
+        fit.complete = false;
+        if (!(fit.Shortfall() <= 1))
+            return;
     }
     for (const int home : {outer, inner}) {
         for (const Complex w : basis.CirclePoints(home == outer)) {
@@ -225,20 +253,31 @@ void ExactTwoConductors::Assess(Fit& fit) const
     for (int home = 0; home < 2; ++home)
         sampleAt(home, 0.0);
     // The largest error counts against the maximum; on a conductor the largest near point 1,
-    // within a spacing of the even samples, against its field there.
+    // within a spacing of the even samples, against its field there. The same for the part of
+    // them from the slope on the third boundary.
+    double slope = 0.0;
     for (int home = 0; home < 3; ++home) {
         const std::vector<double>& fields = fit.samples[home].fields;
         const double strongest = *std::max_element(fields.begin(), fields.end());
         accuracy = std::max(accuracy, *std::max_element(bounds[home].begin(), bounds[home].end()) / strongest);
+        if (home == third)
+            slope = *std::max_element(slopes.begin(), slopes.end()) / strongest;
         if (home == 2)
             continue;
-        double near = 0.0;
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            if (std::abs(fit.samples[home].angles[i]) <= 2 * kPi / kEvenSamples)
+        double near = 0.0, nearSlope = 0.0;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (std::abs(fit.samples[home].angles[i]) <= 2 * kPi / kEvenSamples) {
                 near = std::max(near, bounds[home][i]);
+                if (home == third)
+                    nearSlope = std::max(nearSlope, slopes[i]);
+            }
+        }
         accuracy = std::max(accuracy, near / fields.back());
+        slope = std::max(slope, nearSlope / fields.back());
     }
     fit.accuracy = std::isfinite(accuracy) ? accuracy : INFINITY;
+    fit.slope = std::isfinite(slope) ? slope : INFINITY;
+    fit.complete = true;
 }
 
 ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry)
@@ -248,21 +287,24 @@ ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry)
     std::size_t terms = ExpectedTerms(annulus_.Disc(), annulus_.Width());
     for (int stalls = 0;;) {
         Fit fit = FitBoundary(annulus_, terms);
-        Assess(fit);
+        Assess(fit, terms < kMostTerms);
         // Rounding sets a floor; once more terms stop helping, more would only cost. The gain of a
         // term varies, so one fit that gains little is not yet a floor.
-        stalls = best && fit.accuracy > best->accuracy / 2 ? stalls + 1 : 0;
-        if (!best || fit.accuracy < best->accuracy)
+        stalls = best && fit.Shortfall() > best->Shortfall() / 2 ? stalls + 1 : 0;
+        if (!best || fit.Shortfall() < best->Shortfall())
             best = std::move(fit);
-        if (best->accuracy <= kTargetAccuracy || (stalls >= 2 && best->accuracy <= kPromisedAccuracy) ||
-            terms >= kMostTerms)
+        if (stalls >= 2 && !best->complete)
+            Assess(*best, false);
+        if (best->Shortfall() <= 1 || (stalls >= 2 && best->accuracy <= kPromisedAccuracy) || terms >= kMostTerms)
             break;
         // A term gains a factor of four to ten, at times only two: the step assumes four, and one
         // more to spare, since a third fit costs more than a larger second one. (The accuracy may
         // be infinite.)
-        const double step = std::ceil(1.6 * std::log10(best->accuracy / kTargetAccuracy) + 1);
+        const double step = std::ceil(1.6 * std::log10(best->Shortfall()) + 1);
         terms = step < static_cast<double>(kMostTerms - terms) ? terms + static_cast<std::size_t>(step) : kMostTerms;
     }
+    if (!best->complete)
+        Assess(*best, false);
     if (!(best->accuracy <= kPromisedAccuracy))
         throw ExactError(Unreachable(best->accuracy));
     Adopt(std::move(*best));
@@ -285,7 +327,7 @@ ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry, std
     : geometry_(Validated(geometry)), annulus_(AnnulusOf(geometry_)), basis_(annulus_.Width(), annulus_.Disc(), 0)
 {
     Fit fit = FitBoundary(annulus_, terms);
-    Assess(fit);
+    Assess(fit, false);
     Adopt(std::move(fit));
 }
 

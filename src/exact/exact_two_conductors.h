@@ -28,7 +28,8 @@ struct CapacitanceMatrix {
 // (+U/2, -U/2) is the combination of the two. The number of terms is raised until the residual
 // on the third boundary bounds the relative error of every capacitance and their sums, of the
 // field at each conductor's point 1 and of the maxima on the conductors and the sheath by half
-// the promised 1e-9; a geometry for which even the most terms leave it above 1e-9 is refused.
+// the promised 1e-9, and the part of the bound on the third boundary's field that its slope gives
+// by 1e-10; a geometry for which even the most terms leave it above 1e-9 is refused.
 //
 // The bounds are Green's reciprocity, to first order: a residual potential delta_j on the third
 // boundary moves conductor i's charge in solution j by the integral of delta_j against the
@@ -78,7 +79,7 @@ private:
     struct Samples;
     static int Index(Conductor conductor) { return conductor == Conductor::Positive ? 0 : 1; }
     static Fit FitBoundary(const PairAnnulus& annulus, std::size_t terms);
-    void Assess(Fit& fit) const;
+    void Assess(Fit& fit, bool screen) const;
     static CapacitanceMatrix MaxwellOf(const Fit& fit, double permittivity);
     void Adopt(Fit fit);
     // The potentials of the annulus's outer and inner circle and of the third boundary when

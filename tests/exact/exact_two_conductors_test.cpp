@@ -68,35 +68,61 @@ TEST(ExactTwoConductors, CapacitanceMatrixIsReciprocal)
 }
 
 // The symmetric pair solved as two general conductors gives what the symmetric solver gives, to
-// 1e-10 on these. (Over random symmetric pairs the maxima on the negative conductor and the sheath
-// differ by up to about 2e-10 in one in two hundred, within both promises.)
+// 1e-10 in every value: the capacitances, the field at each conductor's point 1 and the maxima.
+// The fitted third boundary is the sheath when the conductors are closest to each other, else the
+// negative conductor; its maximum is the value a fit that only just meets 5e-10 leaves furthest off.
 TEST(ExactTwoConductors, AgreesWithTheSymmetricSolver)
 {
-    // The last has the strongest field where the annulus of its conductor and the sheath is cut
-    // for the half plane, which must be closed to far better than 1e-9.
-    const PairGeometry pairs[] = {{0.6e-3, 1.5e-3, 5e-3, 100, 2.3},
-                                  {0.45e-3, 1e-3, 3.5e-3, 500, 2.2},
-                                  {0.5e-3, 2e-3, 2.6e-3, 1000, 1},
-                                  {1e-3, 1.01e-3, 10e-3, 100, 1},
-                                  {1e-3, 3e-3, 4.01e-3, 100, 1},
-                                  {1e-3, 1.005e-3, 2.015e-3, 100, 1},
-                                  {1.4570633e-3, 1.4962283e-3, 3.2192268e-3, 100, 1}};
+    const PairGeometry pairs[] = {
+        // The worked examples, the close sheath, gaps of 1 % between the conductors, to the sheath
+        // and both; the last has the strongest field where the annulus of its conductor and the
+        // sheath is cut for the half plane, which must be closed to far better than 1e-9.
+        {0.6e-3, 1.5e-3, 5e-3, 100, 2.3},
+        {0.45e-3, 1e-3, 3.5e-3, 500, 2.2},
+        {0.5e-3, 2e-3, 2.6e-3, 1000, 1},
+        {1e-3, 1.01e-3, 10e-3, 100, 1},
+        {1e-3, 3e-3, 4.01e-3, 100, 1},
+        {1e-3, 1.005e-3, 2.015e-3, 100, 1},
+        {1.4570633e-3, 1.4962283e-3, 3.2192268e-3, 100, 1},
+        // The worst of 12 000 random pairs, which a fit of 5 or 6 terms left 1.3e-10 to 2.5e-10
+        // off on the sheath (the first three) or on the negative conductor and its point 1.
+        {1.3091842e-3, 1.33202344e-3, 43.3934644e-3, 100, 1},
+        {0.445358917e-3, 0.449641035e-3, 13.5025931e-3, 100, 1},
+        {2.19183652e-3, 3.23053978e-3, 19.2661069e-3, 100, 1},
+        {0.723460259e-3, 0.809877105e-3, 2.01017329e-3, 100, 1},
+        {0.279649388e-3, 0.455587844e-3, 1.91007669e-3, 100, 1},
+        {0.785808442e-3, 1.76254851e-3, 2.61717751e-3, 100, 1},
+        // Radii of a few nanometres, a thin wire, conductors six radii apart 1 % from the sheath,
+        // and a pair 1 % apart in a sheath a thousand radii away.
+        {1.99640632e-9, 13.719442e-9, 15.8756124e-9, 100, 1},
+        {1e-9, 1e-3, 3e-3, 100, 1},
+        {1e-3, 6e-3, 7.01e-3, 100, 1},
+        {1e-3, 1.005e-3, 1, 100, 1},
+    };
     const double agreement = 1e-10;
     for (const PairGeometry& pair : pairs) {
-        SCOPED_TRACE(pair.sheathRadius);
+        SCOPED_TRACE(testing::Message() << pair.radius << ", " << pair.halfSpacing << ", " << pair.sheathRadius);
         const ExactShieldedPair symmetric(pair);
         const ExactTwoConductors general(AsTwoConductors(pair));
         const CapacitanceMatrix& c = general.Maxwell();
+        const double common = ExactShieldedPair::CommonModeCapacitance(pair);
         EXPECT_LT(Relative((c.c11 - c.c12) / 2, symmetric.Capacitance()), agreement);
-        EXPECT_LT(Relative(c.c11 + c.c12, ExactShieldedPair::CommonModeCapacitance(pair)), agreement);
-        EXPECT_LT(
-            Relative(general.ConductorField(Conductor::Positive, 0), symmetric.ConductorField(Conductor::Positive, 0)),
-            agreement);
+        EXPECT_LT(Relative(c.c11 + c.c12, common), agreement);
+        EXPECT_LT(Relative(c.c12, common / 2 - symmetric.Capacitance()), agreement);
+        EXPECT_LT(Relative(c.c22, c.c11), agreement);
+        // Point 1 of either conductor against the positive one's, which the symmetric solver
+        // evaluates from its own centre (from the positive centre, 2d away, the thin wire's negative
+        // point would lose digits). A thin wire's field is the same all round it to 1e-6, and its
+        // maximum has no angle to speak of.
         const SurfacePoint& strongest = symmetric.ConductorMaximum();
         for (const Conductor conductor : {Conductor::Positive, Conductor::Negative}) {
+            EXPECT_LT(Relative(general.ConductorField(conductor, 0), symmetric.ConductorField(Conductor::Positive, 0)),
+                      agreement);
             EXPECT_LT(Relative(general.ConductorMaximum(conductor).field, strongest.field), agreement);
-            EXPECT_NEAR(std::abs(std::remainder(general.ConductorMaximum(conductor).angle, kPi)),
-                        std::remainder(strongest.angle, kPi), 1e-6);
+            if (pair.radius > 1e-5 * pair.halfSpacing) {
+                EXPECT_NEAR(std::abs(std::remainder(general.ConductorMaximum(conductor).angle, kPi)),
+                            std::remainder(strongest.angle, kPi), 1e-6);
+            }
         }
         EXPECT_LT(Relative(general.SheathMaximum().field, symmetric.SheathMaximum().field), agreement);
     }
