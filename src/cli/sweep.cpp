@@ -177,7 +177,8 @@ SweepSummary RunSweep(const CommandLine& line, const std::string& separator, con
             if (points[i].failed && summary.firstFailedValues.size() < kFailedValuesShown)
                 summary.firstFailedValues.push_back(InputText(points[i].texts, index));
             summary.failed += points[i].failed;
-            summary.plot.push_back(points[i].plot);
+            if (line.plotFile) // without a plot the sweep runs in constant memory
+                summary.plot.push_back(points[i].plot);
         }
         out.Write(block);
         summary.points += count;

@@ -25,7 +25,7 @@ struct SweepSummary {
     std::size_t points = 0;
     std::size_t failed = 0;
     std::vector<std::string> firstFailedValues; // the swept input's texts at the first few of them
-    std::vector<SweepPlotPoint> plot;           // every point, in order
+    std::vector<SweepPlotPoint> plot;           // with --plot, every point, in order
 };
 
 // The sweep: one input varied from FROM to TO in equal steps (or steps of equal ratio), every

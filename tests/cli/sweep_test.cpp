@@ -29,8 +29,10 @@ Swept Sweep(const std::vector<std::string>& arguments, const std::string& separa
 
 TEST(Sweep, WritesOneRowAPointWithTheSweptInputInItsColumn)
 {
-    const Swept swept = Sweep({"--sweep=sheath-radius=2.6:10:600", "1.2", "3", "5", "100", "2.3"});
+    // The plot's points are kept with --plot, which the sweep itself does not draw.
+    const Swept swept = Sweep({"--sweep=sheath-radius=2.6:10:600", "--plot=sweep.png", "1.2", "3", "5", "100", "2.3"});
     ASSERT_EQ(swept.rows.size(), 602u); // more points than a block
+    ASSERT_EQ(swept.summary.plot.size(), 601u);
     EXPECT_EQ(swept.summary.points, 601u);
     EXPECT_EQ(swept.summary.failed, 0u);
     EXPECT_EQ(swept.rows[0][2], "sheath_radius_mm");
@@ -53,6 +55,7 @@ TEST(Sweep, NamesThePointsItCouldNotSolve)
     const Swept swept = Sweep({"--sweep=spacing=0.5:4:7", "1", "3", "5", "100", "1"});
     EXPECT_EQ(swept.summary.failed, 2u); // 2d = 0.5 and 1: the conductors overlap or touch
     EXPECT_EQ(swept.summary.firstFailedValues, (std::vector<std::string>{"0.5", "1"}));
+    EXPECT_TRUE(swept.summary.plot.empty()); // without a plot, nothing kept of the points
 }
 
 TEST(Sweep, StepsOfEqualRatioInTheCommasDialect)
