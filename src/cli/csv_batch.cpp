@@ -65,18 +65,16 @@ ColumnPlaces PlacesOf(const CsvRecord& header)
     // CR alone, as old Mac programs write them, or fields split by another character than ","
     // and ";".
     const std::string line = std::to_string(header.line);
-    for (const CsvField& field : header.fields)
-        if (field.raw.find('\0') != std::string::npos)
-            throw CommandError::Failure(
-                Format(CommandText::tr("the header (line %1) holds NUL bytes, as a text in UTF-16 (\"Unicode text\") "
-                                       "does: save the file as CSV in UTF-8"),
-                       {line}));
-    for (const CsvField& field : header.fields)
-        if (field.raw.find('\r') != std::string::npos)
-            throw CommandError::Failure(
-                Format(CommandText::tr("the header (line %1) holds a carriage return (CR) that ends no line: lines "
-                                       "ended by CR alone are not read; save the file with CR LF or LF line ends"),
-                       {line}));
+    const std::pair<char, QString> tellTales[] = {
+        {'\0', CommandText::tr("the header (line %1) holds NUL bytes, as a text in UTF-16 (\"Unicode text\") does: "
+                               "save the file as CSV in UTF-8")},
+        {'\r', CommandText::tr("the header (line %1) holds a carriage return (CR) that ends no line: lines ended by "
+                               "CR alone are not read; save the file with CR LF or LF line ends")},
+    };
+    for (const auto& [byte, message] : tellTales)
+        for (const CsvField& field : header.fields)
+            if (field.raw.find(byte) != std::string::npos)
+                throw CommandError::Failure(Format(message, {line}));
     if (header.fields.size() == 1 &&
         std::none_of(places.begin(), places.end(),
                      [](const std::optional<std::size_t>& place) { return place.has_value(); }))
