@@ -1,10 +1,9 @@
 #include "cli/field_map.h"
 
-#include "cli/picture_file.h"
 #include "cli/viridis.h"
 #include "platform/floating_point_modes.h"
+#include "svg_text.h"
 
-#include <QFile>
 #include <QImage>
 #include <QSvgRenderer>
 
@@ -12,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace pairfield {
 
@@ -103,20 +101,7 @@ QByteArray SvgOf(const InputTexts& numbers, const GeneralTexts& general = {})
     ResetFloatingPoint();
     const CableTexts texts{numbers, general};
     const CableSolution solution = SolveCable(texts, ".", CommandLineInputNames(), {});
-    // Named after the test, since the tests run at once, each in a process of its own.
-    const std::string path = testing::TempDir() + "/field map " +
-                             testing::UnitTest::GetInstance()->current_test_info()->name() + ".svg";
-    WritePicture(
-        path, FieldMapSize(),
-        [&](QPainter& painter) {
-            PaintFieldMap(painter, {texts, solution, "."});
-        },
-        "the map");
-    QFile file(QString::fromStdString(path));
-    file.open(QIODevice::ReadOnly);
-    const QByteArray svg = file.readAll();
-    std::remove(path.c_str());
-    return svg;
+    return SvgText(FieldMapSize(), [&](QPainter& painter) { PaintFieldMap(painter, {texts, solution, "."}); });
 }
 
 // In an SVG too, which keeps to no clipping, every inset's drawing stays within its frame: no

@@ -1,8 +1,7 @@
 #include "cli/sweep_plot.h"
 
-#include "cli/picture_file.h"
+#include "svg_text.h"
 
-#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -86,18 +85,11 @@ TEST(SweepPlot, GivesTheSweptNumberAsItsRange)
 {
     std::vector<SweepPlotPoint> points;
     for (int k = 0; k <= 4; ++k)
-        points.push_back({6 - k, 700.0, 720.0, 720.0, true, 50.0, 60.0});
-    const std::string path = testing::TempDir() + "/sweep plot.svg";
+        points.push_back({6.0 - k, 700.0, 720.0, 720.0, true, 50.0, 60.0});
     const CommandLine line = ParseCommandLine({"--sweep=sheath-radius=6:2.2:19000", "1.2", "3", "5", "100", "2.3"});
-    WritePicture(
-        path, SweepPlotSize(),
-        [&](QPainter& painter) {
-            PaintSweepPlot(painter, {line, points, "."});
-        },
-        "the plot");
-    QFile file(QString::fromStdString(path));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString svg = QString::fromUtf8(file.readAll());
+    const QString svg = QString::fromUtf8(SvgText(SweepPlotSize(), [&](QPainter& painter) {
+        PaintSweepPlot(painter, {line, points, "."});
+    }));
     EXPECT_TRUE(svg.contains(QString::fromUtf8("R = 6 … 2.2 mm"))) << svg.toStdString();
     EXPECT_TRUE(svg.contains(QString::fromUtf8("19\u202F000 steps")));
     EXPECT_FALSE(svg.contains("R = 5 mm"));
