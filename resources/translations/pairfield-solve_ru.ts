@@ -116,10 +116,6 @@
         <translation>строка кончается раньше своего столбца %1</translation>
     </message>
     <message>
-        <source>the input is empty: it needs a header line naming the columns diameter_mm, spacing_mm, sheath_radius_mm, voltage_v and permittivity</source>
-        <translation>входные данные пусты: нужна строка заголовка со столбцами diameter_mm, spacing_mm, sheath_radius_mm, voltage_v и permittivity</translation>
-    </message>
-    <message>
         <source>a quote opens a field here and is never closed</source>
         <translation>здесь кавычка открывает поле и нигде не закрывается</translation>
     </message>
@@ -312,10 +308,6 @@
         <translation>наибольшее поле возвращается в точку 1</translation>
     </message>
     <message>
-        <source>2r = %1 mm,  2d = %2 mm,  R = %3 mm,  U = %4 V,  εr = %5</source>
-        <translation>2r = %1 мм,  2d = %2 мм,  R = %3 мм,  U = %4 В,  εr = %5</translation>
-    </message>
-    <message>
         <source>;  %1 from %2 to %3%4 in %5 steps</source>
         <translation>;  %1 от %2 до %3%4, шагов: %5</translation>
     </message>
@@ -476,12 +468,6 @@
         <translation>н/д</translation>
     </message>
     <message>
-        <source>Screened pair: 2r = %1 mm, 2d = %2 mm, R = %3 mm, U = %4 V, εr = %5
-</source>
-        <translation>Экранированная пара: 2r = %1 мм, 2d = %2 мм, R = %3 мм, U = %4 В, εr = %5
-</translation>
-    </message>
-    <message>
         <source>Copyright (C) 2026 pairfield developers.
 License MIT: &lt;https://opensource.org/licenses/MIT&gt;.
 This is free software: you are free to change and redistribute it.
@@ -520,10 +506,6 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>line %1, the header: %2</source>
         <translation>строка %1, заголовок: %2</translation>
-    </message>
-    <message>
-        <source>the header (line %1) lacks %2; it must name the columns diameter_mm, spacing_mm, sheath_radius_mm, voltage_v and permittivity, in any order</source>
-        <translation>в заголовке (строка %1) нет: %2; он должен называть столбцы diameter_mm, spacing_mm, sheath_radius_mm, voltage_v и permittivity, в любом порядке</translation>
     </message>
     <message>
         <source> (numbers in a file whose fields are separated by &quot;%1&quot; are written with &quot;%2&quot;)</source>
@@ -602,115 +584,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Модель окна знает только пять номинальных чисел.</translation>
     </message>
     <message>
-        <source>Usage: pairfield-solve [OPTION]... 2r 2d R U εr
-       pairfield-solve --csv [FILE] [OPTION]...
-       pairfield-solve --sweep NAME=FROM:TO:STEPS [OPTION]... 2r 2d R U εr
-
-The exact electrostatic field of a screened pair, beside the result of the
-pairfield calculator, which computes it by the method of images.
-
-  2r  conductor diameter, mm           2d  centre-to-centre spacing, mm
-  R   inner radius of the sheath, mm   U   voltage between the conductors, V
-  εr  relative permittivity of the insulation
-Numbers are written as in the calculator, with &quot;.&quot; or &quot;,&quot; as decimal
-separator, the same in all of them.
-
-A real cable:
-  --diameter2=MM     the negative conductor&apos;s diameter (2r is the positive&apos;s)
-  --dx1=MM --dy1=MM  the positive conductor&apos;s centre moved from (-d, 0)
-  --dx2=MM --dy2=MM  the negative conductor&apos;s centre moved from (+d, 0)
-The exact solution is that of the real cable; the calculator&apos;s columns are
-what its window shows for the five nominal numbers.
-
-Output:
-  --json             the results of one geometry as one JSON object
-  --map=FILE         draw the cross-section, |E| and the equipotentials into
-                     FILE (.png or .svg; &quot;-&quot; writes a PNG to standard output)
-  --log-scale        the map&apos;s colours on a logarithmic scale of |E|
-  --csv[=FILE]       solve every row of FILE (standard input when none is
-                     given, or &quot;-&quot;), results as CSV on standard output; the
-                     header names the columns diameter_mm, spacing_mm,
-                     sheath_radius_mm, voltage_v, permittivity and maybe
-                     diameter2_mm, dx1_mm, dy1_mm, dx2_mm, dy2_mm; other
-                     columns are carried through; with &quot;,&quot; between fields
-                     numbers take &quot;.&quot;, with &quot;;&quot; they take &quot;,&quot;
-
-Design studies:
-  --sweep=NAME=FROM:TO:STEPS  vary one input in STEPS equal steps (1 to
-                     1000000; STEPS + 1 points), a CSV row each; NAME is
-                     diameter, spacing, sheath-radius, voltage, permittivity,
-                     diameter2, dx1, dy1, dx2 or dy2
-  --log              steps of equal ratio instead
-  --plot=FILE        draw the sweep into FILE (.png or .svg)
-  --tolerance=OFFSET[:DIAMETER]  the worst case when each conductor&apos;s centre
-                     lies anywhere within OFFSET mm of its nominal place and
-                     each diameter within DIAMETER mm of its own
-  --strength=KV_PER_MM  the insulation&apos;s dielectric strength: the voltage it
-                     allows
-  --safety=K         the safety factor for that voltage (1 unless given)
-
-  -h, --help         this text
-  --version          the version and the licence
-
-Exit status: 0 done, 1 some input could not be solved, read or written,
-2 bad usage.
-</source>
-        <translation>Использование:
-  pairfield-solve [ПАРАМЕТР]... 2r 2d R U εr
-  pairfield-solve --csv [ФАЙЛ] [ПАРАМЕТР]...
-  pairfield-solve --sweep ИМЯ=ОТ:ДО:ШАГОВ [ПАРАМЕТР]... 2r 2d R U εr
-
-Точное электростатическое поле экранированной пары рядом с результатом
-калькулятора pairfield, который считает его методом зеркальных изображений.
-
-  2r  диаметр жилы, мм                 2d  расстояние между центрами жил, мм
-  R   внутренний радиус оболочки, мм   U   напряжение между жилами, В
-  εr  относительная диэлектрическая проницаемость изоляции
-Числа пишутся как в калькуляторе, с «.» или «,» в качестве десятичного
-разделителя, во всех числах одинаково.
-
-Реальный кабель:
-  --diameter2=ММ     диаметр отрицательной жилы (2r — диаметр положительной)
-  --dx1=ММ --dy1=ММ  сдвиг центра положительной жилы от (-d, 0)
-  --dx2=ММ --dy2=ММ  сдвиг центра отрицательной жилы от (+d, 0)
-Точное решение — решение реального кабеля; столбцы калькулятора — то, что его
-окно показывает для пяти номинальных чисел.
-
-Вывод:
-  --json             результаты одной геометрии одним объектом JSON
-  --map=ФАЙЛ         нарисовать сечение, |E| и эквипотенциали в ФАЙЛ
-                     (.png или .svg; «-» пишет PNG в стандартный вывод)
-  --log-scale        цвета карты в логарифмической шкале |E|
-  --csv[=ФАЙЛ]       решить каждую строку ФАЙЛА (стандартного ввода, если файл
-                     не задан или «-»), результаты — CSV в стандартный вывод;
-                     заголовок называет столбцы diameter_mm, spacing_mm,
-                     sheath_radius_mm, voltage_v, permittivity и, возможно,
-                     diameter2_mm, dx1_mm, dy1_mm, dx2_mm, dy2_mm; прочие
-                     столбцы переносятся без изменений; при «,» между полями
-                     числа пишутся с «.», при «;» — с «,»
-
-Проектные расчёты:
-  --sweep=ИМЯ=ОТ:ДО:ШАГОВ  менять один вход ШАГОВ равными шагами (от 1 до
-                     1000000; ШАГОВ + 1 точка), по строке CSV на точку; ИМЯ —
-                     diameter, spacing, sheath-radius, voltage, permittivity,
-                     diameter2, dx1, dy1, dx2 или dy2
-  --log              шаги равного отношения
-  --plot=ФАЙЛ        нарисовать развёртку в ФАЙЛ (.png или .svg)
-  --tolerance=СДВИГ[:ДИАМЕТР]  наихудший случай, когда центр каждой жилы лежит
-                     где угодно в пределах СДВИГА мм от номинального места,
-                     а каждый диаметр — в пределах ДИАМЕТРА мм от своего
-  --strength=КВ_НА_ММ  электрическая прочность изоляции: какое напряжение она
-                     допускает
-  --safety=K         коэффициент запаса для этого напряжения (1, если не задан)
-
-  -h, --help         этот текст
-  --version          версия и лицензия
-
-Код возврата: 0 — сделано, 1 — какие-то входные данные не удалось решить,
-прочитать или записать, 2 — неверный вызов.
-</translation>
-    </message>
-    <message>
         <source>white lines: equipotentials every U/20</source>
         <translation>белые линии: эквипотенциали через U/20</translation>
     </message>
@@ -761,6 +634,179 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
     <message>
         <source> (numbers are read without thousands separators: format the cells as numbers without them before the export)</source>
         <translation> (числа читаются без разделителей разрядов: перед экспортом задайте ячейкам числовой формат без них)</translation>
+    </message>
+    <message>
+        <source>Screened pair: %1
+</source>
+        <translation>Экранированная пара: %1
+</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>the header (line %1) lacks %2; it must name the columns %3, in any order</source>
+        <translation>в заголовке (строка %1) нет: %2; он должен называть столбцы %3, в любом порядке</translation>
+    </message>
+    <message>
+        <source>the input is empty: it needs a header line naming the columns %1</source>
+        <translation>входные данные пусты: нужна строка заголовка со столбцами %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
+    </message>
+    <message>
+        <source>solve every row of FILE (standard input when none is given, or &quot;-&quot;), results as CSV on standard output; the header names the columns %1 and maybe %2; other columns are carried through; with &quot;,&quot; between fields numbers take &quot;.&quot;, with &quot;;&quot; they take &quot;,&quot;</source>
+        <translation>решить каждую строку ФАЙЛА (стандартного ввода, если файл не задан или «-»), результаты — CSV в стандартный вывод; заголовок называет столбцы %1 и, возможно, %2; прочие столбцы переносятся без изменений; при «,» между полями числа пишутся с «.», при «;» — с «,»</translation>
+    </message>
+    <message>
+        <source>vary one input in STEPS equal steps (1 to 1000000; STEPS + 1 points), a CSV row each; NAME is %1</source>
+        <translation>менять один вход ШАГОВ равными шагами (от 1 до 1000000; ШАГОВ + 1 точка), по строке CSV на точку; ИМЯ — %1</translation>
+    </message>
+    <message>
+        <source>conductor diameter, mm</source>
+        <translation>диаметр жилы, мм</translation>
+    </message>
+    <message>
+        <source>centre-to-centre spacing, mm</source>
+        <translation>расстояние между центрами жил, мм</translation>
+    </message>
+    <message>
+        <source>inner radius of the sheath, mm</source>
+        <translation>внутренний радиус оболочки, мм</translation>
+    </message>
+    <message>
+        <source>voltage between the conductors, V</source>
+        <translation>напряжение между жилами, В</translation>
+    </message>
+    <message>
+        <source>relative permittivity of the insulation</source>
+        <translation>относительная диэлектрическая проницаемость изоляции</translation>
+    </message>
+    <message>
+        <source>the negative conductor&apos;s diameter (2r is the positive&apos;s)</source>
+        <translation>диаметр отрицательной жилы (2r — диаметр положительной)</translation>
+    </message>
+    <message>
+        <source>the positive conductor&apos;s centre moved from (-d, 0) along x</source>
+        <translation>сдвиг центра положительной жилы от (-d, 0) по x</translation>
+    </message>
+    <message>
+        <source>the positive conductor&apos;s centre moved from (-d, 0) along y</source>
+        <translation>сдвиг центра положительной жилы от (-d, 0) по y</translation>
+    </message>
+    <message>
+        <source>the negative conductor&apos;s centre moved from (+d, 0) along x</source>
+        <translation>сдвиг центра отрицательной жилы от (+d, 0) по x</translation>
+    </message>
+    <message>
+        <source>the negative conductor&apos;s centre moved from (+d, 0) along y</source>
+        <translation>сдвиг центра отрицательной жилы от (+d, 0) по y</translation>
+    </message>
+    <message>
+        <source>Usage: pairfield-solve [OPTION]... 2r 2d R U εr
+       pairfield-solve --csv [FILE] [OPTION]...
+       pairfield-solve --sweep NAME=FROM:TO:STEPS [OPTION]... 2r 2d R U εr
+
+The exact electrostatic field of a screened pair, beside the result of the
+pairfield calculator, which computes it by the method of images.
+
+</source>
+        <translation>Использование:
+  pairfield-solve [ПАРАМЕТР]... 2r 2d R U εr
+  pairfield-solve --csv [ФАЙЛ] [ПАРАМЕТР]...
+  pairfield-solve --sweep ИМЯ=ОТ:ДО:ШАГОВ [ПАРАМЕТР]... 2r 2d R U εr
+
+Точное электростатическое поле экранированной пары рядом с результатом
+калькулятора pairfield, который считает его методом зеркальных изображений.
+
+</translation>
+    </message>
+    <message>
+        <source>Numbers are written as in the calculator, with &quot;.&quot; or &quot;,&quot; as decimal
+separator, the same in all of them.
+
+A real cable:
+</source>
+        <translation>Числа пишутся как в калькуляторе, с «.» или «,» в качестве десятичного
+разделителя, во всех числах одинаково.
+
+Реальный кабель:
+</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>ММ</translation>
+    </message>
+    <message>
+        <source>The exact solution is that of the real cable; the calculator&apos;s columns are
+what its window shows for the five nominal numbers.
+
+Output:
+  --json             the results of one geometry as one JSON object
+  --map=FILE         draw the cross-section, |E| and the equipotentials into
+                     FILE (.png or .svg; &quot;-&quot; writes a PNG to standard output)
+  --log-scale        the map&apos;s colours on a logarithmic scale of |E|
+</source>
+        <translation>Точное решение — решение реального кабеля; столбцы калькулятора — то, что его
+окно показывает для пяти номинальных чисел.
+
+Вывод:
+  --json             результаты одной геометрии одним объектом JSON
+  --map=ФАЙЛ         нарисовать сечение, |E| и эквипотенциали в ФАЙЛ
+                     (.png или .svg; «-» пишет PNG в стандартный вывод)
+  --log-scale        цвета карты в логарифмической шкале |E|
+</translation>
+    </message>
+    <message>
+        <source>
+Design studies:
+</source>
+        <translation>
+Проектные расчёты:
+</translation>
+    </message>
+    <message>
+        <source>  --log              steps of equal ratio instead
+  --plot=FILE        draw the sweep into FILE (.png or .svg)
+  --tolerance=OFFSET[:DIAMETER]  the worst case when each conductor&apos;s centre
+                     lies anywhere within OFFSET mm of its nominal place and
+                     each diameter within DIAMETER mm of its own
+  --strength=KV_PER_MM  the insulation&apos;s dielectric strength: the voltage it
+                     allows
+  --safety=K         the safety factor for that voltage (1 unless given)
+
+  -h, --help         this text
+  --version          the version and the licence
+
+Exit status: 0 done, 1 some input could not be solved, read or written,
+2 bad usage.
+</source>
+        <translation>  --log              шаги равного отношения
+  --plot=ФАЙЛ        нарисовать развёртку в ФАЙЛ (.png или .svg)
+  --tolerance=СДВИГ[:ДИАМЕТР]  наихудший случай, когда центр каждой жилы лежит
+                     где угодно в пределах СДВИГА мм от номинального места,
+                     а каждый диаметр — в пределах ДИАМЕТРА мм от своего
+  --strength=КВ_НА_ММ  электрическая прочность изоляции: какое напряжение она
+                     допускает
+  --safety=K         коэффициент запаса для этого напряжения (1, если не задан)
+
+  -h, --help         этот текст
+  --version          версия и лицензия
+
+Код возврата: 0 — сделано, 1 — какие-то входные данные не удалось решить,
+прочитать или записать, 2 — неверный вызов.
+</translation>
+    </message>
+    <message>
+        <source>  --csv[=FILE]</source>
+        <translation>  --csv[=ФАЙЛ]</translation>
+    </message>
+    <message>
+        <source>  --sweep=NAME=FROM:TO:STEPS</source>
+        <translation>  --sweep=ИМЯ=ОТ:ДО:ШАГОВ</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,9 @@
 #include "cli/command_line.h"
 
-#include "cli/command_error.h"
-#include "cli/command_text.h"
-#include "cli/picture_file.h"
+#include "cable/command_error.h"
+#include "cable/command_text.h"
 #include "number/text_to_number.h"
+#include "pictures/picture_file.h"
 #include "platform/errors.h"
 
 #include <algorithm>
@@ -52,11 +52,10 @@ SweepRequest ParseSweep(const std::string& value)
     sweep.from = value.substr(equals + 1, first - equals - 1);
     sweep.to = value.substr(first + 1, second - first - 1);
     const std::string steps = value.substr(second + 1);
-    const auto names = SweptInputNames();
-    if (std::find(names.begin(), names.end(), sweep.input) == names.end()) {
+    if (!InputBySweepName(sweep.input)) {
         std::string list;
-        for (const std::string& name : names)
-            list += (list.empty() ? "" : ", ") + name;
+        for (const CableInput& input : CableInputTable())
+            list += (list.empty() ? "" : ", ") + std::string(input.sweepName);
         throw CommandError::Usage(
             Format(CommandText::tr("--sweep cannot vary '%1': it varies one of %2"), {sweep.input, list}));
     }
@@ -83,39 +82,43 @@ ToleranceRequest ParseTolerance(const std::string& value)
 
 const std::vector<Option>& Options()
 {
-    static const std::vector<Option> options = {
-        {"help", Takes::Nothing, [](CommandLine& c, const std::string&) { c.action = Action::Help; }},
-        {"version", Takes::Nothing, [](CommandLine& c, const std::string&) { c.action = Action::Version; }},
-        {"csv", Takes::OptionalFile,
-         [](CommandLine& c, const std::string& file) {
-             c.action = Action::Csv;
-             c.csvFile = file == "-" ? std::string() : file;
-         }},
-        {"json", Takes::Nothing, [](CommandLine& c, const std::string&) { c.json = true; }},
-        {"map", Takes::Value, [](CommandLine& c, const std::string& file) { c.mapFile = file; }},
-        {"log-scale", Takes::Nothing, [](CommandLine& c, const std::string&) { c.logScale = true; }},
-        {"diameter2", Takes::Value, [](CommandLine& c, const std::string& v) { c.general.diameter2 = v; }},
-        {"dx1", Takes::Value, [](CommandLine& c, const std::string& v) { c.general.dx1 = v; }},
-        {"dy1", Takes::Value, [](CommandLine& c, const std::string& v) { c.general.dy1 = v; }},
-        {"dx2", Takes::Value, [](CommandLine& c, const std::string& v) { c.general.dx2 = v; }},
-        {"dy2", Takes::Value, [](CommandLine& c, const std::string& v) { c.general.dy2 = v; }},
-        {"sweep", Takes::Value,
-         [](CommandLine& c, const std::string& v) {
-             const bool logarithmic = c.sweep && c.sweep->logarithmic;
-             c.sweep = ParseSweep(v);
-             c.sweep->logarithmic = logarithmic;
-         }},
-        {"log", Takes::Nothing,
-         [](CommandLine& c, const std::string&) {
-             if (!c.sweep)
-                 c.sweep.emplace();
-             c.sweep->logarithmic = true;
-         }},
-        {"plot", Takes::Value, [](CommandLine& c, const std::string& file) { c.plotFile = file; }},
-        {"tolerance", Takes::Value, [](CommandLine& c, const std::string& v) { c.tolerance = ParseTolerance(v); }},
-        {"strength", Takes::Value, [](CommandLine& c, const std::string& v) { c.strength = v; }},
-        {"safety", Takes::Value, [](CommandLine& c, const std::string& v) { c.safety = v; }},
-    };
+    static const std::vector<Option> options = [] {
+        std::vector<Option> table = {
+            {"help", Takes::Nothing, [](CommandLine& c, const std::string&) { c.action = Action::Help; }},
+            {"version", Takes::Nothing, [](CommandLine& c, const std::string&) { c.action = Action::Version; }},
+            {"csv", Takes::OptionalFile,
+             [](CommandLine& c, const std::string& file) {
+                 c.action = Action::Csv;
+                 c.csvFile = file == "-" ? std::string() : file;
+             }},
+            {"json", Takes::Nothing, [](CommandLine& c, const std::string&) { c.json = true; }},
+            {"map", Takes::Value, [](CommandLine& c, const std::string& file) { c.mapFile = file; }},
+            {"log-scale", Takes::Nothing, [](CommandLine& c, const std::string&) { c.logScale = true; }},
+            {"sweep", Takes::Value,
+             [](CommandLine& c, const std::string& v) {
+                 const bool logarithmic = c.sweep && c.sweep->logarithmic;
+                 c.sweep = ParseSweep(v);
+                 c.sweep->logarithmic = logarithmic;
+             }},
+            {"log", Takes::Nothing,
+             [](CommandLine& c, const std::string&) {
+                 if (!c.sweep)
+                     c.sweep.emplace();
+                 c.sweep->logarithmic = true;
+             }},
+            {"plot", Takes::Value, [](CommandLine& c, const std::string& file) { c.plotFile = file; }},
+            {"tolerance", Takes::Value,
+             [](CommandLine& c, const std::string& v) { c.studies.tolerance = ParseTolerance(v); }},
+            {"strength", Takes::Value, [](CommandLine& c, const std::string& v) { c.studies.strength = v; }},
+            {"safety", Takes::Value, [](CommandLine& c, const std::string& v) { c.studies.safety = v; }},
+        };
+        // The real cable's inputs, each an option of its own name.
+        for (const CableInput& input : CableInputTable())
+            if (!input.Nominal())
+                table.push_back({input.option.data(), Takes::Value,
+                                 [id = input.id](CommandLine& c, const std::string& v) { c.cable[id] = v; }});
+        return table;
+    }();
     return options;
 }
 
@@ -148,7 +151,7 @@ void CheckCombination(CommandLine& line, const std::vector<std::string>& operand
         throw Usage(CommandText::tr("--plot needs --sweep"));
     if (line.logScale && !line.mapFile)
         throw Usage(CommandText::tr("--log-scale needs --map"));
-    if (line.safety && !line.strength)
+    if (line.studies.safety && !line.studies.strength)
         throw Usage(CommandText::tr("--safety needs --strength"));
     if (line.mapFile && !PictureFormatOf(*line.mapFile))
         throw Usage(CommandText::tr("--%1 draws PNG or SVG, as the file's name ends in .png or .svg (\"-\" is a "
@@ -161,9 +164,12 @@ void CheckCombination(CommandLine& line, const std::vector<std::string>& operand
                     {*line.plotFile});
 
     if (line.action == Action::Csv) {
-        for (const char* other : {"json", "map", "sweep", "plot", "diameter2", "dx1", "dy1", "dx2", "dy2"})
+        for (const char* other : {"json", "map", "sweep", "plot"})
             if (has(other))
                 throw refuseWith("csv", other);
+        for (const CableInput& input : CableInputTable())
+            if (!input.Nominal() && has(input.option.data()))
+                throw refuseWith("csv", input.option.data());
         // The file may also stand alone after "--", which a name beginning with "-" needs.
         if (line.csvFile.empty() && operands.size() == 1 && operands[0] != "-")
             line.csvFile = operands[0];
@@ -180,9 +186,9 @@ void CheckCombination(CommandLine& line, const std::vector<std::string>& operand
         if (line.plotFile && *line.plotFile == "-")
             throw Usage(CommandText::tr("--plot - and the sweep's rows cannot both write to standard output"));
         // The general inputs' options are named as the sweep names them.
-        if (has(line.sweep->input.c_str()))
-            throw Usage(CommandText::tr("--sweep varies %1, which --%2 sets too"),
-                        {line.sweep->input, line.sweep->input});
+        const CableInput& swept = *InputBySweepName(line.sweep->input);
+        if (!swept.Nominal() && has(swept.option.data()))
+            throw Usage(CommandText::tr("--sweep varies %1, which --%2 sets too"), {line.sweep->input, swept.option});
     } else {
         line.action = Action::Table;
     }
@@ -191,17 +197,11 @@ void CheckCombination(CommandLine& line, const std::vector<std::string>& operand
     if (operands.size() != 5)
         throw Usage(CommandText::tr("expected five numbers, 2r 2d R U εr, and got %1"),
                     {std::to_string(operands.size())});
-    std::copy(operands.begin(), operands.end(), line.numbers.begin());
+    for (std::size_t k = 0; k < kNominalInputCount; ++k)
+        line.cable.texts[k] = operands[k];
 }
 
 } // namespace
-
-const std::vector<std::string>& SweptInputNames()
-{
-    static const std::vector<std::string> names = {"diameter",  "spacing", "sheath-radius", "voltage", "permittivity",
-                                                   "diameter2", "dx1",     "dy1",           "dx2",     "dy2"};
-    return names;
-}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {

@@ -1,12 +1,12 @@
 #include "cli/csv_batch.h"
 
-#include "cli/cable_solution.h"
-#include "cli/command_error.h"
-#include "cli/command_text.h"
-#include "cli/csv_reader.h"
-#include "cli/csv_writer.h"
-#include "cli/parallel_for.h"
-#include "cli/result_columns.h"
+#include "cable/cable_solution.h"
+#include "cable/command_error.h"
+#include "cable/command_text.h"
+#include "cable/parallel_for.h"
+#include "csv/csv_reader.h"
+#include "report/csv_writer.h"
+#include "report/result_columns.h"
 
 #include <algorithm>
 #include <array>
@@ -17,15 +17,25 @@ namespace pairfield {
 
 namespace {
 
-// The inputs' columns, in the order of InputNames; the first five must be there.
-const InputNames kInputColumns = {"diameter_mm",  "spacing_mm", "sheath_radius_mm", "voltage_v", "permittivity",
-                                  "diameter2_mm", "dx1_mm",     "dy1_mm",           "dx2_mm",    "dy2_mm"};
-constexpr std::size_t kRequired = 5;
 constexpr std::size_t kBlock = 512;
 constexpr std::size_t kFailedLinesShown = 10;
 
 // Where each input's column stands in the header.
-using ColumnPlaces = std::array<std::optional<std::size_t>, kInputColumns.size()>;
+using ColumnPlaces = std::array<std::optional<std::size_t>, kInputCount>;
+
+// The columns of the five numbers, which every header names: "diameter_mm, …, voltage_v and
+// permittivity".
+std::string RequiredColumns()
+{
+    std::string list;
+    for (std::size_t k = 0; k < kNominalInputCount; ++k) {
+        const std::string column(CableInputTable()[k].column);
+        list = k == 0                       ? column
+               : k + 1 < kNominalInputCount ? list + ", " + column
+                                            : Format(CommandText::tr("%1 and %2"), {list, column});
+    }
+    return list;
+}
 
 std::string Canonical(const std::string& name)
 {
@@ -37,28 +47,47 @@ std::string Canonical(const std::string& name)
     return text;
 }
 
+// Why the reader could not read a record, in words.
+std::string ProblemText(const CsvRecord& record)
+{
+    QString problem;
+    switch (record.problem) {
+    case CsvProblem::None: return {};
+    case CsvProblem::UnclosedQuote: problem = CommandText::tr("a quote opens a field here and is never closed"); break;
+    case CsvProblem::TextAfterQuote:
+        problem = CommandText::tr("a quoted field is followed by other text before the next separator");
+        break;
+    case CsvProblem::QuoteIntoNumbers:
+        problem = CommandText::tr("a quote opens a field here that runs over the next lines into the numbers");
+        break;
+    }
+    return Format(CommandText::tr("at column %1, %2; the row is left unsolved and the next line is read as "
+                                  "the next row"),
+                  {std::to_string(record.problemColumn), problem.toStdString()});
+}
+
 ColumnPlaces PlacesOf(const CsvRecord& header)
 {
-    if (!header.error.empty())
+    if (header.Unreadable())
         throw CommandError::Failure(
-            Format(CommandText::tr("line %1, the header: %2"), {std::to_string(header.line), header.error}));
+            Format(CommandText::tr("line %1, the header: %2"), {std::to_string(header.line), ProblemText(header)}));
     ColumnPlaces places;
     for (std::size_t k = 0; k < header.fields.size(); ++k) {
         const std::string name = Canonical(header.fields[k].value);
-        for (std::size_t input = 0; input < kInputColumns.size(); ++input) {
-            if (name != kInputColumns[input])
+        for (const CableInput& input : CableInputTable()) {
+            if (name != input.column)
                 continue;
-            if (places[input])
-                throw CommandError::Failure(
-                    Format(CommandText::tr("the header names %1 twice, in columns %2 and %3"),
-                           {kInputColumns[input], std::to_string(*places[input] + 1), std::to_string(k + 1)}));
-            places[input] = k;
+            std::optional<std::size_t>& place = places[input.Index()];
+            if (place)
+                throw CommandError::Failure(Format(CommandText::tr("the header names %1 twice, in columns %2 and %3"),
+                                                   {input.column, std::to_string(*place + 1), std::to_string(k + 1)}));
+            place = k;
         }
     }
     std::string missing;
-    for (std::size_t input = 0; input < kRequired; ++input)
+    for (std::size_t input = 0; input < kNominalInputCount; ++input)
         if (!places[input])
-            missing += (missing.empty() ? "" : ", ") + kInputColumns[input];
+            missing += (missing.empty() ? "" : ", ") + std::string(CableInputTable()[input].column);
     if (missing.empty())
         return places;
     // What a header that names none of its columns usually is: a text in UTF-16, lines ended by
@@ -82,16 +111,15 @@ ColumnPlaces PlacesOf(const CsvRecord& header)
                                                            "its names: the fields must be separated by either"),
                                            {line}));
     throw CommandError::Failure(Format(CommandText::tr("the header (line %1) lacks %2; it must name the columns "
-                                                       "diameter_mm, spacing_mm, sheath_radius_mm, voltage_v and "
-                                                       "permittivity, in any order"),
-                                       {line, missing}));
+                                                       "%3, in any order"),
+                                       {line, missing, RequiredColumns()}));
 }
 
 // A row whose fields are all empty, as a spreadsheet writes an empty row within its range: no
 // row, as a blank line is none.
 bool Empty(const CsvRecord& record)
 {
-    return record.error.empty() && std::all_of(record.fields.begin(), record.fields.end(),
+    return !record.Unreadable() && std::all_of(record.fields.begin(), record.fields.end(),
                                                [](const CsvField& field) { return field.value.empty(); });
 }
 
@@ -122,7 +150,7 @@ public:
         row.output.clear();
         // A row read as it stood is written back byte for byte; one whose quotes could not be
         // read, quoted anew, so that the output stays CSV that reads back to the same texts.
-        const bool asItStood = row.record.error.empty();
+        const bool asItStood = !row.record.Unreadable();
         for (std::size_t k = 0; k < columns_; ++k) {
             if (k > 0)
                 row.output += dialect_.separator;
@@ -144,32 +172,30 @@ private:
         const auto onLine = [&](const std::string& why) {
             return UnsolvedColumnValues(OnLine(record.line, why), options_);
         };
-        if (!record.error.empty())
-            return onLine(record.error);
+        if (record.Unreadable())
+            return onLine(ProblemText(record));
         for (std::size_t k = columns_; k < record.fields.size(); ++k)
             if (!record.fields[k].value.empty())
                 return onLine(Format(CommandText::tr("%1 filled fields where the header has %2 columns: the columns "
                                                      "may have shifted, so the row is left unsolved"),
                                      {std::to_string(record.fields.size()), std::to_string(columns_)}));
         CableTexts texts;
-        for (std::size_t input = 0; input < kInputColumns.size(); ++input) {
-            const std::optional<std::size_t> place = places_[input];
+        for (const CableInput& input : CableInputTable()) {
+            const std::optional<std::size_t> place = places_[input.Index()];
             const bool present = place && *place < record.fields.size();
-            if (input < kRequired) {
+            if (input.Nominal()) {
                 if (!present)
-                    return onLine(Format(CommandText::tr("the row ends before its column %1"), {kInputColumns[input]}));
+                    return onLine(Format(CommandText::tr("the row ends before its column %1"), {input.column}));
                 if (record.fields[*place].value.empty())
-                    return onLine(Format(CommandText::tr("its %1 is empty"), {kInputColumns[input]}));
-                texts.numbers[input] = record.fields[*place].value;
+                    return onLine(Format(CommandText::tr("its %1 is empty"), {input.column}));
+                texts[input.id] = record.fields[*place].value;
             } else if (present && record.fields[*place].value.find_first_not_of(' ') != std::string::npos) {
-                std::optional<std::string>* general[] = {&texts.general.diameter2, &texts.general.dx1,
-                                                         &texts.general.dy1, &texts.general.dx2, &texts.general.dy2};
-                *general[input - kRequired] = record.fields[*place].value;
+                texts[input.id] = record.fields[*place].value;
             }
         }
         try {
             std::vector<ColumnValue> values = ResultColumnValues(
-                SolveCable(texts, dialect_.decimalSeparator, kInputColumns, options_), options_,
+                SolveCable(texts, dialect_.decimalSeparator, InputSource::Csv, options_), options_,
                 dialect_.decimalSeparator);
             if (Failed(values))
                 values.back().text = OnLine(record.line, values.back().text);
@@ -221,10 +247,8 @@ BatchSummary CsvBatch::Run()
     CsvReader reader(in_);
     CsvRecord header;
     if (!reader.ReadHeader(header))
-        throw CommandError::Failure(CommandText::tr("the input is empty: it needs a header line naming the columns "
-                                                    "diameter_mm, spacing_mm, sheath_radius_mm, voltage_v and "
-                                                    "permittivity")
-                                        .toStdString());
+        throw CommandError::Failure(Format(
+            CommandText::tr("the input is empty: it needs a header line naming the columns %1"), {RequiredColumns()}));
     const ColumnPlaces places = PlacesOf(header);
     const CsvDialect& dialect = reader.Dialect();
     const std::size_t columns = header.fields.size();

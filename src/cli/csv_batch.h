@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cable/study_options.h"
 #include "cli/output_file.h"
-#include "cli/study_options.h"
 
 #include <cstddef>
 #include <istream>

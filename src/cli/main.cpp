@@ -1,20 +1,20 @@
 // pairfield-solve: the exact field of a screened pair beside the window's model.
-#include "cli/cable_solution.h"
-#include "cli/command_error.h"
+#include "cable/cable_solution.h"
+#include "cable/command_error.h"
+#include "cable/command_text.h"
+#include "cable/study_options.h"
 #include "cli/command_line.h"
-#include "cli/command_text.h"
 #include "cli/csv_batch.h"
-#include "cli/field_map.h"
-#include "cli/json_report.h"
 #include "cli/output_file.h"
-#include "cli/picture_file.h"
-#include "cli/result_columns.h"
-#include "cli/study_options.h"
 #include "cli/sweep.h"
-#include "cli/sweep_plot.h"
-#include "cli/table_report.h"
 #include "cli/usage_text.h"
+#include "pictures/field_map.h"
+#include "pictures/picture_file.h"
+#include "pictures/sweep_plot.h"
 #include "platform/floating_point_modes.h"
+#include "report/json_report.h"
+#include "report/result_columns.h"
+#include "report/table_report.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -40,15 +40,18 @@ std::string StandardOutputName()
 // Every number typed on the command line, for the separator they share.
 std::vector<std::string> NumberTexts(const CommandLine& line)
 {
-    std::vector<std::string> texts(line.numbers.begin(), line.numbers.end());
-    const GeneralTexts& g = line.general;
-    for (const auto* text : {&g.diameter2, &g.dx1, &g.dy1, &g.dx2, &g.dy2, &line.strength, &line.safety})
+    std::vector<std::string> texts;
+    for (const std::optional<std::string>& text : line.cable.texts)
+        if (text)
+            texts.push_back(*text);
+    const StudyTexts& studies = line.studies;
+    for (const auto* text : {&studies.strength, &studies.safety})
         if (*text)
             texts.push_back(**text);
-    if (line.tolerance) {
-        texts.push_back(line.tolerance->offset);
-        if (line.tolerance->diameter)
-            texts.push_back(*line.tolerance->diameter);
+    if (studies.tolerance) {
+        texts.push_back(studies.tolerance->offset);
+        if (studies.tolerance->diameter)
+            texts.push_back(*studies.tolerance->diameter);
     }
     if (line.sweep) {
         texts.push_back(line.sweep->from);
@@ -73,11 +76,11 @@ void Warn(const std::string& message)
 ExitStatus Table(const CommandLine& line, OutputFile& out)
 {
     const std::string separator = SeparatorOf(line);
-    const StudyOptions options = ReadStudyOptions(line, separator);
-    const CableTexts texts{line.numbers, line.general};
+    const StudyOptions options = ReadStudyOptions(line.studies, separator);
+    const CableTexts& texts = line.cable;
     std::optional<CableSolution> solution;
     try {
-        solution = SolveCable(texts, separator, CommandLineInputNames(), options);
+        solution = SolveCable(texts, separator, InputSource::CommandLine, options);
     } catch (const CommandError& unreadable) {
         // A script that asked for JSON gets JSON, the error in it.
         if (line.json)
@@ -94,12 +97,11 @@ ExitStatus Table(const CommandLine& line, OutputFile& out)
         if (!solution->exact)
             throw CommandError::Failure(
                 Format(CommandText::tr("cannot draw the map: the exact solution fails: %1"), {solution->exactMessage}));
-        WritePicture(
-            *line.mapFile, FieldMapSize(),
-            [&](QPainter& painter) {
+        const std::string picture = EncodePicture(
+            PictureFormatOf(*line.mapFile).value_or(PictureFormat::Png), FieldMapSize(), [&](QPainter& painter) {
                 PaintFieldMap(painter, {texts, *solution, separator, line.logScale});
-            },
-            CommandText::tr("the map").toStdString());
+            });
+        WriteWholeFile(*line.mapFile, picture, CommandText::tr("the map").toStdString());
     }
     if (error.empty())
         return ExitStatus::Done;
@@ -123,7 +125,7 @@ ExitStatus Csv(const CommandLine& line, OutputFile& out)
         file.clear();
     }
     std::istream& in = line.csvFile.empty() ? std::cin : file;
-    const StudyOptions options = ReadStudyOptions(line, SeparatorOf(line));
+    const StudyOptions options = ReadStudyOptions(line.studies, SeparatorOf(line));
     CsvBatch batch(in, out, isatty(STDERR_FILENO) ? &std::cerr : nullptr, options);
     const BatchSummary summary = batch.Run();
     if (in.bad())
@@ -149,15 +151,15 @@ ExitStatus Csv(const CommandLine& line, OutputFile& out)
 ExitStatus Sweep(const CommandLine& line, OutputFile& out)
 {
     const std::string separator = SeparatorOf(line);
-    const StudyOptions options = ReadStudyOptions(line, separator);
-    const SweepSummary summary = RunSweep(line, separator, options, out);
+    const StudyOptions options = ReadStudyOptions(line.studies, separator);
+    const SweepSummary summary = RunSweep(line.cable, *line.sweep, line.plotFile.has_value(), separator, options, out);
     if (line.plotFile)
-        WritePicture(
-            *line.plotFile, SweepPlotSize(),
-            [&](QPainter& painter) {
-                PaintSweepPlot(painter, {line, summary.plot, separator});
-            },
-            CommandText::tr("the plot").toStdString());
+        WriteWholeFile(*line.plotFile,
+                       EncodePicture(PictureFormatOf(*line.plotFile).value_or(PictureFormat::Png), SweepPlotSize(),
+                                     [&](QPainter& painter) {
+                                         PaintSweepPlot(painter, {line.cable, *line.sweep, summary.plot, separator});
+                                     }),
+                       CommandText::tr("the plot").toStdString());
     if (summary.failed == 0)
         return ExitStatus::Done;
     std::string values;

@@ -20,4 +20,9 @@ private:
     std::string name_;
 };
 
+// Writes the bytes to exactly this path, or to standard output for "-". `what` names them in
+// messages ("the map"). Throws CommandError (a failure) saying what could not be done and
+// why; a half-written regular file is removed.
+void WriteWholeFile(const std::string& path, std::string_view data, const std::string& what);
+
 } // namespace pairfield

@@ -1,16 +1,16 @@
 #include "cli/sweep.h"
 
-#include "cli/cable_solution.h"
-#include "cli/command_error.h"
-#include "cli/command_text.h"
-#include "cli/csv_writer.h"
-#include "cli/number_texts.h"
-#include "cli/parallel_for.h"
-#include "cli/result_columns.h"
-#include "cli/table_report.h"
+#include "cable/cable_solution.h"
+#include "cable/command_error.h"
+#include "cable/command_text.h"
+#include "cable/number_texts.h"
+#include "cable/parallel_for.h"
 #include "number/text_to_number.h"
 #include "platform/checked_arithmetic.h"
 #include "platform/errors.h"
+#include "report/csv_writer.h"
+#include "report/result_columns.h"
+#include "report/table_report.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,16 +22,6 @@ namespace {
 constexpr std::size_t kBlock = 512;
 // How many failed points the summary names by their swept value.
 constexpr std::size_t kFailedValuesShown = 10;
-
-// The inputs' columns, as a batch names them, in the order of SweptInputNames().
-const InputNames kInputColumns = {"diameter_mm",  "spacing_mm", "sheath_radius_mm", "voltage_v", "permittivity",
-                                  "diameter2_mm", "dx1_mm",     "dy1_mm",           "dx2_mm",    "dy2_mm"};
-
-std::size_t IndexOf(const std::string& input)
-{
-    const auto& names = SweptInputNames();
-    return static_cast<std::size_t>(std::find(names.begin(), names.end(), input) - names.begin());
-}
 
 double ReadEnd(const std::string& text, const std::string& separator)
 {
@@ -53,27 +43,12 @@ double PointBetween(double from, double to, double t, bool logarithmic)
 }
 
 // The text of an input of the cable, the swept one's for this point.
-std::string& InputText(CableTexts& texts, std::size_t index)
+std::string& InputText(CableTexts& texts, InputId id)
 {
-    if (index < texts.numbers.size())
-        return texts.numbers[index];
-    std::optional<std::string>* general[] = {&texts.general.diameter2, &texts.general.dx1, &texts.general.dy1,
-                                             &texts.general.dx2, &texts.general.dy2};
-    std::optional<std::string>& text = *general[index - texts.numbers.size()];
+    std::optional<std::string>& text = texts[id];
     if (!text)
         text.emplace();
     return *text;
-}
-
-// The ten inputs' values as typed, for their columns: the general ones as the nominal pair
-// has them where they were not given.
-std::vector<std::string> InputColumnTexts(const CableTexts& texts)
-{
-    const GeneralTexts& g = texts.general;
-    return {texts.numbers[0],    texts.numbers[1],    texts.numbers[2],
-            texts.numbers[3],    texts.numbers[4],    g.diameter2.value_or(texts.numbers[0]),
-            g.dx1.value_or("0"), g.dy1.value_or("0"), g.dx2.value_or("0"),
-            g.dy2.value_or("0")};
 }
 
 SweepPlotPoint PlotPointOf(double input, const CableSolution& s)
@@ -103,19 +78,10 @@ struct Point {
 
 } // namespace
 
-std::string SweptAxisName(const std::string& input)
+SweepSummary RunSweep(const CableTexts& cable, const SweepRequest& sweep, bool plotted, const std::string& separator,
+                      const StudyOptions& options, OutputFile& out)
 {
-    // The symbols are the same in every language, their units are not.
-    const char* const symbols[] = {"2r", "2d", "R", "U", "εr", "2r₂", "dx1", "dy1", "dx2", "dy2"};
-    const std::size_t index = IndexOf(input);
-    const QString unit = index == 3 ? CommandText::tr("V") : index == 4 ? QString() : CommandText::tr("mm");
-    return unit.isEmpty() ? symbols[index] : std::string(symbols[index]) + ", " + unit.toStdString();
-}
-SweepSummary RunSweep(const CommandLine& line, const std::string& separator, const StudyOptions& options,
-                      OutputFile& out)
-{
-    const SweepRequest& sweep = *line.sweep;
-    const std::size_t index = IndexOf(sweep.input);
+    const InputId swept = InputBySweepName(sweep.input)->id;
     const double from = ReadEnd(sweep.from, separator);
     const double to = ReadEnd(sweep.to, separator);
     if (sweep.logarithmic && !((from > 0 && to > 0) || (from < 0 && to < 0)))
@@ -129,12 +95,11 @@ SweepSummary RunSweep(const CommandLine& line, const std::string& separator, con
         dialect.decimalSeparator = ",";
     }
     std::string header;
-    for (const std::string& column : kInputColumns)
-        header += (header.empty() ? "" : std::string(1, dialect.separator)) + column;
+    for (const CableInput& input : CableInputTable())
+        header += (header.empty() ? "" : std::string(1, dialect.separator)) + std::string(input.column);
     AppendCsvNames(header, ResultColumnNames(options), dialect);
     out.Write(header + dialect.lineEnd);
 
-    const CableTexts cable{line.numbers, line.general};
     SweepSummary summary;
     std::vector<Point> points(kBlock);
     for (std::size_t first = 0; first <= sweep.steps; first += kBlock) {
@@ -144,7 +109,7 @@ SweepSummary RunSweep(const CommandLine& line, const std::string& separator, con
             const std::size_t k = first + i;
             const double t = static_cast<double>(k) / static_cast<double>(sweep.steps);
             point.texts = cable;
-            std::string& text = InputText(point.texts, index);
+            std::string& text = InputText(point.texts, swept);
             // The ends as typed; the points between them to 15 digits, which leave out the
             // rounding of the steps and still tell every point from its neighbours.
             if (k == 0 || k == sweep.steps) {
@@ -156,7 +121,7 @@ SweepSummary RunSweep(const CommandLine& line, const std::string& separator, con
             }
             std::vector<ColumnValue> values;
             try {
-                const CableSolution solution = SolveCable(point.texts, separator, kInputColumns, options);
+                const CableSolution solution = SolveCable(point.texts, separator, InputSource::Csv, options);
                 values = ResultColumnValues(solution, options, separator);
                 point.plot = PlotPointOf(point.value, solution);
             } catch (const CommandError& unreadable) {
@@ -165,9 +130,9 @@ SweepSummary RunSweep(const CommandLine& line, const std::string& separator, con
             }
             point.failed = Failed(values);
             point.row.clear();
-            for (const std::string& input : InputColumnTexts(point.texts))
+            for (const CableInput& input : CableInputTable())
                 point.row += (point.row.empty() ? "" : std::string(1, dialect.separator)) +
-                             CsvText(input, dialect.separator);
+                             CsvText(point.texts.TextOrAbsent(input.id), dialect.separator);
             AppendCsvValues(point.row, values, dialect);
             point.row += dialect.lineEnd;
         });
@@ -175,9 +140,9 @@ SweepSummary RunSweep(const CommandLine& line, const std::string& separator, con
         for (std::size_t i = 0; i < count; ++i) {
             block += points[i].row;
             if (points[i].failed && summary.firstFailedValues.size() < kFailedValuesShown)
-                summary.firstFailedValues.push_back(InputText(points[i].texts, index));
+                summary.firstFailedValues.push_back(InputText(points[i].texts, swept));
             summary.failed += points[i].failed;
-            if (line.plotFile) // without a plot the sweep runs in constant memory
+            if (plotted) // without a plot the sweep runs in constant memory
                 summary.plot.push_back(points[i].plot);
         }
         out.Write(block);

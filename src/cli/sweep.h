@@ -1,25 +1,16 @@
 #pragma once
 
-#include "cli/command_line.h"
+#include "cable/cable_inputs.h"
+#include "cable/study_options.h"
+#include "cable/sweep_request.h"
 #include "cli/output_file.h"
-#include "cli/study_options.h"
+#include "pictures/sweep_plot_point.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace pairfield {
-
-// What a sweep's plot shows of one point; nothing where a part has no result there.
-struct SweepPlotPoint {
-    double input = 0.0;                // the swept input, in its unit (mm, V or none)
-    std::optional<double> modelField;  // the window's field at point 1, V/mm
-    std::optional<double> exactField;  // the exact field at point 1, V/mm
-    std::optional<double> strongest;   // the exact strongest field on the conductors, V/mm
-    bool strongestAtPointOne = true;   // whether that is point 1
-    std::optional<double> capacitance; // exact, pF/m
-    std::optional<double> impedance;   // exact Zdiff, ohm
-};
 
 struct SweepSummary {
     std::size_t points = 0;
@@ -35,10 +26,8 @@ struct SweepSummary {
 // "," between ";". Points are solved in parallel, a block at a time, each block written as
 // soon as it is solved. Throws CommandError for ends that are no numbers, for steps of equal
 // ratio between ends that are not of one sign, and for output that cannot be written.
-SweepSummary RunSweep(const CommandLine& line, const std::string& separator, const StudyOptions& options,
-                      OutputFile& out);
-
-// The swept input's symbol and unit as the plot's axis names it: "R, mm".
-std::string SweptAxisName(const std::string& input);
+// With `plotted` the summary keeps every point for the plot.
+SweepSummary RunSweep(const CableTexts& cable, const SweepRequest& sweep, bool plotted, const std::string& separator,
+                      const StudyOptions& options, OutputFile& out);
 
 } // namespace pairfield

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/csv_reader.h"
 #include "cli/output_file.h"
+#include "csv/csv_reader.h"
 
 #include <cstdio>
 #include <memory>

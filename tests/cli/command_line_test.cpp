@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 
-#include "cli/command_error.h"
+#include "cable/command_error.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,8 @@ TEST(CommandLine, TakesTheGnuForms)
         SCOPED_TRACE(c.arguments.front());
         const CommandLine line = ParseCommandLine(c.arguments);
         EXPECT_EQ(line.action, c.action);
-        EXPECT_EQ(line.numbers.front(), c.firstNumber);
-        EXPECT_EQ(line.numbers.back(), c.lastNumber);
+        EXPECT_EQ(line.cable[InputId::Diameter].value_or(""), c.firstNumber);
+        EXPECT_EQ(line.cable[InputId::Permittivity].value_or(""), c.lastNumber);
     }
 }
 
@@ -49,14 +49,14 @@ TEST(CommandLine, ReadsTheOptionsValues)
         {"--map", "-", "--log-scale", "1", "3", "5", "100", "2", "--dx1=-0.1", "--diameter2", "0.9"});
     EXPECT_EQ(map.mapFile, "-");
     EXPECT_TRUE(map.logScale);
-    EXPECT_EQ(map.general.dx1, "-0.1");
-    EXPECT_EQ(map.general.diameter2, "0.9");
-    EXPECT_FALSE(map.general.dy1);
+    EXPECT_EQ(map.cable[InputId::Dx1], "-0.1");
+    EXPECT_EQ(map.cable[InputId::Diameter2], "0.9");
+    EXPECT_FALSE(map.cable[InputId::Dy1]);
 
     const CommandLine csv = ParseCommandLine({"--csv", "-", "--strength=20", "--safety", "1,5"});
     EXPECT_EQ(csv.csvFile, "");
-    EXPECT_EQ(csv.strength, "20");
-    EXPECT_EQ(csv.safety, "1,5");
+    EXPECT_EQ(csv.studies.strength, "20");
+    EXPECT_EQ(csv.studies.safety, "1,5");
 
     const CommandLine sweep = ParseCommandLine({"--log", "--sweep", "sheath-radius=2,6:10:50", "--plot", "a b.SVG",
                                                 "--tolerance=0,05", "1", "4", "2,6", "1000", "1"});
@@ -67,9 +67,9 @@ TEST(CommandLine, ReadsTheOptionsValues)
     EXPECT_EQ(sweep.sweep->steps, 50u);
     EXPECT_TRUE(sweep.sweep->logarithmic);
     EXPECT_EQ(sweep.plotFile, "a b.SVG");
-    ASSERT_TRUE(sweep.tolerance);
-    EXPECT_EQ(sweep.tolerance->offset, "0,05");
-    EXPECT_FALSE(sweep.tolerance->diameter);
+    ASSERT_TRUE(sweep.studies.tolerance);
+    EXPECT_EQ(sweep.studies.tolerance->offset, "0,05");
+    EXPECT_FALSE(sweep.studies.tolerance->diameter);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotDoSayingWhy)

@@ -1,7 +1,7 @@
 #include "cli/csv_batch.h"
 
+#include "cable/command_error.h"
 #include "captured_output.h"
-#include "cli/command_error.h"
 #include "platform/floating_point_modes.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #include "cli/sweep.h"
 
+#include "cable/command_error.h"
 #include "captured_output.h"
-#include "cli/command_error.h"
+#include "cli/command_line.h"
 #include "platform/floating_point_modes.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,8 @@ Swept Sweep(const std::vector<std::string>& arguments, const std::string& separa
     ResetFloatingPoint();
     CapturedOutput out;
     Swept swept;
-    swept.summary = RunSweep(ParseCommandLine(arguments), separator, {}, out.File());
+    const CommandLine line = ParseCommandLine(arguments);
+    swept.summary = RunSweep(line.cable, *line.sweep, line.plotFile.has_value(), separator, {}, out.File());
     swept.rows = CsvRows(out.Text());
     return swept;
 }

@@ -9,11 +9,11 @@ committed=$source/resources/translations/pairfield-solve_ru.ts
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$committed" "$work/updated.ts"
-"$lupdate" -silent -no-obsolete -locations none "$source/src/cli" -ts "$work/updated.ts" 2>"$work/lupdate.log"
+"$lupdate" -silent -no-obsolete -locations none "$source/src/cable" "$source/src/report" "$source/src/pictures" "$source/src/cli" -ts "$work/updated.ts" 2>"$work/lupdate.log"
 if grep -q 'type="unfinished"' "$work/updated.ts" || ! cmp -s "$committed" "$work/updated.ts"; then
     echo "FAIL: the translation does not match the sources' texts:" >&2
     diff "$committed" "$work/updated.ts" >&2 || true
-    echo "Update it with: lupdate -no-obsolete -locations none src/cli -ts ${committed#"$source"/}" >&2
+    echo "Update it with: lupdate -no-obsolete -locations none src/cable src/report src/pictures src/cli -ts ${committed#"$source"/}" >&2
     echo "and translate what it marks unfinished." >&2
     exit 1
 fi

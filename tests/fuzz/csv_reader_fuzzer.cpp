@@ -1,7 +1,7 @@
 // The CSV reader on any bytes: it ends, and every line after the header belongs to exactly one
 // record, in order; a record that was read holds its lines' bytes exactly, and one that could
 // not be read its first line's.
-#include "cli/csv_reader.h"
+#include "csv/csv_reader.h"
 #include "fuzz_check.h"
 
 #include <cstdint>
@@ -78,7 +78,7 @@ int FuzzCsvReader(const std::uint8_t* data, std::size_t size)
         for (std::size_t skipped = next; skipped < record.line; ++skipped)
             FUZZ_CHECK(lines[skipped - 1].text.empty(), "line %zu lost", skipped);
         std::string text = lines[record.line - 1].text;
-        if (record.error.empty())
+        if (!record.Unreadable())
             for (std::size_t k = record.line; k < record.lastLine; ++k)
                 text += lines[k - 1].ending + lines[k].text;
         else

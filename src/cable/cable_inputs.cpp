@@ -1,0 +1,196 @@
+#include "cable/cable_inputs.h"
+
+#include "cable/command_error.h"
+#include "cable/command_text.h"
+#include "number/text_to_number.h"
+#include "platform/checked_arithmetic.h"
+#include "platform/errors.h"
+
+#include <algorithm>
+
+namespace pairfield {
+
+namespace {
+
+constexpr FieldId kInputFields[] = {FieldId::Edit1, FieldId::Edit2, FieldId::Edit3, FieldId::Edit4, FieldId::Edit5};
+
+// A length typed in millimetres, in metres; a diameter as a radius. Each is rounded to double
+// once, and an offset is then added to its nominal place in double.
+double Metres(long double millimetres)
+{
+    return StoreDouble(millimetres / 1000);
+}
+
+double Radius(long double millimetres)
+{
+    return StoreDouble(millimetres / 2000);
+}
+
+constexpr std::array<CableInput, kInputCount> kInputs = {{
+    {InputId::Diameter, "2r", "", "diameter_mm", "diameter", InputUnit::Millimetre,
+     QT_TRANSLATE_NOOP("CommandText", "conductor diameter, mm"), "", InputId::Diameter, nullptr},
+    {InputId::Spacing, "2d", "", "spacing_mm", "spacing", InputUnit::Millimetre,
+     QT_TRANSLATE_NOOP("CommandText", "centre-to-centre spacing, mm"), "", InputId::Spacing, nullptr},
+    {InputId::SheathRadius, "R", "", "sheath_radius_mm", "sheath-radius", InputUnit::Millimetre,
+     QT_TRANSLATE_NOOP("CommandText", "inner radius of the sheath, mm"), "", InputId::SheathRadius, nullptr},
+    {InputId::Voltage, "U", "", "voltage_v", "voltage", InputUnit::Volt,
+     QT_TRANSLATE_NOOP("CommandText", "voltage between the conductors, V"), "", InputId::Voltage, nullptr},
+    {InputId::Permittivity, "εr", "", "permittivity", "permittivity", InputUnit::None,
+     QT_TRANSLATE_NOOP("CommandText", "relative permittivity of the insulation"), "", InputId::Permittivity, nullptr},
+    {InputId::Diameter2, "2r₂", "diameter2", "diameter2_mm", "diameter2", InputUnit::Millimetre,
+     QT_TRANSLATE_NOOP("CommandText", "the negative conductor's diameter (2r is the positive's)"), "",
+     InputId::Diameter, [](CableInputs& c, long double typed) { c.radius2 = Radius(typed); }},
+    {InputId::Dx1, "dx1", "dx1", "dx1_mm", "dx1", InputUnit::Millimetre,
+     QT_TRANSLATE_NOOP("CommandText", "the positive conductor's centre moved from (-d, 0) along x"), "0", InputId::Dx1,
+     [](CableInputs& c, long double typed) { c.x1 = -c.nominal.HalfSpacing + Metres(typed); }},
+    {InputId::Dy1, "dy1", "dy1", "dy1_mm", "dy1", InputUnit::Millimetre,
+     QT_TRANSLATE_NOOP("CommandText", "the positive conductor's centre moved from (-d, 0) along y"), "0", InputId::Dy1,
+     [](CableInputs& c, long double typed) { c.y1 = Metres(typed); }},
+    {InputId::Dx2, "dx2", "dx2", "dx2_mm", "dx2", InputUnit::Millimetre,
+     QT_TRANSLATE_NOOP("CommandText", "the negative conductor's centre moved from (+d, 0) along x"), "0", InputId::Dx2,
+     [](CableInputs& c, long double typed) { c.x2 = c.nominal.HalfSpacing + Metres(typed); }},
+    {InputId::Dy2, "dy2", "dy2", "dy2_mm", "dy2", InputUnit::Millimetre,
+     QT_TRANSLATE_NOOP("CommandText", "the negative conductor's centre moved from (+d, 0) along y"), "0", InputId::Dy2,
+     [](CableInputs& c, long double typed) { c.y2 = Metres(typed); }},
+}};
+
+// The table's order is that of InputId, which every lookup by index relies on.
+constexpr bool InOrder()
+{
+    for (std::size_t k = 0; k < kInputCount; ++k)
+        if (static_cast<std::size_t>(kInputs[k].id) != k || kInputs[k].Nominal() != (k < kNominalInputCount))
+            return false;
+    return true;
+}
+static_assert(InOrder(), "the inputs' table follows InputId, the five numbers first");
+
+} // namespace
+
+const std::array<CableInput, kInputCount>& CableInputTable()
+{
+    return kInputs;
+}
+
+const CableInput& InputOf(InputId id)
+{
+    return kInputs[static_cast<std::size_t>(id)];
+}
+
+const CableInput* InputBySweepName(std::string_view name)
+{
+    const auto input = std::find_if(kInputs.begin(), kInputs.end(),
+                                    [&](const CableInput& i) { return i.sweepName == name; });
+    return input == kInputs.end() ? nullptr : &*input;
+}
+
+std::string InputName(const CableInput& input, InputSource source)
+{
+    if (source == InputSource::Csv)
+        return std::string(input.column);
+    return input.Nominal() ? std::string(input.symbol) : "--" + std::string(input.option);
+}
+
+std::string UnitText(InputUnit unit)
+{
+    // The symbols are the same in every language, their units are not.
+    switch (unit) {
+    case InputUnit::Millimetre: return CommandText::tr("mm").toStdString();
+    case InputUnit::Volt: return CommandText::tr("V").toStdString();
+    case InputUnit::None: return {};
+    }
+    return {};
+}
+
+std::string AxisName(const CableInput& input)
+{
+    const std::string unit = UnitText(input.unit);
+    return unit.empty() ? std::string(input.symbol) : std::string(input.symbol) + ", " + unit;
+}
+
+std::string NominalInputsText(const std::array<std::string, kNominalInputCount>& numbers, std::string_view gap)
+{
+    std::string text;
+    for (std::size_t k = 0; k < kNominalInputCount; ++k) {
+        const std::string unit = UnitText(kInputs[k].unit);
+        text += (k == 0 ? "" : std::string(gap)) + std::string(kInputs[k].symbol) + " = " + numbers[k] +
+                (unit.empty() ? "" : " " + unit);
+    }
+    return text;
+}
+
+std::string CableTexts::TextOrAbsent(InputId id) const
+{
+    if (const std::optional<std::string>& text = (*this)[id])
+        return *text;
+    const CableInput& input = InputOf(id);
+    return input.absentText.empty() ? (*this)[input.absentLike].value_or(std::string()) : std::string(input.absentText);
+}
+
+std::array<std::string, kNominalInputCount> CableTexts::Nominal() const
+{
+    std::array<std::string, kNominalInputCount> numbers;
+    for (std::size_t k = 0; k < kNominalInputCount; ++k)
+        numbers[k] = texts[k].value_or(std::string());
+    return numbers;
+}
+
+bool CableTexts::Real() const
+{
+    return std::any_of(texts.begin() + kNominalInputCount, texts.end(),
+                       [](const std::optional<std::string>& text) { return text.has_value(); });
+}
+
+bool CableInputs::Symmetric() const
+{
+    return radius1 == nominal.WireRadius && radius2 == nominal.WireRadius && x1 == -nominal.HalfSpacing &&
+           x2 == nominal.HalfSpacing && y1 == 0 && y2 == 0;
+}
+
+CableInputs ReadCable(const CableTexts& texts, const std::string& separator, InputSource source,
+                      RecalculationCommand& command, MemoryFieldTexts& fields)
+{
+    const std::array<std::string, kNominalInputCount> numbers = texts.Nominal();
+    for (std::size_t k = 0; k < kNominalInputCount; ++k)
+        fields[kInputFields[k]] = numbers[k];
+    try {
+        command.ReadInputs(fields, separator);
+    } catch (const Exception& error) {
+        throw CommandError::Failure(InputName(kInputs[fields.reads.size() - 1], source) + ": " + error.Message());
+    }
+    CableInputs cable;
+    cable.nominal = command.Input();
+    cable.radius1 = cable.radius2 = cable.nominal.WireRadius;
+    cable.x1 = -cable.nominal.HalfSpacing;
+    cable.x2 = cable.nominal.HalfSpacing;
+    for (const CableInput& input : kInputs) {
+        const std::optional<std::string>& text = texts[input.id];
+        if (input.Nominal() || !text)
+            continue;
+        try {
+            input.apply(cable, TextToNumber(*text, separator));
+        } catch (const Exception& error) {
+            throw CommandError::Failure(InputName(input, source) + ": " + error.Message());
+        }
+    }
+    return cable;
+}
+
+std::string SeparatorOf(const std::vector<std::string>& texts, const std::string& otherwise)
+{
+    const std::string* point = nullptr;
+    const std::string* comma = nullptr;
+    for (const std::string& text : texts) {
+        if (!point && text.find('.') != std::string::npos)
+            point = &text;
+        if (!comma && text.find(',') != std::string::npos)
+            comma = &text;
+    }
+    if (point && comma)
+        throw CommandError::Failure(Format(CommandText::tr("the numbers mix \".\" and \",\" as decimal separator: "
+                                                           "'%1' has a point and '%2' a comma; write all of them "
+                                                           "alike"),
+                                           {*point, *comma}));
+    return comma ? "," : point ? "." : otherwise;
+}
+
+} // namespace pairfield

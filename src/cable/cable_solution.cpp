@@ -1,0 +1,221 @@
+#include "cable/cable_solution.h"
+
+#include "cable/command_text.h"
+#include "cable/geometry_problem.h"
+#include "exact/exact_error.h"
+#include "platform/errors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace pairfield {
+
+namespace {
+
+// The window's recalculation of the numbers it has read, from its model on.
+std::optional<WindowPart> RunWindowModel(RecalculationCommand& command, MemoryFieldTexts& fields,
+                                         const std::string& separator, std::string& message, bool& overflowed)
+{
+    try {
+        command.SolveAndWriteResults(fields, separator);
+    } catch (const EOverflow& error) {
+        message = error.Message();
+        overflowed = true;
+        return std::nullopt;
+    } catch (const Exception& error) {
+        message = error.Message();
+        return std::nullopt;
+    }
+    return WindowPart{fields[FieldId::Edit12], fields[FieldId::Edit17], fields[FieldId::Edit10], command.Result()};
+}
+
+// The angle in (-pi, pi]: a maximum found within a search's reach of 0 or of pi lies there
+// (at point 1, or at the side facing away, where -pi is pi), as the search cannot place it
+// closer than that.
+SurfacePoint WithAngleInRange(SurfacePoint point)
+{
+    constexpr double kReach = 1e-7; // radian
+    if (std::abs(point.angle) > std::numbers::pi - kReach)
+        point.angle = std::numbers::pi;
+    else if (std::abs(point.angle) < kReach)
+        point.angle = 0;
+    return point;
+}
+
+ExactFigures FiguresOf(const ScreenedPair& exact)
+{
+    ExactFigures figures;
+    const TwoConductorGeometry& g = exact.Geometry();
+    // Point 1: on the positive conductor, where it faces the other conductor's centre.
+    const double dx = g.negative.x - g.positive.x;
+    const double dy = g.negative.y - g.positive.y;
+    const double apart = std::hypot(dx, dy);
+    figures.pointOne = {0.0, g.positive.x + g.positive.radius * dx / apart,
+                        g.positive.y + g.positive.radius * dy / apart, exact.ConductorField(Conductor::Positive, 0)};
+    figures.strongest = WithAngleInRange(exact.ConductorMaximum(Conductor::Positive));
+    figures.strongestNegative = WithAngleInRange(exact.ConductorMaximum(Conductor::Negative));
+    figures.sheathStrongest = exact.SheathMaximum();
+    // Without a voltage there is no field, and no point stronger than another: the maxima are
+    // then told where they are looked for from, point 1 and the sheath facing it.
+    if (figures.strongest.field == 0 && figures.strongestNegative.field == 0) {
+        figures.strongest = figures.pointOne;
+        figures.strongestNegative = {0.0, g.negative.x - g.negative.radius * dx / apart,
+                                     g.negative.y - g.negative.radius * dy / apart, 0.0};
+        figures.sheathStrongest = {std::numbers::pi, -g.sheathRadius, 0.0, 0.0};
+    }
+    figures.capacitance = exact.Capacitance();
+    figures.maxwell = exact.Maxwell();
+    figures.toSheath1 = exact.ToSheath(Conductor::Positive);
+    figures.toSheath2 = exact.ToSheath(Conductor::Negative);
+    figures.between = exact.Between();
+    figures.differentialImpedance = exact.DifferentialImpedance();
+    figures.commonImpedance = exact.CommonImpedance();
+    figures.residual = exact.Accuracy();
+    return figures;
+}
+
+// Whether every figure is a number that can be written: a capacitance or a field beyond the
+// double range is no result.
+bool Finite(const ExactFigures& f)
+{
+    // The capacitances are written in pF/m.
+    for (const double value :
+         {f.pointOne.field, f.strongest.field, f.strongestNegative.field, f.sheathStrongest.field, f.capacitance * 1e12,
+          f.maxwell.c11 * 1e12, f.maxwell.c12 * 1e12, f.maxwell.c22 * 1e12, f.toSheath1 * 1e12, f.toSheath2 * 1e12,
+          f.between * 1e12, f.differentialImpedance, f.commonImpedance})
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
+
+// The exact solution of the real cable, or why there is none.
+void SolveExactly(CableSolution& solution, const std::string& separator)
+{
+    const CableInputs& cable = solution.cable;
+    solution.geometryProblem = GeometryProblem(cable, separator);
+    if (solution.geometryProblem) {
+        solution.exactMessage = *solution.geometryProblem;
+        return;
+    }
+    const TShieldedPairInput& n = cable.nominal;
+    try {
+        solution.exact = std::make_shared<const ScreenedPair>(TwoConductorGeometry{{cable.radius1, cable.x1, cable.y1},
+                                                                                   {cable.radius2, cable.x2, cable.y2},
+                                                                                   n.SheathRadius,
+                                                                                   n.Voltage,
+                                                                                   n.RelPermittivity});
+    } catch (const ExactError&) {
+        // Every geometry it refuses outright was told apart above: what is left it cannot resolve.
+        solution.exactMessage = ExactFailureReason(cable, separator);
+        return;
+    }
+    solution.figures = FiguresOf(*solution.exact);
+    if (!Finite(*solution.figures)) {
+        solution.exact.reset();
+        solution.figures.reset();
+        solution.exactMessage =
+            CommandText::tr("its results lie beyond the range of double-precision numbers").toStdString();
+    }
+}
+
+// The worst case over the tolerances about the nominal places (-d, 0) and (+d, 0), with the
+// cable's diameters, whatever the real cable's offsets.
+void SolveTolerances(CableSolution& solution, const StudyOptions::Tolerance& tolerance, const std::string& separator)
+{
+    CableInputs nominal = solution.cable;
+    nominal.x1 = -nominal.nominal.HalfSpacing;
+    nominal.x2 = nominal.nominal.HalfSpacing;
+    nominal.y1 = nominal.y2 = 0;
+    std::optional<std::string> problem = GeometryProblem(nominal, separator);
+    if (!problem)
+        problem = ToleranceProblem(nominal, tolerance, separator);
+    if (problem) {
+        solution.worstMessage = *problem;
+        return;
+    }
+    const TShieldedPairInput& n = nominal.nominal;
+    try {
+        solution.worst = FindWorstCase({{{nominal.radius1, nominal.x1, 0},
+                                         {nominal.radius2, nominal.x2, 0},
+                                         n.SheathRadius,
+                                         n.Voltage,
+                                         n.RelPermittivity},
+                                        tolerance.offset,
+                                        tolerance.diameter});
+        solution.worst->point = WithAngleInRange(solution.worst->point);
+    } catch (const ExactError&) {
+        solution.worstMessage = CommandText::tr("the exact solution cannot resolve every cable within the "
+                                                "tolerances to its promised relative accuracy of 1e-9")
+                                    .toStdString();
+    }
+}
+
+} // namespace
+
+double ExactFigures::StrongestField() const
+{
+    return std::max({strongest.field, strongestNegative.field, sheathStrongest.field});
+}
+
+namespace {
+
+// A field is told stronger than another where it is by more than this, relatively: the
+// strongest point of a displaced conductor lies a fraction of a degree off point 1 with a
+// field all but equal, which is no news.
+constexpr double kNotably = 1e-3;
+
+} // namespace
+
+bool ExactFigures::StrongestOffPointOne() const
+{
+    return strongest.field > pointOne.field * (1 + kNotably);
+}
+
+bool ExactFigures::StrongestOnNegative() const
+{
+    return strongestNegative.field > strongest.field * (1 + kNotably);
+}
+
+bool WithinExactAccuracy(double model, double exact)
+{
+    return std::abs(model - exact) <= 1e-9 * std::abs(exact);
+}
+
+CableSolution SolveCable(const CableTexts& texts, const std::string& separator, InputSource source,
+                         const StudyOptions& options)
+{
+    RecalculationCommand command;
+    MemoryFieldTexts fields;
+    CableSolution solution;
+    solution.cable = ReadCable(texts, separator, source, command, fields);
+    solution.window = RunWindowModel(command, fields, separator, solution.windowMessage, solution.windowOverflowed);
+    SolveExactly(solution, separator);
+    if (options.tolerance)
+        SolveTolerances(solution, *options.tolerance, separator);
+    return solution;
+}
+
+std::string CableSolution::ErrorText(const std::string& separator) const
+{
+    if (geometryProblem) {
+        if (!window)
+            return Format(CommandText::tr("%1; neither part can solve this geometry (the window's model: \"%2\")"),
+                          {*geometryProblem, windowMessage});
+        return Format(
+            CommandText::tr("%1; the exact solution refuses this geometry, the window's model gives its result"),
+            {*geometryProblem});
+    }
+    std::string text;
+    if (!window)
+        text = Format(CommandText::tr("the window's model fails (\"%1\"): %2"),
+                      {windowMessage, ModelFailureReason(cable, windowOverflowed, separator)});
+    if (!exact)
+        text += (text.empty() ? "" : "; ") + Format(CommandText::tr("the exact solution fails: %1"), {exactMessage});
+    if (!worstMessage.empty())
+        text += (text.empty() ? "" : "; ") +
+                Format(CommandText::tr("no worst case over the tolerances: %1"), {worstMessage});
+    return text;
+}
+
+} // namespace pairfield

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "cable/cable_inputs.h"
+#include "cable/study_options.h"
+#include "exact/screened_pair.h"
+#include "exact/tolerance_worst_case.h"
+#include "model/shielded_pair_records.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace pairfield {
+
+// What the window shows for the cable's five nominal numbers, and the model behind it.
+struct WindowPart {
+    std::string fieldText;  // the field at point 1, V/mm
+    std::string pointXText; // x of point 1, mm
+    std::string pointYText; // y of point 1, mm
+    TShieldedPairResult model;
+};
+
+// What the command reports of the exact solution, in SI units, every value finite. Angles
+// on a conductor count counter-clockwise from its point facing the other conductor's centre.
+struct ExactFigures {
+    SurfacePoint pointOne;          // on the positive conductor, facing the other one's centre
+    SurfacePoint strongest;         // on the positive conductor
+    SurfacePoint strongestNegative; // on the negative conductor
+    SurfacePoint sheathStrongest;
+    double capacitance = 0.0;  // the working capacitance Q1 / U of the differential mode, F/m
+    CapacitanceMatrix maxwell; // F/m
+    double toSheath1 = 0.0;    // the partial capacitances K10, K20, K12, F/m
+    double toSheath2 = 0.0;
+    double between = 0.0;
+    double differentialImpedance = 0.0; // ohm
+    double commonImpedance = 0.0;       // ohm
+    double residual = 0.0;              // the boundary residual the solution reached
+
+    // The strongest field anywhere in the insulation: on a conductor or on the sheath.
+    double StrongestField() const;
+    // Whether the positive conductor's strongest field lies off point 1, and whether the
+    // negative conductor's is stronger still, by a margin worth telling: a thousandth.
+    bool StrongestOffPointOne() const;
+    bool StrongestOnNegative() const;
+};
+
+// Both answers for one cable, each found whatever became of the other: the window's model on
+// the nominal numbers, and the exact solution of the real cable.
+struct CableSolution {
+    CableInputs cable;
+    std::optional<WindowPart> window;
+    std::string windowMessage; // the window's own message when its model failed
+    bool windowOverflowed = false;
+    std::optional<std::string> geometryProblem; // what is wrong with the geometry, in words
+    std::shared_ptr<const ScreenedPair> exact;
+    std::optional<ExactFigures> figures; // exactly when `exact` is there
+    std::string exactMessage;            // why the exact solution failed, when it did
+    // With --tolerance: the worst case over the tolerances, or why there is none.
+    std::optional<ToleranceWorstCase> worst;
+    std::string worstMessage;
+
+    // Why a part failed, in words that say which part and why; empty when both gave results.
+    std::string ErrorText(const std::string& separator) const;
+};
+
+// Whether the model's value lies within the exact solution's promised relative accuracy of
+// 1e-9 of the exact one, so that their difference says nothing of the model.
+bool WithinExactAccuracy(double model, double exact);
+
+// Reads the cable (see ReadCable, whose CommandError it passes on) and solves it both ways,
+// and over its tolerances when they are asked for; numbers are read and written with this
+// decimal separator.
+CableSolution SolveCable(const CableTexts& texts, const std::string& separator, InputSource source,
+                         const StudyOptions& options);
+
+} // namespace pairfield

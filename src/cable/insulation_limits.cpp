@@ -1,0 +1,29 @@
+#include "cable/insulation_limits.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pairfield {
+
+std::optional<InsulationLimits> InsulationLimitsOf(const CableSolution& solution, const StudyOptions& options)
+{
+    if (!options.strength || !solution.figures)
+        return std::nullopt;
+    const double strongest = solution.figures->StrongestField();
+    if (!(strongest > 0))
+        return std::nullopt;
+    const CableInputs& c = solution.cable;
+    const double voltage = std::abs(c.nominal.Voltage);
+    const double between = voltage / (std::hypot(c.x2 - c.x1, c.y2 - c.y1) - c.radius1 - c.radius2);
+    const double toSheath = voltage / 2 /
+                            std::min(c.nominal.SheathRadius - std::hypot(c.x1, c.y1) - c.radius1,
+                                     c.nominal.SheathRadius - std::hypot(c.x2, c.y2) - c.radius2);
+    InsulationLimits limits;
+    limits.utilisation = std::max(between, toSheath) / strongest;
+    limits.maxVoltage = voltage * *options.strength / (options.safety * strongest);
+    if (solution.worst)
+        limits.worstMaxVoltage = voltage * *options.strength / (options.safety * solution.worst->field.value);
+    return limits;
+}
+
+} // namespace pairfield

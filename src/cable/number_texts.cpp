@@ -1,0 +1,51 @@
+#include "cable/number_texts.h"
+
+#include <charconv>
+#include <cstdio>
+#include <system_error>
+
+namespace pairfield {
+
+namespace {
+
+std::string WithSeparator(std::string text, const std::string& separator)
+{
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
+} // namespace
+
+std::string Significant(double value, int digits, const std::string& separator)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    return WithSeparator(std::string(buffer, result.ptr), separator);
+}
+
+std::string Digits(double value, int digits, const std::string& separator)
+{
+    char buffer[64];
+    // The C library's conversions run in the "C" locale here: the command never sets another.
+    std::snprintf(buffer, sizeof buffer, "%#.*g", digits, value);
+    std::string text(buffer);
+    if (text.back() == '.')
+        text.pop_back();
+    return WithSeparator(text, separator);
+}
+
+std::string FullPrecision(double value, const std::string& separator)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return WithSeparator(std::string(buffer, result.ptr), separator);
+}
+
+std::string Coordinates(const std::string& x, const std::string& y, const std::string& separator)
+{
+    return "(" + x + (separator == "," ? "; " : ", ") + y + ")";
+}
+
+} // namespace pairfield

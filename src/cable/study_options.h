@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace pairfield {
+
+// --tolerance OFFSET_MM[:DIAMETER_MM], as typed.
+struct ToleranceRequest {
+    std::string offset;
+    std::optional<std::string> diameter;
+};
+
+// The design studies' options as typed.
+struct StudyTexts {
+    std::optional<ToleranceRequest> tolerance;
+    std::optional<std::string> strength; // kV/mm
+    std::optional<std::string> safety;
+};
+
+// The design studies asked for besides the results of each cable, read into SI units.
+struct StudyOptions {
+    // --tolerance: each centre anywhere within `offset` of its place, each diameter within
+    // `diameter` of its own (metre).
+    struct Tolerance {
+        double offset = 0.0;
+        double diameter = 0.0;
+    };
+    std::optional<Tolerance> tolerance;
+    // --strength and --safety: the insulation's dielectric strength (V/m) and the factor the
+    // strongest field is to stay below it by.
+    std::optional<double> strength;
+    double safety = 1.0;
+};
+
+// Reads the options' numbers with this decimal separator. Throws CommandError (a failed input)
+// naming the option whose value is no number, or not a positive one (the offset and the
+// diameter tolerance may be zero).
+StudyOptions ReadStudyOptions(const StudyTexts& line, const std::string& separator);
+
+} // namespace pairfield

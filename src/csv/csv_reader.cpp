@@ -1,0 +1,233 @@
+#include "csv/csv_reader.h"
+
+namespace pairfield {
+
+namespace {
+
+// The column, counted in characters from 1, of byte offsets of one line taken in order: the
+// characters are counted from the offset asked before, so that a line of many fields costs
+// one pass. Continuation bytes of UTF-8 do not count.
+class Columns {
+public:
+    explicit Columns(const std::string& text) : text_(&text) {}
+
+    std::size_t At(std::size_t offset)
+    {
+        for (; counted_ < offset && counted_ < text_->size(); ++counted_)
+            characters_ += (static_cast<unsigned char>((*text_)[counted_]) & 0xC0) != 0x80;
+        return characters_ + 1;
+    }
+
+private:
+    const std::string* text_;
+    std::size_t counted_ = 0;
+    std::size_t characters_ = 0;
+};
+
+// The line split at every separator, quotes taken as they stand: how a line whose quotes
+// cannot be read is shown.
+std::vector<CsvField> Literal(const std::string& line, char separator)
+{
+    std::vector<CsvField> fields;
+    Columns columns(line);
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t end = line.find(separator, begin);
+        const std::string text = line.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        fields.push_back({text, text, columns.At(begin), false});
+        if (end == std::string::npos)
+            return fields;
+        begin = end + 1;
+    }
+}
+
+// How many fields a line has with this separator, quotes respected within the line.
+std::size_t FieldCount(const std::string& line, char separator)
+{
+    std::size_t count = 1;
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == separator && !quoted)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+CsvReader::CsvReader(std::istream& in) : in_(in) {}
+
+bool CsvReader::NextLine(Line& line)
+{
+    if (!pending_.empty()) {
+        line = std::move(pending_.front());
+        pending_.pop_front();
+        return true;
+    }
+    if (!std::getline(in_, line.text))
+        return false;
+    line.number = ++lineNumber_;
+    line.crlf = !line.text.empty() && line.text.back() == '\r';
+    if (line.crlf)
+        line.text.pop_back();
+    return true;
+}
+
+bool CsvReader::ReadHeader(CsvRecord& header)
+{
+    // The byte order mark is the file's first bytes; blank lines before the header are none.
+    Line line;
+    if (!NextLine(line))
+        return false;
+    if (line.text.rfind("\xEF\xBB\xBF", 0) == 0) {
+        dialect_.byteOrderMark = true;
+        line.text.erase(0, 3);
+    }
+    while (line.text.empty())
+        if (!NextLine(line))
+            return false;
+    if (FieldCount(line.text, ';') > FieldCount(line.text, ',')) {
+        dialect_.separator = ';';
+        dialect_.decimalSeparator = ",";
+    }
+    dialect_.lineEnd = line.crlf ? "\r\n" : "\n";
+    Parse(line, header);
+    return true;
+}
+
+void CsvReader::ExpectColumns(std::size_t count, std::vector<bool> numeric)
+{
+    columns_ = count;
+    numeric_ = std::move(numeric);
+}
+
+bool CsvReader::Next(CsvRecord& record)
+{
+    Line line;
+    do {
+        if (!NextLine(line))
+            return false;
+    } while (line.text.empty());
+    Parse(line, record);
+    return true;
+}
+
+void CsvReader::Parse(const Line& first, CsvRecord& record)
+{
+    const char separator = dialect_.separator;
+    record.line = first.number;
+    record.fields.clear();
+    record.problem = CsvProblem::None;
+    record.problemColumn = 0;
+    std::vector<Line> taken; // the lines after the first that a quoted field reached into
+    const Line* line = &first;
+    std::size_t pos = 0;
+    std::size_t strayColumn = 0; // where a quote that could not be read opened, or 0
+    CsvProblem problem = CsvProblem::None;
+    Columns columns(line->text);
+    for (;;) {
+        CsvField field{{}, {}, columns.At(pos), false};
+        if (pos < line->text.size() && line->text[pos] == '"') {
+            const std::size_t opened = field.column;
+            std::size_t i = pos + 1;
+            field.raw = "\"";
+            bool closed = false;
+            while (!closed) {
+                const std::size_t quote = line->text.find('"', i);
+                if (quote == std::string::npos) {
+                    field.value.append(line->text, i);
+                    field.raw.append(line->text, i);
+                    Line next;
+                    if (!NextLine(next)) {
+                        strayColumn = opened;
+                        problem = CsvProblem::UnclosedQuote;
+                        break;
+                    }
+                    const char* const lineEnd = line->crlf ? "\r\n" : "\n";
+                    field.value += lineEnd;
+                    field.raw += lineEnd;
+                    field.spansLines = true;
+                    taken.push_back(std::move(next));
+                    line = &taken.back();
+                    columns = Columns(line->text);
+                    i = 0;
+                } else if (quote + 1 < line->text.size() && line->text[quote + 1] == '"') {
+                    field.value.append(line->text, i, quote - i + 1);
+                    field.raw.append(line->text, i, quote - i + 2);
+                    i = quote + 2;
+                } else {
+                    field.value.append(line->text, i, quote - i);
+                    field.raw.append(line->text, i, quote - i + 1);
+                    pos = quote + 1;
+                    closed = true;
+                }
+            }
+            if (!closed)
+                break;
+            if (pos < line->text.size() && line->text[pos] != separator) {
+                strayColumn = opened;
+                problem = CsvProblem::TextAfterQuote;
+                break;
+            }
+        } else {
+            const std::size_t end = line->text.find(separator, pos);
+            field.raw = field.value = line->text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+            pos = end == std::string::npos ? line->text.size() : end;
+        }
+        record.fields.push_back(std::move(field));
+        if (pos == line->text.size())
+            break;
+        ++pos;                          // the separator
+        if (pos == line->text.size()) { // a separator at the end opens one empty field more
+            record.fields.push_back({{}, {}, columns.At(pos), false});
+            break;
+        }
+    }
+    record.lastLine = taken.empty() ? first.number : taken.back().number;
+    if (problem == CsvProblem::None && (taken.empty() || Plausible(record)))
+        return;
+    if (problem == CsvProblem::None) {
+        strayColumn = 1;
+        for (const CsvField& field : record.fields)
+            if (field.spansLines) {
+                strayColumn = field.column;
+                break;
+            }
+        problem = CsvProblem::QuoteIntoNumbers;
+    }
+    // The first line alone stands for the record; the lines after it are read again.
+    for (auto line = taken.rbegin(); line != taken.rend(); ++line)
+        pending_.push_front(std::move(*line));
+    record.fields = Literal(first.text, separator);
+    record.lastLine = first.number;
+    record.problem = problem;
+    record.problemColumn = strayColumn;
+}
+
+bool CsvReader::Plausible(const CsvRecord& record) const
+{
+    for (std::size_t k = 0; k < record.fields.size(); ++k) {
+        const CsvField& field = record.fields[k];
+        if (k >= columns_ ? !field.value.empty() : field.spansLines && numeric_[k])
+            return false;
+    }
+    return true;
+}
+
+std::string CsvText(std::string_view text, char separator)
+{
+    if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    quoted += '"';
+    return quoted;
+}
+
+} // namespace pairfield

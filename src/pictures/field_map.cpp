@@ -1,0 +1,683 @@
+#include "pictures/field_map.h"
+
+#include "cable/command_text.h"
+#include "cable/parallel_for.h"
+#include "pictures/label_placement.h"
+#include "pictures/picture_style.h"
+#include "pictures/viridis.h"
+#include "report/engineering_number.h"
+#include "report/table_report.h"
+
+#include <QImage>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace pairfield {
+
+namespace {
+
+// The picture's layout, px: the cross-section in a square, the legend to its right, the
+// titles above it, the scale and the figures below it; insets in the square's right corners.
+namespace layout {
+using namespace picture_style;
+constexpr int kPlot = 800;
+constexpr int kLeft = 40;
+constexpr int kTop = 96;
+constexpr int kWidth = kLeft + kPlot + 180;
+constexpr int kHeight = kTop + kPlot + 144;
+constexpr int kMargin = 8;          // between the sheath and the square's edge, and around insets
+constexpr int kInset = 300;         // an inset's side
+constexpr double kSmallPair = 100;  // a pair narrower than this is shown in an inset too
+constexpr double kSmallDisc = 12;   // so is a conductor of a smaller radius,
+constexpr double kSmallStress = 30; // and a high-field region narrower than this;
+constexpr double kSmallGap = 16;    // a gap narrower than this is enlarged once more,
+constexpr double kGapShown = 96;    // to this width
+constexpr int kLegendLeft = kLeft + kPlot + 40;
+constexpr int kLegendTop = kTop + 60;
+constexpr int kLegendWidth = 26;
+constexpr int kLegendHeight = kPlot - 160;
+constexpr int kMarkerRadius = 8;
+// The rows of text: above the square the title, the inputs and the real cable's line; below
+// it the scale bar and the figures that matter.
+constexpr int kTextWidth = kWidth - 2 * kLeft;
+constexpr QRect kTitleRow(kLeft, 14, kTextWidth, 32);
+constexpr QRect kInputsRow(kLeft, 46, kTextWidth, 24);
+constexpr QRect kRealCableRow(kLeft, 70, kTextWidth, 22);
+constexpr QPointF kScaleBar(kLeft + 10, kTop + kPlot + 36);
+constexpr QRect kFiguresBlock(kLeft, kTop + kPlot + 56, kTextWidth, 84);
+const QColor kMetal(0xc8, 0xc8, 0xc8);
+} // namespace layout
+
+using picture_style::DrawFittedLine;
+using picture_style::Font;
+using picture_style::Text;
+using picture_style::WrappingText;
+
+// 1, 2 or 5 times a power of ten, the largest not above the value (> 0).
+double NiceBelow(double value)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(value)));
+    for (const double step : {5.0, 2.0, 1.0})
+        if (step * power <= value)
+            return step * power;
+    return power;
+}
+
+struct Circle {
+    QPointF centre; // metre
+    double radius;
+};
+
+// A part of the cross-section as it is shown: a square of the picture, the point of the
+// cross-section at its centre, and the scale.
+struct View {
+    QRectF frame;
+    QPointF centre;
+    double scale;       // px per metre
+    bool labels = true; // the points are marked in it (a gap's close-up is too narrow for labels)
+
+    QPointF ToPixel(QPointF at) const
+    {
+        return frame.center() + QPointF((at.x() - centre.x()) * scale, -(at.y() - centre.y()) * scale);
+    }
+    QPointF ToCrossSection(double px, double py) const
+    {
+        return centre + QPointF((px - frame.center().x()) / scale, -(py - frame.center().y()) / scale);
+    }
+    bool Shows(QPointF at) const { return frame.contains(ToPixel(at)); }
+};
+
+struct Scene {
+    Circle positive, negative;
+    double sheathRadius;
+    double voltage;
+    std::vector<View> views; // the whole cross-section first, then the insets, each enlarging the one before
+};
+
+// The gap beside the strongest point of a conductor: to the other conductor or to the sheath,
+// whichever is nearer.
+double GapBeside(const Scene& scene, const SurfacePoint& strongest, const Circle& conductor)
+{
+    const Circle& other = &conductor == &scene.positive ? scene.negative : scene.positive;
+    const double toOther = std::hypot(strongest.x - other.centre.x(), strongest.y - other.centre.y()) - other.radius;
+    const double toSheath = scene.sheathRadius - std::hypot(strongest.x, strongest.y);
+    return std::max(std::min(toOther, toSheath), 0.0);
+}
+
+// The width of the region around the strongest point where the field is high: across a gap g
+// beside a conductor of radius r the field falls to half within about sqrt(2 g r) of it.
+double StressWidth(double gap, const Circle& conductor)
+{
+    return std::sqrt(2 * gap * conductor.radius);
+}
+
+Scene SceneOf(const CableInputs& cable, const ExactFigures& figures)
+{
+    using namespace layout;
+    Scene scene{{{cable.x1, cable.y1}, cable.radius1},
+                {{cable.x2, cable.y2}, cable.radius2},
+                cable.nominal.SheathRadius,
+                cable.nominal.Voltage,
+                {}};
+    scene.views.push_back({QRectF(kLeft, kTop, kPlot, kPlot), {0, 0}, (kPlot / 2.0 - kMargin) / scene.sheathRadius});
+    const double left = std::min(cable.x1 - cable.radius1, cable.x2 - cable.radius2);
+    const double right = std::max(cable.x1 + cable.radius1, cable.x2 + cable.radius2);
+    const double bottom = std::min(cable.y1 - cable.radius1, cable.y2 - cable.radius2);
+    const double top = std::max(cable.y1 + cable.radius1, cable.y2 + cable.radius2);
+    const double pair = std::max(right - left, top - bottom);
+    // The insets stand in corners of the square where they hide no conductor, where they can.
+    std::vector<QRectF> corners;
+    for (const double x : {kLeft + kPlot - kMargin - kInset, kLeft + kMargin})
+        for (const double y : {kTop + kMargin, kTop + kPlot - kMargin - kInset})
+            corners.emplace_back(x, y, kInset, kInset);
+    const View whole = scene.views[0]; // a copy: the views grow below
+    const auto hides = [&](const QRectF& frame) {
+        for (const Circle* c : {&scene.positive, &scene.negative}) {
+            const QPointF at = whole.ToPixel(c->centre);
+            const double r = c->radius * whole.scale;
+            if (frame.adjusted(-r, -r, r, r).contains(at))
+                return true;
+        }
+        return false;
+    };
+    const auto nextCorner = [&] {
+        const auto free = std::find_if(corners.begin(), corners.end(), [&](const QRectF& f) { return !hides(f); });
+        const QRectF frame = free == corners.end() ? corners.front() : *free;
+        corners.erase(free == corners.end() ? corners.begin() : free);
+        return frame;
+    };
+    if (pair * scene.views[0].scale < kSmallPair)
+        scene.views.push_back({nextCorner(), {(left + right) / 2, (bottom + top) / 2}, (kInset - 40) / pair});
+    // The strongest point of all, enlarged where its conductor or its high field would be too
+    // small to see.
+    const bool negative = figures.strongestNegative.field > figures.strongest.field;
+    const SurfacePoint& strongest = negative ? figures.strongestNegative : figures.strongest;
+    const Circle& conductor = negative ? scene.negative : scene.positive;
+    const double gap = GapBeside(scene, strongest, conductor);
+    const double stress = StressWidth(gap, conductor);
+    const double shown = scene.views.back().scale;
+    if (std::min(cable.radius1, cable.radius2) * shown < kSmallDisc || stress * shown < kSmallStress) {
+        const double half = std::min(3 * conductor.radius, std::max(2 * stress, 8 * conductor.radius / kInset));
+        scene.views.push_back({nextCorner(), {strongest.x, strongest.y}, kInset / (2 * half)});
+    }
+    // A gap too narrow for its colours to show: the gap itself, across its middle beside the
+    // strongest point.
+    if (gap > 0 && gap * scene.views.back().scale < kSmallGap) {
+        const QPointF at(strongest.x, strongest.y);
+        const QPointF outwards = at - conductor.centre;
+        const QPointF middle = at + outwards * (gap / 2 / std::hypot(outwards.x(), outwards.y()));
+        scene.views.push_back({nextCorner(), middle, kGapShown / gap, false});
+    }
+    return scene;
+}
+
+// The potential and |E| at every pixel centre of a view, in parallel over the rows.
+struct Grid {
+    int columns = 0;
+    int rows = 0;
+    std::vector<double> potential; // V
+    std::vector<double> field;     // V/m; negative outside the insulation
+};
+
+Grid Sample(const View& view, const ScreenedPair& exact)
+{
+    Grid grid{static_cast<int>(view.frame.width()), static_cast<int>(view.frame.height()), {}, {}};
+    const std::size_t size = static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows);
+    grid.potential.resize(size);
+    grid.field.resize(size);
+    ParallelFor(static_cast<std::size_t>(grid.rows), [&](std::size_t row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            const QPointF at = view.ToCrossSection(view.frame.left() + column + 0.5,
+                                                   view.frame.top() + static_cast<double>(row) + 0.5);
+            const std::size_t k = row * static_cast<std::size_t>(grid.columns) + static_cast<std::size_t>(column);
+            grid.potential[k] = exact.Potential(at.x(), at.y());
+            if (InInsulation(exact.Geometry(), at.x(), at.y())) {
+                const FieldVector e = exact.Field(at.x(), at.y());
+                grid.field[k] = std::hypot(e.x, e.y);
+            } else {
+                grid.field[k] = -1;
+            }
+        }
+    });
+    return grid;
+}
+
+// How a field strength becomes a colour: from 0 (or, on a logarithmic scale, from the weakest
+// field worth telling apart) up to the strongest field in the cross-section, which lies on a
+// boundary.
+struct ColourScale {
+    double maximum = 0; // V/m
+    double minimum = 0; // V/m, for the logarithmic scale
+    bool logarithmic = false;
+
+    double Fraction(double field) const
+    {
+        if (!(maximum > 0))
+            return 0;
+        if (!logarithmic)
+            return field / maximum;
+        return std::log(std::max(field, minimum) / minimum) / std::log(maximum / minimum);
+    }
+};
+
+ColourScale ScaleOf(const ExactFigures& figures, const std::vector<Grid>& grids, bool logarithmic)
+{
+    ColourScale scale{
+        std::max({figures.strongest.field, figures.strongestNegative.field, figures.sheathStrongest.field}), 0,
+        logarithmic};
+    if (logarithmic && scale.maximum > 0) {
+        // Six decades at most: beyond them nothing is told apart that matters.
+        scale.minimum = scale.maximum;
+        for (const Grid& grid : grids)
+            for (const double field : grid.field)
+                if (field > 0)
+                    scale.minimum = std::min(scale.minimum, field);
+        scale.minimum = std::clamp(scale.minimum, scale.maximum * 1e-6, scale.maximum / 10);
+    }
+    return scale;
+}
+
+void DrawColourField(QPainter& painter, const View& view, const Grid& grid, const ColourScale& scale)
+{
+    QImage raster(grid.columns, grid.rows, QImage::Format_ARGB32);
+    raster.fill(Qt::transparent);
+    for (int row = 0; row < grid.rows; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(raster.scanLine(row));
+        for (int column = 0; column < grid.columns; ++column) {
+            const double field = grid.field[static_cast<std::size_t>(row) * grid.columns + column];
+            if (field >= 0)
+                line[column] = Viridis(scale.Fraction(field)).rgb();
+        }
+    }
+    painter.drawImage(view.frame.topLeft(), raster);
+}
+
+// Marching squares over the pixel grid: the segments where the potential crosses a level, in
+// the cells wholly inside the insulation (the boundaries are drawn over them) where the lines
+// lie at least three pixels apart, `spacing` being the step between the levels: where they
+// would crowd, as in a tight gap, they would hide the field's colours.
+void DrawContour(QPainter& painter, const View& view, const Grid& grid, double level, double spacing)
+{
+    const auto at = [&](int row, int column) { return static_cast<std::size_t>(row) * grid.columns + column; };
+    const QPointF origin = view.frame.topLeft();
+    for (int row = 0; row + 1 < grid.rows; ++row) {
+        for (int column = 0; column + 1 < grid.columns; ++column) {
+            const std::size_t k[4] = {at(row, column), at(row, column + 1), at(row + 1, column + 1),
+                                      at(row + 1, column)};
+            if (grid.field[k[0]] < 0 || grid.field[k[1]] < 0 || grid.field[k[2]] < 0 || grid.field[k[3]] < 0)
+                continue;
+            const auto [least, most] = std::minmax(
+                {grid.potential[k[0]], grid.potential[k[1]], grid.potential[k[2]], grid.potential[k[3]]});
+            if (most - least > spacing / 3)
+                continue;
+            const QPointF corner[4] = {
+                origin + QPointF(column + 0.5, row + 0.5), origin + QPointF(column + 1.5, row + 0.5),
+                origin + QPointF(column + 1.5, row + 1.5), origin + QPointF(column + 0.5, row + 1.5)};
+            QPointF crossings[4];
+            int count = 0;
+            for (int edge = 0; edge < 4; ++edge) {
+                const double a = grid.potential[k[edge]] - level;
+                const double b = grid.potential[k[(edge + 1) % 4]] - level;
+                if ((a < 0) != (b < 0))
+                    crossings[count++] = corner[edge] + a / (a - b) * (corner[(edge + 1) % 4] - corner[edge]);
+            }
+            if (count >= 2)
+                painter.drawLine(crossings[0], crossings[1]);
+            if (count == 4)
+                painter.drawLine(crossings[2], crossings[3]);
+        }
+    }
+}
+
+// Equipotentials every U/20.
+void DrawContours(QPainter& painter, const View& view, const Grid& grid, double voltage)
+{
+    if (voltage == 0)
+        return;
+    painter.setPen(QPen(QColor(255, 255, 255, 170), 1.1));
+    for (int k = -9; k <= 9; ++k)
+        DrawContour(painter, view, grid, voltage / 2 * k / 10, std::abs(voltage) / 20);
+}
+
+// A circle of the picture (px) as drawn in a frame: whole when it is not much larger than the
+// frame; else only its arc through the frame, as a polygon, and for a disc with the band inside
+// that arc: the painter is slow on circles millions of pixels across, as a close-up of a tight
+// gap has them.
+QPainterPath CirclePath(const QRectF& frame, QPointF centre, double radius, bool disc)
+{
+    QPainterPath path;
+    const double reach = std::hypot(frame.width(), frame.height()); // twice the frame's half-diagonal
+    if (radius < 4 * reach) {
+        path.addEllipse(centre, radius, radius);
+        return path;
+    }
+    const QPointF toFrame = frame.center() - centre;
+    const double distance = std::hypot(toFrame.x(), toFrame.y());
+    if (std::abs(distance - radius) > reach) { // the frame lies wholly inside or outside
+        if (disc && distance < radius)
+            path.addRect(frame.adjusted(-4, -4, 4, 4));
+        return path;
+    }
+    // Either side of the frame's direction, beyond the arc that can pass through the frame;
+    // the band's other edges lie beyond the frame too.
+    const double towards = std::atan2(toFrame.y(), toFrame.x());
+    const double span = 2 * reach / radius;
+    constexpr int kSteps = 64;
+    QPolygonF outline;
+    for (int k = 0; k <= kSteps; ++k) {
+        const double angle = towards + span * (2.0 * k / kSteps - 1);
+        outline << centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
+    }
+    if (disc)
+        for (int k = kSteps; k >= 0; --k) {
+            const double angle = towards + span * (2.0 * k / kSteps - 1);
+            outline << centre + QPointF(std::cos(angle), std::sin(angle)) * (radius - 2 * reach);
+        }
+    path.addPolygon(outline);
+    if (disc)
+        path.closeSubpath();
+    return path;
+}
+
+// A path filled, or its line stroked, within a frame: cut to it here, as an SVG does not keep
+// to the painter's clipping.
+void FillWithin(QPainter& painter, const QRectF& frame, const QPainterPath& path, const QColor& colour)
+{
+    QPainterPath within;
+    within.addRect(frame);
+    painter.fillPath(path.intersected(within), colour);
+}
+
+void StrokeWithin(QPainter& painter, const QRectF& frame, const QPainterPath& path, double width)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    FillWithin(painter, frame, stroker.createStroke(path), layout::kInk);
+}
+
+// The conductors, with their potentials where there is room, and the sheath.
+void DrawBoundaries(QPainter& painter, const View& view, const Scene& scene, const std::string& separator)
+{
+    using namespace layout;
+    for (const Circle* conductor : {&scene.positive, &scene.negative}) {
+        const QPainterPath disc = CirclePath(view.frame, view.ToPixel(conductor->centre),
+                                             conductor->radius * view.scale, true);
+        FillWithin(painter, view.frame, disc, kMetal);
+        StrokeWithin(painter, view.frame, disc, 2);
+    }
+    // Its inner edge a pixel inside the sampled disc, so that no white rim shows at the edge.
+    const double sheath = scene.sheathRadius * view.scale + 1;
+    StrokeWithin(painter, view.frame, CirclePath(view.frame, view.ToPixel({0, 0}), sheath, false), 4);
+
+    const double half = std::abs(scene.voltage) / 2;
+    for (const Circle* conductor : {&scene.positive, &scene.negative}) {
+        const double r = conductor->radius * view.scale;
+        const QPointF c = view.ToPixel(conductor->centre);
+        // Where it would stand wholly within the view: a text, too, an SVG does not cut.
+        const double room = std::min(r, 50.0);
+        if (r <= 24 || !view.frame.adjusted(room, 14, -room, -14).contains(c))
+            continue;
+        const bool positive = (conductor == &scene.positive) == (scene.voltage >= 0);
+        painter.setPen(kInk);
+        painter.setFont(Font(std::clamp(static_cast<int>(r / 3), 12, 20), true));
+        painter.drawText(QRectF(c.x() - r, c.y() - 14, 2 * r, 28), Qt::AlignCenter,
+                         Text((scene.voltage == 0 ? ""
+                               : positive         ? "+"
+                                                  : "−") +
+                              EngineeringNumber(half, 6, separator) + " " + CommandText::tr("V").toStdString()));
+    }
+}
+
+// An inset's frame, and the part of the view before it that it enlarges.
+void DrawInsetFrame(QPainter& painter, const View& parent, const View& inset)
+{
+    const QPointF half(inset.frame.width() / 2 / inset.scale, inset.frame.height() / 2 / inset.scale);
+    QRectF region = QRectF(parent.ToPixel(inset.centre - QPointF(half.x(), -half.y())),
+                           parent.ToPixel(inset.centre + QPointF(half.x(), -half.y())))
+                        .normalized();
+    // Large enough to be seen, however small the part enlarged.
+    const double least = 8;
+    if (region.width() < least)
+        region = QRectF(region.center() - QPointF(least / 2, least / 2), QSizeF(least, least));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 3));
+    painter.drawRect(region.adjusted(-1, -1, 1, 1));
+    painter.setPen(QPen(layout::kInk, 1.5));
+    painter.drawRect(region.adjusted(-1, -1, 1, 1));
+    painter.setPen(QPen(layout::kInk, 3));
+    painter.drawRect(inset.frame);
+}
+
+// A bar of a round length in mm, at most a quarter of the view wide, at a point of the picture.
+void DrawScaleBar(QPainter& painter, const View& view, QPointF at, const std::string& separator, int font)
+{
+    const double millimetres = NiceBelow(view.frame.width() / 4 / view.scale * 1000);
+    const double length = millimetres / 1000 * view.scale;
+    const QString text = Text(EngineeringNumber(millimetres, 6, separator) + " " + CommandText::tr("mm").toStdString());
+    painter.setFont(Font(font));
+    const double textWidth = QFontMetricsF(painter.font()).horizontalAdvance(text);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 215));
+    painter.drawRoundedRect(QRectF(at.x() - 6, at.y() - 13, length + textWidth + 24, 26), 3, 3);
+    painter.setPen(QPen(layout::kInk, 3, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(at, at + QPointF(length, 0));
+    painter.setPen(QPen(layout::kInk, 2));
+    painter.drawLine(at + QPointF(0, -6), at + QPointF(0, 6));
+    painter.drawLine(at + QPointF(length, -6), at + QPointF(length, 6));
+    painter.drawText(QRectF(at.x() + length + 10, at.y() - 12, textWidth + 4, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                     text);
+}
+
+// The legend: the colours from the weakest to the strongest field, with round values.
+void DrawLegend(QPainter& painter, const ColourScale& scale, const std::string& separator)
+{
+    using namespace layout;
+    const int x = kLegendLeft;
+    const int top = kLegendTop;
+    const int height = kLegendHeight;
+    for (int k = 0; k < height; ++k) {
+        const double fraction = scale.maximum > 0 ? 1.0 - static_cast<double>(k) / (height - 1) : 0.0;
+        painter.fillRect(QRect(x, top + k, kLegendWidth, 1), Viridis(fraction));
+    }
+    painter.setPen(QPen(kInk, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(x, top, kLegendWidth, height);
+    painter.setFont(Font(kTextFont, true));
+    painter.drawText(QRect(x - 30, top - 44, 170, 24), Qt::AlignLeft, CommandText::tr("|E|, V/mm"));
+
+    painter.setFont(Font(kTickFont));
+    // The ticks' places (fractions of the legend's height) and values, V/mm, written alike.
+    std::vector<double> fractions;
+    std::vector<double> values;
+    const double maximum = scale.maximum / 1000;
+    if (!(scale.maximum > 0)) {
+        fractions.push_back(0);
+        values.push_back(0);
+        painter.drawText(QRect(x - 30, top + height + 12, 170, 60), Qt::AlignLeft | Qt::TextWordWrap,
+                         CommandText::tr("no field: U = 0"));
+    } else if (scale.logarithmic) {
+        const double minimum = scale.minimum / 1000;
+        for (double decade = std::pow(10.0, std::ceil(std::log10(minimum))); decade <= maximum * (1 + 1e-9);
+             decade *= 10) {
+            fractions.push_back(scale.Fraction(decade * 1000));
+            values.push_back(decade);
+        }
+    } else {
+        const double step = NiceBelow(maximum / 5);
+        for (int k = 0; k * step <= maximum * (1 + 1e-9); ++k) {
+            fractions.push_back(k * step / maximum);
+            values.push_back(k * step);
+        }
+    }
+    const std::vector<std::string> texts = EngineeringTicks(values, 4, separator);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const int y = top + height - static_cast<int>(std::lround(fractions[k] * height));
+        painter.drawLine(x + kLegendWidth, y, x + kLegendWidth + 6, y);
+        painter.drawText(QRect(x + kLegendWidth + 10, y - 10, 120, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                         Text(texts[k]));
+    }
+}
+
+// A point of interest: a ring, and a label beside it that keeps clear of the conductors, the
+// other labels and the insets.
+struct Marker {
+    QPointF at; // metre
+    QColor colour;
+    QString label;
+};
+
+void DrawMarkers(QPainter& painter, const Scene& scene, const std::vector<Marker>& markers)
+{
+    using namespace layout;
+    painter.setFont(Font(kLabelFont, true));
+    const QFontMetricsF metrics(painter.font());
+    std::vector<LabelObstacles> obstacles(scene.views.size());
+    std::vector<std::size_t> shownIn;
+    for (const Marker& marker : markers) {
+        // In the most enlarged view that shows it and has room for labels.
+        std::size_t view = 0;
+        for (std::size_t v = 0; v < scene.views.size(); ++v)
+            if (scene.views[v].labels && scene.views[v].Shows(marker.at))
+                view = v;
+        shownIn.push_back(view);
+    }
+    for (std::size_t v = 0; v < scene.views.size(); ++v) {
+        const View& view = scene.views[v];
+        for (const Circle* conductor : {&scene.positive, &scene.negative})
+            obstacles[v].discs.push_back({view.ToPixel(conductor->centre), conductor->radius * view.scale + 3});
+        obstacles[v].rings.push_back({view.ToPixel({0, 0}), scene.sheathRadius * view.scale + 1, 4});
+        for (std::size_t inset = v + 1; inset < scene.views.size(); ++inset)
+            obstacles[v].rectangles.push_back(scene.views[inset].frame.adjusted(-4, -4, 4, 4));
+        for (std::size_t m = 0; m < markers.size(); ++m)
+            if (shownIn[m] == v)
+                obstacles[v].discs.push_back({view.ToPixel(markers[m].at), kMarkerRadius + 3.0});
+    }
+    // The markers and their leaders first, the labels over them all, so that no leader runs
+    // across a label's text.
+    std::vector<QRectF> boxes;
+    for (std::size_t m = 0; m < markers.size(); ++m) {
+        const View& view = scene.views[shownIn[m]];
+        const QPointF at = view.ToPixel(markers[m].at);
+        painter.setPen(QPen(Qt::black, 4));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
+        painter.setPen(QPen(markers[m].colour, 2.5));
+        painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
+
+        const QSizeF size(metrics.horizontalAdvance(markers[m].label) + 8, metrics.height() + 2);
+        const QRectF box = PlaceLabel(at, size, kMarkerRadius + 4, view.frame.adjusted(6, 6, -6, -6),
+                                      obstacles[shownIn[m]]);
+        // A label set off from its point is tied to it.
+        const QPointF nearest(std::clamp(at.x(), box.left(), box.right()), std::clamp(at.y(), box.top(), box.bottom()));
+        const QPointF away = nearest - at;
+        const double distance = std::hypot(away.x(), away.y());
+        if (distance > 2 * (kMarkerRadius + 4)) {
+            painter.setPen(QPen(Qt::white, 3));
+            painter.drawLine(at + away * (kMarkerRadius / distance), nearest);
+            painter.setPen(QPen(kInk, 1.5));
+            painter.drawLine(at + away * (kMarkerRadius / distance), nearest);
+        }
+        boxes.push_back(box);
+    }
+    for (std::size_t m = 0; m < markers.size(); ++m) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 215));
+        painter.drawRoundedRect(boxes[m], 3, 3);
+        painter.setPen(kInk);
+        painter.drawText(boxes[m], Qt::AlignCenter, markers[m].label);
+    }
+}
+
+std::vector<Marker> MarkersOf(const ExactFigures& f, const std::string& separator)
+{
+    const auto field = [&](double voltsPerMetre) {
+        return Text(EngineeringNumber(voltsPerMetre / 1000, 4, separator));
+    };
+    const QPointF one(f.pointOne.x, f.pointOne.y);
+    const QColor red(0xff, 0x40, 0x40);
+    std::vector<Marker> markers;
+    if (f.strongest.field == 0 && f.strongestNegative.field == 0) {
+        markers.push_back({one, Qt::white, CommandText::tr("1: %1 V/mm").arg(field(0))});
+    } else if (f.StrongestOffPointOne()) {
+        markers.push_back({one, Qt::white, CommandText::tr("1: %1 V/mm").arg(field(f.pointOne.field))});
+        markers.push_back(
+            {{f.strongest.x, f.strongest.y}, red, CommandText::tr("max %1 V/mm").arg(field(f.strongest.field))});
+    } else {
+        markers.push_back({one, red, CommandText::tr("1 = max: %1 V/mm").arg(field(f.pointOne.field))});
+    }
+    if (f.StrongestOnNegative())
+        markers.push_back({{f.strongestNegative.x, f.strongestNegative.y},
+                           red,
+                           CommandText::tr("max %1 V/mm").arg(field(f.strongestNegative.field))});
+    if (f.sheathStrongest.field > 0)
+        markers.push_back({{f.sheathStrongest.x, f.sheathStrongest.y},
+                           QColor(0xff, 0xa0, 0x20),
+                           CommandText::tr("sheath max %1 V/mm").arg(field(f.sheathStrongest.field))});
+    return markers;
+}
+
+// A number of the table's as print sets it, with a minus sign rather than a hyphen, as every
+// other number on the map has.
+std::string AsPrinted(std::string number)
+{
+    if (!number.empty() && number[0] == '-')
+        number.replace(0, 1, "−");
+    return number;
+}
+
+// The titles above the cross-section and the figures that matter below it.
+void DrawTexts(QPainter& painter, const FieldMapRequest& request)
+{
+    using namespace layout;
+    const ExactFigures& f = *request.solution.figures;
+    const std::string& sep = request.separator;
+    painter.setPen(kInk);
+    painter.setFont(Font(kTitleFont, true));
+    painter.drawText(kTitleRow, Qt::AlignLeft | Qt::AlignVCenter, CommandText::tr("Exact field of the screened pair"));
+    std::string inputs = NominalInputsText(request.texts.Nominal(), ",  ");
+    if (request.solution.cable.nominal.Voltage != 0) // without a voltage there are none
+        inputs += "      " + CommandText::tr("white lines: equipotentials every U/20").toStdString();
+    DrawFittedLine(painter, kInputsRow, Text(inputs), kTextFont);
+    if (const std::optional<std::string> real = RealCableText(request.texts, sep))
+        DrawFittedLine(painter, kRealCableRow, Text(*real), kTickFont);
+    painter.setFont(Font(kTextFont));
+
+    const auto volts = [&](double voltsPerMetre) { return EngineeringNumber(voltsPerMetre / 1000, 6, sep); };
+    const CableSolution& s = request.solution;
+    std::string first;
+    std::string second;
+    if (f.strongest.field == 0 && f.strongestNegative.field == 0) {
+        first =
+            CommandText::tr("There is no field anywhere: the voltage between the conductors is zero.").toStdString();
+    } else {
+        if (s.window) {
+            const double percent = (s.window->model.FieldStrength - f.pointOne.field) / f.pointOne.field * 100;
+            first = Format(CommandText::tr("At point 1: exact %1 V/mm; the window's model %2 V/mm (%3 %)."),
+                           {volts(f.pointOne.field), s.window->fieldText,
+                            WithinExactAccuracy(s.window->model.FieldStrength, f.pointOne.field)
+                                ? "< 10⁻⁷"
+                                : (percent > 0 ? "+" : "") + EngineeringNumber(percent, 3, sep)});
+        } else {
+            first = Format(CommandText::tr("At point 1: exact %1 V/mm; the window's model fails (\"%2\")."),
+                           {volts(f.pointOne.field), s.windowMessage});
+        }
+        const bool negative = f.strongestNegative.field > f.strongest.field;
+        second = Format(negative ? CommandText::tr("Strongest on the conductors: %1 V/mm, on the negative conductor, "
+                                                   "%2° from its point facing the other;  on the sheath: %3 V/mm.")
+                                 : CommandText::tr("Strongest on the conductors: %1 V/mm, %2° from point 1;  on the "
+                                                   "sheath: %3 V/mm."),
+                        {volts(negative ? f.strongestNegative.field : f.strongest.field),
+                         AsPrinted(Degrees(negative ? f.strongestNegative.angle : f.strongest.angle, sep)),
+                         volts(f.sheathStrongest.field)});
+    }
+    painter.setFont(Font(kLabelFont));
+    painter.drawText(kFiguresBlock, Qt::AlignLeft | Qt::TextWordWrap,
+                     WrappingText(second.empty() ? first : first + "\n" + second));
+}
+
+} // namespace
+
+QSize FieldMapSize()
+{
+    return {layout::kWidth, layout::kHeight};
+}
+
+void PaintFieldMap(QPainter& painter, const FieldMapRequest& request)
+{
+    using namespace layout;
+    const ScreenedPair& exact = *request.solution.exact;
+    const ExactFigures& figures = *request.solution.figures;
+    const Scene scene = SceneOf(request.solution.cable, figures);
+    std::vector<Grid> grids;
+    for (const View& view : scene.views)
+        grids.push_back(Sample(view, exact));
+    const ColourScale scale = ScaleOf(figures, grids, request.logarithmic);
+
+    painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t v = 0; v < scene.views.size(); ++v) {
+        const View& view = scene.views[v];
+        painter.save();
+        painter.setClipRect(view.frame);
+        painter.fillRect(view.frame, Qt::white);
+        DrawColourField(painter, view, grids[v], scale);
+        DrawContours(painter, view, grids[v], scene.voltage);
+        DrawBoundaries(painter, view, scene, request.separator);
+        painter.restore();
+        if (v > 0) {
+            DrawInsetFrame(painter, scene.views[v - 1], view);
+            DrawScaleBar(painter, view, view.frame.bottomLeft() + QPointF(12, -16), request.separator, kTickFont);
+        }
+    }
+    DrawMarkers(painter, scene, MarkersOf(figures, request.separator));
+    DrawLegend(painter, scale, request.separator);
+    DrawScaleBar(painter, scene.views[0], kScaleBar, request.separator, kLabelFont);
+    DrawTexts(painter, request);
+}
+
+} // namespace pairfield

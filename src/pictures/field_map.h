@@ -1,0 +1,31 @@
+#pragma once
+
+#include "cable/cable_inputs.h"
+#include "cable/cable_solution.h"
+
+#include <QPainter>
+#include <QSize>
+
+#include <string>
+
+namespace pairfield {
+
+// The cross-section as a picture: the sheath and the conductors, |E| of the exact solution
+// in viridis colours with its legend in V/mm, equipotentials every U/20, point 1 and the
+// strongest fields marked, a millimetre scale, and the numbers that matter underneath. When
+// the pair, or a conductor, would be too small to see, an inset shows it enlarged. Numbers
+// are written with the given decimal separator, texts in the user's language.
+struct FieldMapRequest {
+    const CableTexts& texts;
+    const CableSolution& solution; // with its exact solution
+    std::string separator;
+    bool logarithmic = false; // the colours on a logarithmic scale of |E|
+};
+
+// The size of the picture, px.
+QSize FieldMapSize();
+
+// Paints the map; needs a QGuiApplication (for the fonts).
+void PaintFieldMap(QPainter& painter, const FieldMapRequest& request);
+
+} // namespace pairfield

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "cable/cable_inputs.h"
+#include "cable/sweep_request.h"
+#include "pictures/sweep_plot_point.h"
+
+#include <QPainter>
+#include <QSize>
+
+#include <string>
+#include <vector>
+
+namespace pairfield {
+
+// What a sweep's plot is drawn from.
+struct SweepPlotRequest {
+    const CableTexts& cable; // the inputs as typed
+    const SweepRequest& sweep;
+    const std::vector<SweepPlotPoint>& points;
+    std::string separator;
+};
+
+// The size of the plot, px.
+QSize SweepPlotSize();
+
+// Two panels over the swept input: above, the window's field at point 1, the exact field there
+// and the exact strongest field, V/mm; below, the exact working capacitance (pF/m, left axis)
+// and the differential impedance (ohm, right axis). Axes with names and units, a grid, a
+// legend, and a mark where the strongest point leaves point 1 (or comes back to it); numbers in
+// the given separator, texts in the user's language. Needs a QGuiApplication (for the fonts).
+void PaintSweepPlot(QPainter& painter, const SweepPlotRequest& request);
+
+} // namespace pairfield

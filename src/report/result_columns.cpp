@@ -1,0 +1,180 @@
+#include "report/result_columns.h"
+
+#include "cable/command_text.h"
+#include "cable/insulation_limits.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace pairfield {
+
+namespace {
+
+struct Column {
+    const char* name;
+    // The value in its unit, or nothing when the part it comes from has no result.
+    std::optional<double> (*value)(const CableSolution&);
+};
+
+// The columns of the worst case, in mm for lengths.
+struct WorstColumn {
+    const char* name;
+    double (*value)(const ToleranceWorstCase&);
+};
+
+// One component of a displacement (metres, other) in mm; what lies within rounding of an angle
+// of zero against the displacement's own length is 0.
+double OffsetMillimetres(double metres, double other)
+{
+    return std::abs(metres) < 1e-12 * std::hypot(metres, other) ? 0.0 : metres * 1000;
+}
+
+const WorstColumn kWorstColumns[] = {
+    {"worst_emax_v_per_mm", [](const ToleranceWorstCase& w) { return w.field.value / 1000; }},
+    {"worst_dx1_mm",
+     [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dx1, w.field.argument.dy1); }},
+    {"worst_dy1_mm",
+     [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dy1, w.field.argument.dx1); }},
+    {"worst_dx2_mm",
+     [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dx2, w.field.argument.dy2); }},
+    {"worst_dy2_mm",
+     [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dy2, w.field.argument.dx2); }},
+    {"worst_diameter_mm", [](const ToleranceWorstCase& w) { return w.field.argument.radius1 * 2000; }},
+    {"worst_diameter2_mm", [](const ToleranceWorstCase& w) { return w.field.argument.radius2 * 2000; }},
+    {"min_c_pf_per_m", [](const ToleranceWorstCase& w) { return w.smallestCapacitance.value * 1e12; }},
+    {"max_c_pf_per_m", [](const ToleranceWorstCase& w) { return w.largestCapacitance.value * 1e12; }},
+    {"min_zdiff_ohm", [](const ToleranceWorstCase& w) { return w.smallestDifferentialImpedance.value; }},
+    {"max_zdiff_ohm", [](const ToleranceWorstCase& w) { return w.largestDifferentialImpedance.value; }},
+    {"min_zcomm_ohm", [](const ToleranceWorstCase& w) { return w.smallestCommonImpedance.value; }},
+    {"max_zcomm_ohm", [](const ToleranceWorstCase& w) { return w.largestCommonImpedance.value; }},
+};
+
+// The columns of what the insulation allows; the last one only with --tolerance.
+struct LimitColumn {
+    const char* name;
+    std::optional<double> (*value)(const InsulationLimits&);
+};
+
+const LimitColumn kLimitColumns[] = {
+    {"utilisation_factor", [](const InsulationLimits& l) { return std::optional<double>(l.utilisation); }},
+    {"max_voltage_v", [](const InsulationLimits& l) { return std::optional<double>(l.maxVoltage); }},
+    {"worst_max_voltage_v", [](const InsulationLimits& l) { return l.worstMaxVoltage; }},
+};
+
+std::size_t LimitColumnCount(const StudyOptions& options)
+{
+    return options.strength ? (options.tolerance ? 3 : 2) : 0;
+}
+
+std::optional<double> Exact(const CableSolution& s, double (*of)(const ExactFigures&))
+{
+    return s.figures ? std::optional<double>(of(*s.figures)) : std::nullopt;
+}
+
+const Column kNumberColumns[] = {
+    {"exact_e1_v_per_mm",
+     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.pointOne.field / 1000; }); }},
+    {"exact_emax_v_per_mm",
+     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.strongest.field / 1000; }); }},
+    {"emax_angle_deg",
+     [](const CableSolution& s) {
+         return Exact(s, [](const ExactFigures& f) { return f.strongest.angle * 180 / std::numbers::pi; });
+     }},
+    {"sheath_emax_v_per_mm",
+     [](const CableSolution& s) {
+         return Exact(s, [](const ExactFigures& f) { return f.sheathStrongest.field / 1000; });
+     }},
+    {"model_c_pf_per_m",
+     [](const CableSolution& s) {
+         return s.window ? std::optional<double>(s.window->model.Capacitance * 1e12) : std::nullopt;
+     }},
+    {"exact_c_pf_per_m",
+     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.capacitance * 1e12; }); }},
+    {"c11_pf_per_m",
+     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.maxwell.c11 * 1e12; }); }},
+    {"c12_pf_per_m",
+     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.maxwell.c12 * 1e12; }); }},
+    {"c22_pf_per_m",
+     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.maxwell.c22 * 1e12; }); }},
+    {"k10_pf_per_m",
+     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.toSheath1 * 1e12; }); }},
+    {"k20_pf_per_m",
+     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.toSheath2 * 1e12; }); }},
+    {"k12_pf_per_m",
+     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.between * 1e12; }); }},
+    {"zdiff_ohm",
+     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.differentialImpedance; }); }},
+    {"zcomm_ohm",
+     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.commonImpedance; }); }},
+    {"exact_emax2_v_per_mm",
+     [](const CableSolution& s) {
+         return Exact(s, [](const ExactFigures& f) { return f.strongestNegative.field / 1000; });
+     }},
+};
+
+} // namespace
+
+std::vector<std::string> ResultColumnNames(const StudyOptions& options)
+{
+    std::vector<std::string> names = {"model_e1_v_per_mm"};
+    for (const Column& column : kNumberColumns)
+        names.push_back(column.name);
+    if (options.tolerance)
+        for (const WorstColumn& column : kWorstColumns)
+            names.push_back(column.name);
+    for (std::size_t k = 0; k < LimitColumnCount(options); ++k)
+        names.push_back(kLimitColumns[k].name);
+    names.push_back("error");
+    return names;
+}
+
+std::vector<ColumnValue> ResultColumnValues(const CableSolution& solution, const StudyOptions& options,
+                                            const std::string& separator)
+{
+    std::vector<ColumnValue> values;
+    std::string problems = solution.ErrorText(separator);
+    const auto add = [&](const char* name, const std::optional<double>& value) {
+        if (value && !std::isfinite(*value))
+            problems += (problems.empty() ? "" : "; ") +
+                        Format(CommandText::tr("%1 lies beyond the range of double-precision numbers"), {name});
+        if (value && std::isfinite(*value))
+            values.push_back({ColumnValue::Kind::Number, *value, {}});
+        else
+            values.emplace_back();
+    };
+    if (solution.window)
+        values.push_back({ColumnValue::Kind::WindowText, 0.0, solution.window->fieldText});
+    else
+        values.emplace_back();
+    for (const Column& column : kNumberColumns)
+        add(column.name, column.value(solution));
+    if (options.tolerance)
+        for (const WorstColumn& column : kWorstColumns)
+            add(column.name, solution.worst ? std::optional<double>(column.value(*solution.worst)) : std::nullopt);
+    const std::optional<InsulationLimits> limits = InsulationLimitsOf(solution, options);
+    if (options.strength && solution.figures && !limits)
+        problems += (problems.empty() ? "" : "; ") +
+                    CommandText::tr("with no voltage there is no field to hold against the insulation's strength")
+                        .toStdString();
+    for (std::size_t k = 0; k < LimitColumnCount(options); ++k)
+        add(kLimitColumns[k].name, limits ? kLimitColumns[k].value(*limits) : std::nullopt);
+    if (problems.empty())
+        values.emplace_back();
+    else
+        values.push_back({ColumnValue::Kind::Text, 0.0, problems});
+    return values;
+}
+
+bool Failed(const std::vector<ColumnValue>& values)
+{
+    return values.back().kind != ColumnValue::Kind::Empty;
+}
+
+std::vector<ColumnValue> UnsolvedColumnValues(const std::string& error, const StudyOptions& options)
+{
+    std::vector<ColumnValue> values(ResultColumnNames(options).size());
+    values.back() = {ColumnValue::Kind::Text, 0.0, error};
+    return values;
+}
+
+} // namespace pairfield

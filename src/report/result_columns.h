@@ -1,0 +1,41 @@
+#pragma once
+
+#include "cable/cable_solution.h"
+#include "cable/study_options.h"
+
+#include <string>
+#include <vector>
+
+namespace pairfield {
+
+// One computed value of a row, as CSV and JSON write it.
+struct ColumnValue {
+    enum class Kind {
+        Empty,      // no value: an empty CSV field, null in JSON
+        Number,     // `number`, at full precision
+        WindowText, // `text`: a number as the window writes it, with the row's separator
+        Text,       // `text`: words
+    };
+    Kind kind = Kind::Empty;
+    double number = 0.0;
+    std::string text;
+};
+
+// The computed columns that follow the input columns, the error last: the window's model and
+// the exact solution, then with --tolerance the worst case, with --strength what the
+// insulation allows. Their names are the same in every language, for the programs that read
+// them.
+std::vector<std::string> ResultColumnNames(const StudyOptions& options);
+
+// The values of those columns for a solved cable. The error column says why a part failed,
+// and names every value that cannot be written as a number, which is then left empty.
+std::vector<ColumnValue> ResultColumnValues(const CableSolution& solution, const StudyOptions& options,
+                                            const std::string& separator);
+
+// The values of a row that could not be read: every column empty but the error.
+std::vector<ColumnValue> UnsolvedColumnValues(const std::string& error, const StudyOptions& options);
+
+// Whether the values hold an error.
+bool Failed(const std::vector<ColumnValue>& values);
+
+} // namespace pairfield

@@ -1,0 +1,270 @@
+#include "report/table_report.h"
+
+#include "cable/command_text.h"
+#include "cable/geometry_problem.h"
+#include "cable/insulation_limits.h"
+#include "cable/number_texts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace pairfield {
+
+namespace {
+
+constexpr int kDigits = 10; // the exact solution is good to 1e-9
+
+// A coordinate in mm, to six digits of the size of what the point lies on (its conductor's
+// reach from the axis, or the sheath): what lies closer to the origin than that is rounding
+// of an angle or a search, and written 0.
+std::string Millimetres(double metres, double size, const std::string& separator)
+{
+    return Significant(std::abs(metres) < 1e-6 * size ? 0.0 : metres * 1000, 6, separator);
+}
+
+// A ratio of two fields, to three digits, or four where it lies so near 1 that three would
+// read 1: a field told stronger is never said to be as strong.
+std::string Ratio(double ratio, const std::string& separator)
+{
+    return Significant(ratio, std::abs(ratio - 1) < 5e-3 ? 4 : 3, separator);
+}
+
+std::string VoltsPerMillimetre(double voltsPerMetre, const std::string& separator)
+{
+    return Digits(voltsPerMetre / 1000, kDigits, separator);
+}
+
+std::size_t Characters(const std::string& text)
+{
+    std::size_t count = 0;
+    for (const unsigned char c : text)
+        count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+// Rows of cells laid out in columns as wide as their widest cell, counted in characters.
+std::string Columns(const std::vector<std::vector<std::string>>& rows)
+{
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows)
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            widths.resize(std::max(widths.size(), row.size()));
+            widths[k] = std::max(widths[k], Characters(row[k]));
+        }
+    std::string text;
+    for (const auto& row : rows) {
+        std::string line = "  ";
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            line += row[k];
+            if (k + 1 < row.size())
+                line += std::string(widths[k] - Characters(row[k]) + 4, ' ');
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line + "\n";
+    }
+    return text;
+}
+
+std::string WindowPartText(const CableSolution& s, const std::string& separator)
+{
+    if (s.window)
+        return CommandText::tr("The window shows\n").toStdString() +
+               Columns({{CommandText::tr("field at point 1, V/mm").toStdString(), s.window->fieldText},
+                        {CommandText::tr("x of point 1, mm").toStdString(), s.window->pointXText},
+                        {CommandText::tr("y of point 1, mm").toStdString(), s.window->pointYText}});
+    const std::string why = s.geometryProblem ? *s.geometryProblem
+                                              : ModelFailureReason(s.cable, s.windowOverflowed, separator);
+    return Format(CommandText::tr("The window shows the error \"%1\": %2.\n"), {s.windowMessage, why});
+}
+
+std::string ExactPartText(const CableSolution& s, const std::string& separator)
+{
+    if (!s.figures)
+        return Format(CommandText::tr("The exact solution fails: %1.\n"), {s.exactMessage});
+    const ExactFigures& f = *s.figures;
+    const std::string& sep = separator;
+    const CableInputs& cable = s.cable;
+    const std::string dash = "—";
+    std::string text = Columns({{"", CommandText::tr("model").toStdString(), CommandText::tr("exact").toStdString(),
+                                 CommandText::tr("model's error").toStdString()},
+                                {CommandText::tr("field at point 1, V/mm").toStdString(),
+                                 s.window ? s.window->fieldText : dash, VoltsPerMillimetre(f.pointOne.field, sep),
+                                 s.window ? PercentError(s.window->model.FieldStrength, f.pointOne.field, sep) : dash},
+                                {CommandText::tr("capacitance, pF/m").toStdString(),
+                                 s.window ? Digits(s.window->model.Capacitance * 1e12, kDigits, sep) : dash,
+                                 Digits(f.capacitance * 1e12, kDigits, sep),
+                                 s.window ? PercentError(s.window->model.Capacitance, f.capacitance, sep) : dash}});
+    text += "\n";
+    const auto pf = [&](double faradsPerMetre) { return Digits(faradsPerMetre * 1e12, kDigits, sep); };
+    text += Columns(
+        {{CommandText::tr("Maxwell capacitances, pF/m").toStdString(), "C11 = " + pf(f.maxwell.c11),
+          "C12 = " + pf(f.maxwell.c12), "C22 = " + pf(f.maxwell.c22)},
+         {CommandText::tr("partial capacitances, pF/m").toStdString(), "K10 = " + pf(f.toSheath1),
+          "K20 = " + pf(f.toSheath2), "K12 = " + pf(f.between)},
+         {CommandText::tr("impedances, Ω").toStdString(), "Zdiff = " + Digits(f.differentialImpedance, kDigits, sep),
+          "Zcomm = " + Digits(f.commonImpedance, kDigits, sep), ""}});
+    text += "\n";
+    if (f.strongest.field == 0) {
+        text += CommandText::tr("The exact field is zero everywhere: there is no voltage between the conductors.\n")
+                    .toStdString();
+    } else {
+        const auto where = [&](const SurfacePoint& p, double size) {
+            return Format(CommandText::tr("%1 V/mm, %2° (x = %3 mm, y = %4 mm)"),
+                          {VoltsPerMillimetre(p.field, sep), Degrees(p.angle, sep), Millimetres(p.x, size, sep),
+                           Millimetres(p.y, size, sep)});
+        };
+        text += CommandText::tr("Exact maxima, the angles counted counter-clockwise from the point facing the other "
+                                "conductor's centre (point 1 on the positive conductor):\n")
+                    .toStdString();
+        text += Columns({{CommandText::tr("on the positive conductor").toStdString(),
+                          where(f.strongest, std::hypot(cable.x1, cable.y1) + cable.radius1)},
+                         {CommandText::tr("on the negative conductor").toStdString(),
+                          where(f.strongestNegative, std::hypot(cable.x2, cable.y2) + cable.radius2)},
+                         {CommandText::tr("on the sheath").toStdString(),
+                          Format(CommandText::tr("%1 V/mm (x = %2 mm, y = %3 mm)"),
+                                 {VoltsPerMillimetre(f.sheathStrongest.field, sep),
+                                  Millimetres(f.sheathStrongest.x, cable.nominal.SheathRadius, sep),
+                                  Millimetres(f.sheathStrongest.y, cable.nominal.SheathRadius, sep)})}});
+        const SurfacePoint& c = f.strongest;
+        if (f.StrongestOffPointOne()) {
+            text += Format(CommandText::tr("The most stressed point of the positive conductor is NOT point 1: the "
+                                           "field is strongest %1° from it%2; its ratio to the field at point 1 is %3"),
+                           {Degrees(c.angle, sep),
+                            std::abs(c.angle) == std::numbers::pi
+                                ? CommandText::tr(" (the side facing away from the other conductor)").toStdString()
+                                : std::string(),
+                            Ratio(c.field / f.pointOne.field, sep)});
+            if (s.window)
+                text += Format(CommandText::tr(", to what the window shows %1"),
+                               {Ratio(c.field / s.window->model.FieldStrength, sep)});
+            text += ".\n";
+        }
+        if (f.StrongestOnNegative())
+            text += Format(CommandText::tr("The field is strongest on the negative conductor: its ratio to the "
+                                           "positive one's strongest is %1.\n"),
+                           {Ratio(f.strongestNegative.field / c.field, sep)});
+    }
+    text += Format(CommandText::tr("The exact solution reaches a boundary residual of %1; it promises a relative "
+                                   "accuracy of 1e-9.\n"),
+                   {Significant(f.residual, 2, sep)});
+    return text;
+}
+
+std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance& tolerance, const std::string& sep)
+{
+    // Lengths as they are; a point against its reach from the axis, a displacement against the
+    // offset tolerance, which is what an angle's rounding is relative to.
+    const auto mm = [&](double metres) { return Millimetres(metres, 0, sep); };
+    const auto offset = [&](double metres) { return Millimetres(metres, tolerance.offset, sep); };
+    std::string text = Format(
+        CommandText::tr("Within the tolerances (each centre within %1 mm of its nominal place, each "
+                        "diameter within %2 mm of its own):\n"),
+        {mm(tolerance.offset), mm(tolerance.diameter)});
+    if (!s.worst)
+        return text + "  " + Format(CommandText::tr("no worst case: %1.\n"), {s.worstMessage});
+    const ToleranceWorstCase& w = *s.worst;
+    const ToleranceArgument& a = w.field.argument;
+    const std::string which = w.conductor == Conductor::Positive
+                                  ? CommandText::tr("on the positive conductor").toStdString()
+                                  : CommandText::tr("on the negative conductor").toStdString();
+    const double reach = std::hypot(w.point.x, w.point.y);
+    const auto range = [&](const ToleranceExtreme& low, const ToleranceExtreme& high, double scale) {
+        return Digits(low.value * scale, kDigits, sep) + " … " + Digits(high.value * scale, kDigits, sep);
+    };
+    text += Columns(
+        {{CommandText::tr("strongest field").toStdString(),
+          Format(CommandText::tr("%1 V/mm %2, %3° (x = %4 mm, y = %5 mm)"),
+                 {VoltsPerMillimetre(w.field.value, sep), which, Degrees(w.point.angle, sep),
+                  Millimetres(w.point.x, reach, sep), Millimetres(w.point.y, reach, sep)})},
+         {"", Format(CommandText::tr("with the centres moved by %1 mm and %2 mm, the diameters %3 mm and %4 mm"),
+                     {Coordinates(offset(a.dx1), offset(a.dy1), sep), Coordinates(offset(a.dx2), offset(a.dy2), sep),
+                      mm(2 * a.radius1), mm(2 * a.radius2)})},
+         {CommandText::tr("capacitance, pF/m").toStdString(), range(w.smallestCapacitance, w.largestCapacitance, 1e12)},
+         {CommandText::tr("Zdiff, Ω").toStdString(),
+          range(w.smallestDifferentialImpedance, w.largestDifferentialImpedance, 1)},
+         {CommandText::tr("Zcomm, Ω").toStdString(), range(w.smallestCommonImpedance, w.largestCommonImpedance, 1)}});
+    return text;
+}
+
+std::string StrengthText(const CableSolution& s, const StudyOptions& options, const std::string& sep)
+{
+    const std::optional<InsulationLimits> limits = InsulationLimitsOf(s, options);
+    if (!limits)
+        return s.figures
+                   ? CommandText::tr("With no voltage there is no field to hold against the insulation's strength.\n")
+                         .toStdString()
+                   : std::string();
+    // A voltage beyond the doubles is no answer, whatever the strength and the factor.
+    const auto volts = [&](double value) {
+        return std::isfinite(value) ? Significant(value, 6, sep) + " " + CommandText::tr("V").toStdString()
+                                    : CommandText::tr("(beyond the range of double-precision numbers)").toStdString();
+    };
+    std::string text = Format(CommandText::tr("The insulation (strength %1 kV/mm, safety factor %2) allows at most "
+                                              "U = %3; the utilisation factor is %4"),
+                              {Significant(*options.strength / 1e6, 6, sep), Significant(options.safety, 6, sep),
+                               volts(limits->maxVoltage), Significant(limits->utilisation, 4, sep)});
+    if (limits->worstMaxVoltage)
+        text += Format(CommandText::tr("; within the tolerances at most U = %1"), {volts(*limits->worstMaxVoltage)});
+    return text + ".\n";
+}
+
+} // namespace
+
+std::optional<std::string> RealCableText(const CableTexts& texts, const std::string& separator)
+{
+    if (!texts.Real())
+        return std::nullopt;
+    const auto text = [&](InputId id) { return texts.TextOrAbsent(id); };
+    return Format(CommandText::tr("The real cable: the negative conductor's diameter %1 mm; the positive conductor's "
+                                  "centre moved by %2 mm, the negative one's by %3 mm."),
+                  {text(InputId::Diameter2), Coordinates(text(InputId::Dx1), text(InputId::Dy1), separator),
+                   Coordinates(text(InputId::Dx2), text(InputId::Dy2), separator)});
+}
+
+std::string PercentError(double model, double exact, const std::string& separator)
+{
+    if (exact == 0)
+        return CommandText::tr("n/a").toStdString();
+    if (WithinExactAccuracy(model, exact))
+        return "< 1e-7 %";
+    const double percent = (model - exact) / exact * 100;
+    return (percent >= 0 ? "+" : "") + Digits(percent, 3, separator) + " %";
+}
+
+std::string Degrees(double radian, const std::string& separator)
+{
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, radian * 180 / std::numbers::pi, std::chars_format::fixed, 2).ptr;
+    std::string text(buffer, end);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    if (text == "-0")
+        text = "0";
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
+std::string FormatTable(const CableTexts& texts, const CableSolution& solution, const StudyOptions& options,
+                        const std::string& separator)
+{
+    std::string text = Format(CommandText::tr("Screened pair: %1\n"), {NominalInputsText(texts.Nominal(), ", ")});
+    if (const std::optional<std::string> real = RealCableText(texts, separator))
+        text += *real + " " + CommandText::tr("The window's model knows only the five nominal numbers.").toStdString() +
+                "\n";
+    text += "\n" + WindowPartText(solution, separator) + "\n" + ExactPartText(solution, separator);
+    if (options.tolerance)
+        text += "\n" + ToleranceText(solution, *options.tolerance, separator);
+    if (options.strength)
+        text += "\n" + StrengthText(solution, options, separator);
+    return text;
+}
+
+} // namespace pairfield

@@ -1,0 +1,170 @@
+#include "csv/csv_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace pairfield {
+
+namespace {
+
+struct Read {
+    CsvDialect dialect;
+    std::vector<CsvRecord> records; // the header first
+};
+
+// Reads a header of `columns` columns, the first `numeric` of them numbers, and every record.
+Read ReadAll(const std::string& text, std::size_t columns = 3, std::size_t numeric = 2)
+{
+    std::istringstream in(text);
+    CsvReader reader(in);
+    Read read;
+    CsvRecord record;
+    if (!reader.ReadHeader(record))
+        return read;
+    read.records.push_back(record);
+    std::vector<bool> numbers(columns, false);
+    for (std::size_t k = 0; k < numeric; ++k)
+        numbers[k] = true;
+    reader.ExpectColumns(columns, numbers);
+    while (reader.Next(record))
+        read.records.push_back(record);
+    read.dialect = reader.Dialect();
+    return read;
+}
+
+std::vector<std::string> Values(const CsvRecord& record)
+{
+    std::vector<std::string> values;
+    for (const CsvField& field : record.fields)
+        values.push_back(field.value);
+    return values;
+}
+
+using Strings = std::vector<std::string>;
+
+TEST(CsvReader, ReadsBothDialectsAsSpreadsheetsWriteThem)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        char separator;
+        std::string decimal;
+        std::string lineEnd;
+        bool byteOrderMark;
+        std::vector<Strings> values;
+    } cases[] = {
+        {"commas", "a,b,c\n1.5,2,x\n", ',', ".", "\n", false, {{"a", "b", "c"}, {"1.5", "2", "x"}}},
+        {"semicolons, CR LF, byte order mark",
+         "\xEF\xBB\xBF"
+         "a;b;c\r\n1,5;2;\"x;y\"\r\n",
+         ';',
+         ",",
+         "\r\n",
+         true,
+         {{"a", "b", "c"}, {"1,5", "2", "x;y"}}},
+        {"a comma inside a name does not make a comma dialect",
+         "a;\"b,c\";d\n",
+         ';',
+         ",",
+         "\n",
+         false,
+         {{"a", "b,c", "d"}}},
+        {"quotes doubled, a trailing separator is one empty field more",
+         "a,b,c\n\"say \"\"hi\"\"\",1,\n",
+         ',',
+         ".",
+         "\n",
+         false,
+         {{"a", "b", "c"}, {"say \"hi\"", "1", ""}}},
+        {"blank lines are no records",
+         "a,b,c\n\n1,2,3\r\n\r\n",
+         ',',
+         ".",
+         "\n",
+         false,
+         {{"a", "b", "c"}, {"1", "2", "3"}}},
+        {"a note over two lines, where no number is",
+         "a,b,c\n1,2,\"two\r\nlines\"\r\n3,4,5\n",
+         ',',
+         ".",
+         "\n",
+         false,
+         {{"a", "b", "c"}, {"1", "2", "two\r\nlines"}, {"3", "4", "5"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Read read = ReadAll(c.text);
+        EXPECT_EQ(read.dialect.separator, c.separator);
+        EXPECT_EQ(read.dialect.decimalSeparator, c.decimal);
+        EXPECT_EQ(read.dialect.lineEnd, c.lineEnd);
+        EXPECT_EQ(read.dialect.byteOrderMark, c.byteOrderMark);
+        ASSERT_EQ(read.records.size(), c.values.size());
+        for (std::size_t k = 0; k < c.values.size(); ++k) {
+            EXPECT_EQ(Values(read.records[k]), c.values[k]) << k;
+            EXPECT_FALSE(read.records[k].Unreadable()) << k;
+        }
+    }
+}
+
+// Every field keeps its bytes exactly, quotes included, whatever their encoding.
+TEST(CsvReader, KeepsTheRawBytesOfEveryField)
+{
+    const Read read = ReadAll("a,b,c\n\"\xCA\xE0\xE1\xE5\xEB\xFC, 1\",  2 ,\"q\"\"\"\n");
+    ASSERT_EQ(read.records.size(), 2u);
+    const CsvRecord& row = read.records[1];
+    EXPECT_EQ(row.fields[0].raw, "\"\xCA\xE0\xE1\xE5\xEB\xFC, 1\"");
+    EXPECT_EQ(row.fields[0].value, "\xCA\xE0\xE1\xE5\xEB\xFC, 1");
+    EXPECT_EQ(row.fields[1].raw, "  2 ");
+    EXPECT_EQ(row.fields[2].raw, "\"q\"\"\"");
+    EXPECT_EQ(row.fields[2].column, 18u); // every byte of Windows-1251 is taken for a character
+}
+
+// A quote that would swallow the lines after it is a stray quote: its line is one record with
+// an error, and every line after it is read as the record it is.
+TEST(CsvReader, AStrayQuoteLosesNoRowAfterIt)
+{
+    const struct {
+        const char* name;
+        std::string rows;
+        std::size_t column;
+    } cases[] = {
+        {"never closed", "1,2,3\n\"1.2,3,x\n4,5,6\n7,8,9\n", 1},
+        {"closed by a later quote, into the numbers", "1,2,3\n1,\"2,x\n4,5,\"6\"\n7,8,9\n", 3},
+        {"text after the closing quote", "1,2,3\n\"1\"2,3,x\n4,5,6\n7,8,9\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Read read = ReadAll("a,b,c\n" + c.rows);
+        ASSERT_EQ(read.records.size(), 5u);
+        EXPECT_EQ(read.records[2].line, 3u);
+        EXPECT_TRUE(read.records[2].Unreadable());
+        EXPECT_EQ(read.records[2].problemColumn, c.column);
+        for (const std::size_t k : {1u, 3u, 4u}) {
+            EXPECT_FALSE(read.records[k].Unreadable()) << k;
+            EXPECT_EQ(read.records[k].line, k + 1) << k;
+            EXPECT_EQ(read.records[k].lastLine, k + 1) << k;
+        }
+        EXPECT_EQ(Values(read.records[4]), (Strings{"7", "8", "9"}));
+    }
+}
+
+TEST(CsvReader, WritesFieldsQuotedOnlyWhereTheyMustBe)
+{
+    for (const char separator : {',', ';'}) {
+        for (const std::string text : {"1.5", "", " spaced ", "1,5", "1;5", "a \"b\"", "two\nlines", "cr\r"}) {
+            const std::string written = CsvText(text, separator);
+            EXPECT_EQ(written.front() == '"',
+                      text.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string::npos)
+                << text;
+            const std::string header = std::string("a") + separator + "b" + separator + "c\n";
+            const Read read = ReadAll(header + "x" + separator + written + separator + "y\n", 3, 0);
+            ASSERT_EQ(read.records.size(), 2u) << text;
+            EXPECT_EQ(read.records[1].fields[1].value, text);
+        }
+    }
+}
+
+} // namespace
+
+} // namespace pairfield

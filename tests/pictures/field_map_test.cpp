@@ -1,0 +1,207 @@
+#include "pictures/field_map.h"
+
+#include "cable_texts.h"
+
+#include "pictures/viridis.h"
+#include "platform/floating_point_modes.h"
+#include "svg_text.h"
+
+#include <QImage>
+#include <QSvgRenderer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pairfield {
+
+namespace {
+
+// The layout's figures that a reader of the map relies on: the cross-section's square, the legend.
+constexpr int kPlotLeft = 40, kPlotTop = 96, kPlot = 800;
+constexpr int kLegendX = 893, kLegendTop = 156, kLegendBottom = 796;
+
+struct Map {
+    CableSolution solution;
+    QImage image;
+};
+
+Map Draw(const NominalTexts& numbers, std::initializer_list<std::pair<InputId, std::string>> real = {},
+         bool logarithmic = false)
+{
+    ResetFloatingPoint();
+    const CableTexts texts = Texts(numbers, real);
+    Map map{SolveCable(texts, ".", InputSource::CommandLine, {}), QImage(FieldMapSize(), QImage::Format_RGB32)};
+    map.image.fill(Qt::white);
+    QPainter painter(&map.image);
+    PaintFieldMap(painter, {texts, map.solution, ".", logarithmic});
+    return map;
+}
+
+// Where a point of the cross-section (metre) lies in the whole view.
+QPoint Pixel(const Map& map, double x, double y)
+{
+    const double scale = (kPlot / 2.0 - 8) / map.solution.cable.nominal.SheathRadius;
+    return QPoint(static_cast<int>(std::floor(kPlotLeft + kPlot / 2.0 + x * scale)),
+                  static_cast<int>(std::floor(kPlotTop + kPlot / 2.0 - y * scale)));
+}
+
+// Compared as the picture holds colours, eight bits a channel.
+bool Near(QColor a, QColor b, int tolerance)
+{
+    a = QColor(a.rgb());
+    b = QColor(b.rgb());
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Whether any pixel within `reach` of the point has the colour: an equipotential may run
+// through one of them.
+bool AnyNear(const QImage& image, QPoint at, int reach, QColor colour, int tolerance = 3)
+{
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (Near(image.pixelColor(at + QPoint(dx, dy)), colour, tolerance))
+                return true;
+    return false;
+}
+
+const QColor kMetal(0xc8, 0xc8, 0xc8);
+const QColor kInk(0x20, 0x20, 0x20);
+
+TEST(FieldMap, ShowsTheConductorsTheFieldTheSheathAndTheLegend)
+{
+    const Map map = Draw({"1.2", "3", "5", "100", "2.3"});
+    const ExactFigures& f = *map.solution.figures;
+    // The positive conductor, below its label.
+    EXPECT_EQ(map.image.pixel(Pixel(map, -0.0015, -0.0003)), kMetal.rgb());
+    // Beside point 1, in the gap, the strongest field: the top of the scale.
+    const QPoint one = Pixel(map, f.pointOne.x, 0);
+    EXPECT_TRUE(AnyNear(map.image, one + QPoint(1, 0), 1, Viridis(0.97), 12));
+    // Anywhere in the insulation the colour of the field there.
+    const double scale = (kPlot / 2.0 - 8) / 0.005;
+    for (const QPoint pixel : {QPoint(440, 300), QPoint(200, 700), QPoint(700, 496)}) {
+        const double x = (pixel.x() + 0.5 - kPlotLeft - kPlot / 2.0) / scale;
+        const double y = (kPlotTop + kPlot / 2.0 - pixel.y() - 0.5) / scale;
+        const FieldVector e = map.solution.exact->Field(x, y);
+        EXPECT_TRUE(AnyNear(map.image, pixel, 1, Viridis(std::hypot(e.x, e.y) / f.strongest.field)))
+            << pixel.x() << " " << pixel.y();
+    }
+    // The sheath's ring, at the bottom, where no mark lies.
+    EXPECT_TRUE(AnyNear(map.image, Pixel(map, 0, -0.005), 1, kInk, 8));
+    // The legend from the weakest field at the bottom to the strongest at the top: the ends
+    // of the published viridis, #440154 and #fde725.
+    EXPECT_TRUE(Near(map.image.pixelColor(kLegendX, kLegendTop + 3), Viridis(1), 4));
+    EXPECT_TRUE(Near(map.image.pixelColor(kLegendX, kLegendBottom - 3), Viridis(0), 4));
+    EXPECT_TRUE(Near(map.image.pixelColor(kLegendX, kLegendTop + 3), QColor(0xfd, 0xe7, 0x25), 4));
+    EXPECT_TRUE(Near(map.image.pixelColor(kLegendX, kLegendBottom - 3), QColor(0x44, 0x01, 0x54), 4));
+}
+
+// The map's texts, as its SVG holds them.
+QByteArray SvgOf(const NominalTexts& numbers, std::initializer_list<std::pair<InputId, std::string>> real = {})
+{
+    ResetFloatingPoint();
+    const CableTexts texts = Texts(numbers, real);
+    const CableSolution solution = SolveCable(texts, ".", InputSource::CommandLine, {});
+    return SvgText(FieldMapSize(), [&](QPainter& painter) { PaintFieldMap(painter, {texts, solution, "."}); });
+}
+
+// In an SVG too, which keeps to no clipping, every inset's drawing stays within its frame: no
+// conductor of a close-up spills over the page.
+TEST(FieldMap, AnSvgKeepsEachViewWithinItsFrame)
+{
+    for (const NominalTexts& numbers :
+         {NominalTexts{"2.9999", "3", "5", "100", "2.3"}, NominalTexts{"1.2", "3", "2.1001", "100", "2.3"},
+          NominalTexts{"0.0004", "4", "10", "100", "1"}}) {
+        SCOPED_TRACE(numbers[0] + " " + numbers[2]);
+        QSvgRenderer renderer(SvgOf(numbers));
+        QImage image(FieldMapSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        int spilt = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (!QRect(kPlotLeft, kPlotTop, kPlot, kPlot).contains(x, y))
+                    spilt += Near(image.pixelColor(x, y), kMetal, 2);
+        EXPECT_LT(spilt, 2000); // the edges of anti-aliased texts take that grey here and there
+    }
+}
+
+TEST(FieldMap, WithoutAVoltageIsOneColour)
+{
+    const Map map = Draw({"1.2", "3", "5", "0", "2.3"});
+    for (const QPoint pixel : {QPoint(440, 300), QPoint(200, 700), QPoint(700, 496), QPoint(kLegendX, kLegendTop + 1)})
+        EXPECT_EQ(map.image.pixel(pixel), Viridis(0).rgb()) << pixel.x() << " " << pixel.y();
+    // Nor does it promise equipotentials, of which there are none.
+    EXPECT_TRUE(SvgOf({"1.2", "3", "5", "100", "2.3"}).contains("equipotentials every U/20"));
+    const QByteArray none = SvgOf({"1.2", "3", "5", "0", "2.3"});
+    EXPECT_TRUE(none.contains("no field: U = 0"));
+    EXPECT_FALSE(none.contains("equipotentials"));
+}
+
+// A negative angle in the figures below the map takes the minus sign that its other numbers have.
+TEST(FieldMap, WritesNegativeAnglesWithAMinusSign)
+{
+    const QByteArray svg = SvgOf({"1", "4", "2.6", "1000", "1"}, {{InputId::Dy1, "-0.3"}});
+    EXPECT_TRUE(svg.contains("−175.76°")) << svg.toStdString();
+    EXPECT_FALSE(svg.contains("-175.76°"));
+}
+
+// The lines that quote the numbers as typed hold them whole, however long: no glyph is cut at
+// the right margin, as one is where the painter clips a line too long for it.
+TEST(FieldMap, QuotesTheTypedNumbersWhole)
+{
+    const std::string digits(60, '0');
+    const Map map = Draw({"1." + digits + "1", "4", "2.6", "1000", "1"}, {{InputId::Diameter2, "0.8" + digits + "1"},
+                                                                          {InputId::Dx1, "-0.05" + digits + "1"},
+                                                                          {InputId::Dy1, "0"},
+                                                                          {InputId::Dx2, "0"},
+                                                                          {InputId::Dy2, "0.01" + digits + "1"}});
+    const int margin = FieldMapSize().width() - kPlotLeft;
+    int ink = 0;
+    for (int y = 40; y < kPlotTop; ++y) {
+        for (int x = margin - 3; x < FieldMapSize().width(); ++x)
+            EXPECT_EQ(map.image.pixel(x, y), QColor(Qt::white).rgb()) << x << " " << y;
+        for (int x = kPlotLeft; x < margin; ++x)
+            ink += Near(map.image.pixelColor(x, y), kInk, 60);
+    }
+    EXPECT_GT(ink, 1000);
+}
+
+// However small the conductors against the sheath, or the sheath against them, and however
+// narrow the gap, an inset shows the strongest conductor and the high field beside it.
+TEST(FieldMap, EnlargesWhatWouldBeTooSmallToSee)
+{
+    const struct {
+        const char* name;
+        NominalTexts numbers;
+    } cases[] = {
+        {"a sheath 10 000 times the spacing", {"1", "4", "4e4", "100", "1"}},
+        {"conductors 10 000 times thinner than the spacing", {"0.0004", "4", "10", "100", "1"}},
+        {"a gap of 1 % of the radius", {"1", "1.01", "5", "100", "1"}},
+        {"a gap of 1e-4 of the radius between the conductors", {"2.9999", "3", "5", "100", "2.3"}},
+        {"a gap of 2e-4 of the radius to the sheath", {"1.2", "3", "2.1001", "100", "2.3"}},
+    };
+    // Whatever corners of the square the insets stand in.
+    const QRect insets(kPlotLeft, kPlotTop, kPlot, kPlot);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Map map = Draw(c.numbers);
+        int metal = 0, strong = 0;
+        for (int y = insets.top(); y < insets.bottom(); ++y)
+            for (int x = insets.left(); x < insets.right(); ++x) {
+                const QColor colour = map.image.pixelColor(x, y);
+                metal += colour.rgb() == kMetal.rgb();
+                strong += Near(colour, Viridis(0.95), 40);
+            }
+        EXPECT_GT(metal, 300);
+        EXPECT_GT(strong, 20);
+    }
+}
+
+} // namespace
+
+} // namespace pairfield

@@ -1,0 +1,57 @@
+#include "report/json_report.h"
+
+#include "cable_texts.h"
+
+#include "platform/floating_point_modes.h"
+#include "report/result_columns.h"
+
+#include <gtest/gtest.h>
+
+namespace pairfield {
+
+namespace {
+
+std::string Json(const NominalTexts& numbers, const std::string& separator)
+{
+    ResetFloatingPoint();
+    const CableTexts texts = Texts(numbers);
+    return FormatJson(texts, SolveCable(texts, separator, InputSource::CommandLine, {}), {}, separator);
+}
+
+// The keys are the CSV's column names, in its order; numbers are JSON numbers whatever the
+// separator; a part that failed has nulls, and the error is a string.
+TEST(JsonReport, HoldsTheCsvColumnsAsNumbersAndStrings)
+{
+    const std::string json = Json({"1,2", "3", "5", "100", "2,3"}, ",");
+    EXPECT_EQ(json.rfind("{\"diameter_mm\": 1.2, \"spacing_mm\": 3, ", 0), 0u) << json;
+    std::size_t at = 0;
+    for (const std::string& name : ResultColumnNames({})) {
+        const std::size_t next = json.find("\"" + name + "\": ", at);
+        ASSERT_NE(next, std::string::npos) << name;
+        at = next;
+    }
+    EXPECT_NE(json.find("\"model_e1_v_per_mm\": 80.5872942261445, "), std::string::npos);
+    EXPECT_NE(json.find("\"exact_c_pf_per_m\": 45.35583133"), std::string::npos);
+    EXPECT_NE(json.find("\"error\": null}\n"), std::string::npos);
+
+    const std::string failed = Json({"1", "1", "5", "100", "1"}, ".");
+    EXPECT_NE(failed.find("\"model_e1_v_per_mm\": null, \"exact_e1_v_per_mm\": null"), std::string::npos);
+    EXPECT_NE(
+        failed.find(
+            "\"error\": \"the conductors touch or overlap: 2d = 1 mm is not more than 2r = 1 mm; "
+            "neither part can solve this geometry (the window's model: \\\"Floating point division by zero\\\")\"}"),
+        std::string::npos)
+        << failed;
+}
+
+TEST(JsonReport, StringsAreValidJsonWhateverTheyHold)
+{
+    EXPECT_EQ(JsonString("a\"b\\c\n\t\x01"), "\"a\\\"b\\\\c\\u000a\\u0009\\u0001\"");
+    EXPECT_EQ(JsonString("εr \xE2\x80\x8F"), "\"εr \xE2\x80\x8F\"");
+    // Bytes that are no UTF-8 (here Windows-1251 text, a surrogate, an overlong form) cannot be in JSON.
+    EXPECT_EQ(JsonString("\xCA\xE0 \xED\xA0\x80 \xC0\xAF"), "\"\\ufffd\\ufffd \\ufffd\\ufffd\\ufffd \\ufffd\\ufffd\"");
+}
+
+} // namespace
+
+} // namespace pairfield

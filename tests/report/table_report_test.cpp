@@ -1,0 +1,134 @@
+#include "report/table_report.h"
+
+#include "cable_texts.h"
+
+#include "platform/floating_point_modes.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace pairfield {
+
+namespace {
+
+std::string Table(const NominalTexts& numbers, const std::string& separator, const StudyOptions& options = {},
+                  std::initializer_list<std::pair<InputId, std::string>> real = {})
+{
+    ResetFloatingPoint();
+    const CableTexts texts = Texts(numbers, real);
+    return FormatTable(texts, SolveCable(texts, separator, InputSource::CommandLine, options), options, separator);
+}
+
+bool Has(const std::string& table, const std::string& part)
+{
+    return table.find(part) != std::string::npos;
+}
+
+TEST(TableReport, ShowsTheWindowsTextsBesideTheExactValues)
+{
+    const std::string table = Table({"1,2", "3", "5", "100", "2,3"}, ",");
+    for (const char* part :
+         {"2r = 1,2 mm", "  field at point 1, V/mm    80,5872942261445    81,65285371    -1,30 %",
+          "x of point 1, mm          -0,9", "45,73813216", "+0,843 %", "C11 = 70,14222399", "K12 = 20,56943867",
+          "Zdiff = 111,5347206", "on the positive conductor    81,65285371 V/mm, 0° (x = -0,9 mm, y = 0 mm)",
+          "on the negative conductor    81,65285371 V/mm, 0° (x = 0,9 mm, y = 0 mm)", "boundary residual of"})
+        EXPECT_TRUE(Has(table, part)) << part << "\n" << table;
+    EXPECT_FALSE(Has(table, "NOT point 1"));
+}
+
+TEST(TableReport, SaysWhenTheMostStressedPointIsNotPointOne)
+{
+    const std::string table = Table({"1", "4", "2.6", "1000", "1"}, ".");
+    EXPECT_TRUE(Has(table, "The most stressed point of the positive conductor is NOT point 1: the field is strongest "
+                           "180° from it (the side facing away from the other conductor); its ratio to the field "
+                           "at point 1 is 7.5, to what the window shows 7.68."))
+        << table;
+    EXPECT_TRUE(Has(table, "x = -2.5 mm, y = 0 mm"));
+    // A field told stronger is never said to be as strong: the ratio keeps the digit that shows it.
+    const std::string near = Table({"1.2", "3", "5", "100", "2.3"}, ".", {}, {{InputId::Dx1, "0.1"}});
+    EXPECT_TRUE(Has(near, "The field is strongest on the negative conductor: its ratio to the positive one's "
+                          "strongest is 1.001."))
+        << near;
+}
+
+TEST(TableReport, ShowsEachPartsFailureBesideTheOthersResult)
+{
+    const std::string model = Table({"1", "4", "1e9", "100", "1"}, ".");
+    EXPECT_TRUE(Has(model, "The window shows the error \"Invalid floating point operation\": the window's model "
+                           "loses this geometry to rounding"))
+        << model;
+    EXPECT_TRUE(Has(model, "  field at point 1, V/mm    —        62.56524457    —"));
+    const std::string both = Table({"1", "1", "5", "100", "1"}, ".");
+    EXPECT_TRUE(Has(both, "The window shows the error \"Floating point division by zero\": the conductors touch or "
+                          "overlap: 2d = 1 mm is not more than 2r = 1 mm."));
+    EXPECT_TRUE(Has(both, "The exact solution fails: the conductors touch or overlap"));
+    const std::string zero = Table({"1.2", "3", "5", "0", "2.3"}, ".");
+    EXPECT_TRUE(Has(zero, "The exact field is zero everywhere"));
+    EXPECT_TRUE(Has(zero, "x of point 1, mm          -0.9")) << zero; // no rounding noise for coordinates
+}
+
+// A point's coordinates are rounded to the size of what it lies on: a conductor's place stays
+// however large the sheath, and only the rounding of an angle becomes 0.
+TEST(TableReport, WritesCoordinatesToTheSizeOfWhatTheyLieOn)
+{
+    const struct {
+        NominalTexts numbers;
+        const char* part;
+    } cases[] = {
+        {{"1", "4", "1e9", "100", "1"}, "on the positive conductor    62.56524457 V/mm, 0° (x = -1.5 mm, y = 0 mm)"},
+        {{"1", "4", "1e9", "100", "1"}, "on the negative conductor    62.56524457 V/mm, 0° (x = 1.5 mm, y = 0 mm)"},
+        {{"1.2", "3", "5", "100", "2.3"}, "on the sheath                8.754193890 V/mm (x = -5 mm, y = 0 mm)"},
+        {{"1e-3", "4", "1e7", "100", "1"}, "(x = -1.9995 mm, y = 0 mm)"},
+    };
+    for (const auto& c : cases) {
+        const std::string table = Table(c.numbers, ".");
+        EXPECT_TRUE(Has(table, c.part)) << c.part << "\n" << table;
+    }
+}
+
+TEST(TableReport, ShowsTheStudiesAskedFor)
+{
+    StudyOptions options;
+    options.tolerance = StudyOptions::Tolerance{0.05e-3, 0};
+    options.strength = 20e6;
+    const std::string table = Table({"1", "4", "2.6", "1000", "1"}, ".", options);
+    for (const char* part :
+         {"Within the tolerances (each centre within 0.05 mm of its nominal place, each diameter within 0 "
+          "mm of its own):",
+          "strongest field", "capacitance, pF/m",
+          "The insulation (strength 20 kV/mm, safety "
+          "factor 1) allows at most U = 3729.05 V; the utilisation factor is 0.9323; within the "
+          "tolerances at most U = "})
+        EXPECT_TRUE(Has(table, part)) << part << "\n" << table;
+    // The utilisation factor of a displaced cable is that of its own gaps, never above 1.
+    const std::string displaced = Table({"1", "4", "2.6", "1000", "1"}, ".", options,
+                                        {{InputId::Dx1, "0.02"}, {InputId::Dx2, "-0.02"}});
+    EXPECT_TRUE(Has(displaced, "allows at most U = 4415.41 V; the utilisation factor is 0.9199")) << displaced;
+    // The worst case's point and displacements to their own sizes, its angle in (-180°, 180].
+    options.tolerance = StudyOptions::Tolerance{0.05e-3, 0.01e-3};
+    const std::string diameters = Table({"1", "4", "2.6", "1000", "1"}, ".", options);
+    EXPECT_TRUE(Has(diameters, "11472.23936 V/mm on the negative conductor, 180° (x = 2.555 mm, y = 0 mm)\n"
+                               "                       with the centres moved by (0.05, 0) mm and (0.05, 0) mm, the "
+                               "diameters 1.01 mm and 1.01 mm"))
+        << diameters;
+    const std::string wide = Table({"1", "4", "1e5", "1000", "1"}, ".", options);
+    EXPECT_TRUE(Has(wide, "each centre within 0.05 mm of its nominal place, each diameter within 0.01 mm")) << wide;
+}
+
+TEST(TableReport, NumberTexts)
+{
+    EXPECT_EQ(PercentError(99, 100, ","), "-1,00 %");
+    EXPECT_EQ(PercentError(100.5213, 100, "."), "+0.521 %");
+    EXPECT_EQ(PercentError(0, 0, "."), "n/a");
+    // Below the exact solution's own accuracy a difference is noise, not the model's error.
+    EXPECT_EQ(PercentError(100 + 9e-8, 100, "."), "< 1e-7 %");
+    EXPECT_EQ(PercentError(100 - 2e-7, 100, "."), "-2.00e-07 %");
+    EXPECT_EQ(Degrees(std::numbers::pi, ","), "180");
+    EXPECT_EQ(Degrees(0.65, ","), "37,24");
+    EXPECT_EQ(Degrees(-1e-9, "."), "0");
+}
+
+} // namespace
+
+} // namespace pairfield
