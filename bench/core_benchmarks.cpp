@@ -172,11 +172,11 @@ void NumberToTextBenchmark(benchmark::State& state, long double value)
             benchmark::DoNotOptimize(text.data());
         },
         [&] {
-            char text[48];
-            std::snprintf(text, sizeof text, "%.15Lg", value);
-            if (char* point = std::strchr(text, '.'))
+            char printed[48];
+            std::snprintf(printed, sizeof printed, "%.15Lg", value);
+            if (char* point = std::strchr(printed, '.'))
                 *point = ',';
-            benchmark::DoNotOptimize(text);
+            benchmark::DoNotOptimize(printed);
         });
 }
 

@@ -11,7 +11,7 @@ namespace pairfield {
 
 // The window's fields held in memory, for running the recalculation without a window; it
 // remembers which fields were read, in order, so that a failure can be traced to its field.
-class MemoryFieldTexts : public FieldTexts {
+class MemoryFieldTexts final : public FieldTexts {
 public:
     std::vector<FieldId> reads;
 

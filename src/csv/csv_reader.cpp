@@ -198,8 +198,8 @@ void CsvReader::Parse(const Line& first, CsvRecord& record)
         problem = CsvProblem::QuoteIntoNumbers;
     }
     // The first line alone stands for the record; the lines after it are read again.
-    for (auto line = taken.rbegin(); line != taken.rend(); ++line)
-        pending_.push_front(std::move(*line));
+    for (auto again = taken.rbegin(); again != taken.rend(); ++again)
+        pending_.push_front(std::move(*again));
     record.fields = Literal(first.text, separator);
     record.lastLine = first.number;
     record.problem = problem;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -16,6 +17,8 @@ namespace pairfield {
 namespace {
 
 using Complex = std::complex<double>;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kPi = std::numbers::pi;
 
 constexpr double kTargetAccuracy = ExactTwoConductors::kPromisedAccuracy / 2;
@@ -227,9 +230,9 @@ void ExactTwoConductors::Assess(Fit& fit, bool screen) const
     if (screen) {
         const std::vector<double>& fields = fit.samples[third].fields;
         const double strongest = *std::max_element(fields.begin(), fields.end());
-        fit.accuracy = std::isfinite(accuracy) ? accuracy : INFINITY;
+        fit.accuracy = std::isfinite(accuracy) ? accuracy : kInfinity;
         const double slope = *std::max_element(slopes.begin(), slopes.end()) / strongest;
-        fit.slope = std::isfinite(slope) ? slope : INFINITY;
+        fit.slope = std::isfinite(slope) ? slope : kInfinity;
         fit.complete = false;
         if (!(fit.Shortfall() <= 1))
             return;
@@ -275,8 +278,8 @@ void ExactTwoConductors::Assess(Fit& fit, bool screen) const
         accuracy = std::max(accuracy, near / fields.back());
         slope = std::max(slope, nearSlope / fields.back());
     }
-    fit.accuracy = std::isfinite(accuracy) ? accuracy : INFINITY;
-    fit.slope = std::isfinite(slope) ? slope : INFINITY;
+    fit.accuracy = std::isfinite(accuracy) ? accuracy : kInfinity;
+    fit.slope = std::isfinite(slope) ? slope : kInfinity;
     fit.complete = true;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -18,6 +19,9 @@ namespace pairfield {
 namespace {
 
 using Complex = std::complex<double>;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 std::string Millimetres(double metres)
 {
@@ -126,8 +130,8 @@ public:
                 if ((kind < 2 && !offsets) || (kind == 2 && !sizes))
                     continue;
                 double* x = kind == 0 ? &best.angle[which] : kind == 1 ? &best.reach[which] : &best.size[which];
-                const double low = kind == 0 ? -INFINITY : kind == 1 ? 0.0 : -1.0;
-                const double high = kind == 0 ? INFINITY : 1.0;
+                const double low = kind == 0 ? -kInfinity : kind == 1 ? 0.0 : -1.0;
+                const double high = kind == 0 ? kInfinity : 1.0;
                 // The first step of a diameter reaches across its whole range.
                 const double step = (kind == 2 ? 2.0 : 0.3) * scale;
                 const double centre = *x;
@@ -144,7 +148,7 @@ public:
                     }
                 };
                 const double left = std::max(low, centre - step), right = std::min(high, centre + step);
-                const double fl = left < centre ? at(left) : NAN, fr = right > centre ? at(right) : NAN;
+                const double fl = left < centre ? at(left) : kNaN, fr = right > centre ? at(right) : kNaN;
                 if (left < centre)
                     consider(left, fl);
                 if (right > centre)

@@ -261,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedGeometry{"not a number", {0.6e-3, kNaN, 5e-3, 100, 2.3}, "finite"},
         RefusedGeometry{"infinite voltage", {0.6e-3, 1.5e-3, 5e-3, kInf, 2.3}, "finite"},
         RefusedGeometry{"gap of 1e-6 of the radius", {1e-3, 1.000001e-3, 5e-3, 100, 2.3}, "accuracy"}),
-    [](const ::testing::TestParamInfo<RefusedGeometry>& info) {
-        std::string name = info.param.what;
+    [](const ::testing::TestParamInfo<RefusedGeometry>& param) {
+        std::string name = param.param.what;
         for (char& c : name)
             if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';

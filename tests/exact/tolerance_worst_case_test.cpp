@@ -38,7 +38,7 @@ Sample Solve(const ToleranceSet& set, double a, double b, double s1, double s2)
 // five times finer round the best. Its last step, a hundredth of a radian, leaves it within
 // 1e-6 of the extreme of such smooth values.
 struct BruteForce {
-    explicit BruteForce(const ToleranceSet& set) : set(set)
+    explicit BruteForce(const ToleranceSet& tolerances) : set(tolerances)
     {
         const std::vector<double> sizes = set.diameter > 0 ? std::vector<double>{-1, 1} : std::vector<double>{0};
         for (const double s1 : sizes)

@@ -69,7 +69,7 @@ TEST(NumberToText, WithoutASeparatorTakesTheRegionalOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, NumberToTextTest, ::testing::Values(",", "."),
-                         [](const auto& info) { return std::string(info.index == 0 ? "Comma" : "Point"); });
+                         [](const auto& param) { return std::string(param.index == 0 ? "Comma" : "Point"); });
 
 } // namespace
 

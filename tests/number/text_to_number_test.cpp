@@ -124,8 +124,8 @@ TEST_P(TextToNumberTest, MinusBeforeAZeroMantissaGivesNegativeZero)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, TextToNumberTest, ::testing::Values(",", ".", "\xD9\xAB"), [](const auto& info) {
-    return std::string(info.index == 0 ? "Comma" : info.index == 1 ? "Point" : "ArabicSeparator");
+INSTANTIATE_TEST_SUITE_P(Separators, TextToNumberTest, ::testing::Values(",", ".", "\xD9\xAB"), [](const auto& param) {
+    return std::string(param.index == 0 ? "Comma" : param.index == 1 ? "Point" : "ArabicSeparator");
 });
 
 // Without a separator of its own the conversion takes the regional one as it holds.
