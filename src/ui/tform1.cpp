@@ -229,9 +229,14 @@ std::string TForm1::ReadText(FieldId field)
     return Field(field)->text().toStdString();
 }
 
+// A written text is shown from its first character, as the platform's fields show a text
+// that the program sets; QLineEdit would scroll to its end, hiding a long result's sign and
+// first digits. The caret goes to the start with it.
 void TForm1::WriteText(FieldId field, const std::string& text)
 {
-    Field(field)->setText(QString::fromStdString(text));
+    FieldEdit* edit = Field(field);
+    edit->setText(QString::fromStdString(text));
+    edit->setCursorPosition(0);
 }
 
 } // namespace pairfield

@@ -304,6 +304,43 @@ private slots:
         QCOMPARE(Edit("Edit4")->text(), QString("abc"));
     }
 
+    // A result too long for its field shows its first characters, the sign included, whatever
+    // field has the focus; the text itself is the whole result.
+    void longResultsShownFromTheirFirstCharacter_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("negative X, point") << "." << QStringList{"2.999999999", "3", "5", "100", "2.3"} << "Edit17"
+                                           << "-4.99999998002099E-10";
+        QTest::newRow("tiny strength, comma")
+            << "," << QStringList{"1,2", "3", "5", "-1,11111111111111E-300", "2,3"} << "Edit12"
+            << "8,95414380290525E-301";
+    }
+
+    void longResultsShownFromTheirFirstCharacter()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, field);
+        QFETCH(QString, result);
+        SetDecimalSeparator(separator.toStdString());
+        SetInputTexts(*form_, inputs);
+        for (const char* focus : {"Edit5", "Edit17", "Edit12", "Button1"}) {
+            Control(focus)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Control(focus), Qt::Key_Return);
+            FieldEdit* edit = Edit(field.toUtf8());
+            QCOMPARE(edit->text(), result);
+            QVERIFY2(edit->fontMetrics().horizontalAdvance(result) > edit->width(), "the result fits its field");
+            // The character at the left edge of the text is the first one, once painted: a
+            // field scrolls its text as it paints it.
+            edit->repaint();
+            QCOMPARE(edit->cursorPositionAt(QPoint(edit->contentsRect().left() + 3, edit->height() / 2)), 0);
+        }
+        QCOMPARE(WindowFixture::TakeReportedErrors(), QStringList());
+    }
+
     // Laid out in device-independent pixels, the window keeps its proportions when Qt scales
     // it; run again with QT_SCALE_FACTOR=1.25.
     void scalingKeepsTheProportions()
