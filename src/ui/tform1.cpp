@@ -2,6 +2,7 @@
 
 #include "ui/error_boundary.h"
 #include "ui/field_edit.h"
+#include "ui/focus_frame_button.h"
 #include "ui/form1_accessibility.h"
 #include "ui/form1_layout.h"
 #include "ui/x11_frame_extents.h"

@@ -6,6 +6,7 @@
 #include "platform/regional_settings.h"
 #include "ui/error_boundary.h"
 #include "ui/field_edit.h"
+#include "ui/focus_frame_button.h"
 #include "ui/tform1.h"
 
 #include <QAbstractButton>

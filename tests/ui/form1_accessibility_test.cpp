@@ -2,6 +2,7 @@
 
 #include "platform/regional_settings.h"
 #include "ui/field_edit.h"
+#include "ui/focus_frame_button.h"
 #include "ui/tform1.h"
 
 #include <QAccessible>

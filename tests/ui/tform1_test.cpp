@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <algorithm>
@@ -264,6 +266,41 @@ private slots:
         QCOMPARE(clicked.count(), 2);
         QTest::keyClick(button, Qt::Key_Return);
         QCOMPARE(clicked.count(), 3);
+    }
+
+    // Button1 shows that it has the keyboard focus, in every style Qt offers and under a style
+    // sheet, though it is drawn as the default button either way.
+    void button1ShowsItsFocus_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("styleSheet");
+        for (const QString& style : QStyleFactory::keys())
+            QTest::newRow(qPrintable(style)) << style << QString();
+        QTest::newRow("style sheet") << QStyleFactory::keys().first() << "QPushButton { color: #202020; }";
+    }
+
+    void button1ShowsItsFocus()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, styleSheet);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(style);
+        qApp->setStyleSheet(styleSheet);
+        QWidget* button = Control("Button1");
+        QTest::keyClick(Control("Edit1"), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), button);
+        const QImage focused = button->grab().toImage();
+        QTest::keyClick(button, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Control("Edit1"));
+        const QImage unfocused = button->grab().toImage();
+        qApp->setStyleSheet(QString());
+        QApplication::setStyle(before);
+        int differing = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                differing += focused.pixel(x, y) != unfocused.pixel(x, y);
+        // A frame around the caption: at least a quarter of the button's inner edge.
+        QVERIFY2(differing >= (button->width() + button->height()) / 2, qPrintable(QString::number(differing)));
     }
 
     // The command sees a field's whole text, however long, and quotes it.
