@@ -75,6 +75,22 @@ void AppendTabSequence(const char* parent, const std::map<std::string_view, QWid
     }
 }
 
+// The control keeps the font whatever an application style sheet asks for: under a style
+// sheet Qt gives the controls inside a group box the application's font rather than their
+// parent's, and a rule that names a font would change it, where the layout is made for this
+// one. A control's own style sheet prevails over the application's; it says nothing but the
+// font, so that a style sheet can still recolour the control.
+void KeepFont(QWidget& control, const QFont& font)
+{
+    control.setFont(font);
+    QString rule = QStringLiteral("font-size: %1px; font-weight: %2; font-style: normal;")
+                       .arg(font.pixelSize())
+                       .arg(font.bold() ? QStringLiteral("bold") : QStringLiteral("normal"));
+    if (!WindowFace().isEmpty())
+        rule += QStringLiteral(" font-family: \"%1\";").arg(WindowFace());
+    control.setStyleSheet(rule);
+}
+
 bool IsEnter(const QKeyEvent* key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -100,6 +116,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         QWidget* control = row.create(*this, row.parent ? controls.at(row.parent) : this);
         controls[row.name] = control;
         control->setObjectName(row.name);
+        KeepFont(*control, font());
         const QString caption = QString::fromUtf8(row.caption);
         control->setGeometry(row.left, row.top, row.width, row.height);
         if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -112,7 +129,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
             edit->installEventFilter(this);
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
             button->setText(caption);
-            button->setFont(WindowFont(16, true));
+            KeepFont(*button, WindowFont(16, true));
             button->setAutoDefault(false);
             button->setDefault(row.settings & kDefaultButton); // drawn with the heavier frame
             button->installEventFilter(this);

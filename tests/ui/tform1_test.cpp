@@ -303,6 +303,67 @@ private slots:
         QVERIFY2(differing >= (button->width() + button->height()) / 2, qPrintable(QString::number(differing)));
     }
 
+    // A style sheet or a dark palette recolours the window but leaves every font and every
+    // place as they are: in a window made afterwards, as at start-up, and in one that was
+    // already shown.
+    void styleSheetsAndPalettesKeepFontsAndLayout_data()
+    {
+        QTest::addColumn<QString>("styleSheet");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("dark fields") << "QLineEdit { background-color:#1e1e1e; color:#f0f0f0; }" << false;
+        QTest::newRow("fonts asked for") << "* { font-size: 20px; } QGroupBox, QLabel { font: bold 14px; }" << false;
+        QTest::newRow("dark palette") << QString() << true;
+        QTest::newRow("dark palette and sheet") << "QGroupBox { color: #f0f0f0; }" << true;
+    }
+
+    void styleSheetsAndPalettesKeepFontsAndLayout()
+    {
+        QFETCH(QString, styleSheet);
+        QFETCH(bool, dark);
+        // Each control's font and geometry, within the client area.
+        auto layoutOf = [](const QWidget& window) {
+            QStringList layout;
+            for (const QWidget* control : window.findChildren<QWidget*>()) {
+                if (control->isWindow() || !control->isVisibleTo(&window))
+                    continue;
+                const QRect place = InWindow(control, &window);
+                layout << QString("%1 %2,%3 %4x%5 %6")
+                              .arg(control->objectName())
+                              .arg(place.x())
+                              .arg(place.y())
+                              .arg(place.width())
+                              .arg(place.height())
+                              .arg(control->font().toString());
+            }
+            return layout;
+        };
+        QApplication::processEvents(); // the labels size themselves once shown
+        const QStringList plain = layoutOf(*form_);
+        const QPalette palette = QApplication::palette();
+        if (dark) {
+            QPalette night(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20));
+            night.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+            night.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+            night.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+            QApplication::setPalette(night);
+        }
+        qApp->setStyleSheet(styleSheet);
+        TForm1 later;
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        QApplication::processEvents();
+        const QStringList afterwards = layoutOf(later);
+        const QStringList shown = layoutOf(*form_);
+        const QColor fieldText = later.Edit1->palette().color(QPalette::Text);
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(palette);
+        QCOMPARE(afterwards, plain);
+        QCOMPARE(shown, plain);
+        if (dark)
+            QCOMPARE(fieldText, QColor(0xf0, 0xf0, 0xf0)); // recoloured all the same
+        Form1 = form_.get();
+    }
+
     // The command sees a field's whole text, however long, and quotes it.
     void wholeFieldTextReachesTheCommand()
     {
