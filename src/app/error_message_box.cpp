@@ -2,6 +2,7 @@
 
 #include "app/bounded_text_view.h"
 #include "app/error_box_accessibility.h"
+#include "app/shortened_quote.h"
 #include "app/x11_window_icon.h"
 #include "ui/error_boundary.h"
 
@@ -78,7 +79,9 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, st
                                    QFontMetrics(font()).averageCharWidth() * kLongestLine);
     const int textHeight = area.height() - kFrameHeight - margins.top() - margins.bottom() - kSpacing -
                            buttons->sizeHint().height();
-    auto* view = new BoundedTextView(text, quoted, std::max(1, textWidth),
+    // A long quote is shown shortened in its middle; the box still holds and copies it whole.
+    const ShownQuote shown = ShortenedQuote(text, quoted);
+    auto* view = new BoundedTextView(shown.text, shown.quoted, std::max(1, textWidth),
                                      textHeight / QFontMetrics(font()).lineSpacing(), this);
     view->setObjectName(QStringLiteral("text"));
     view->setAccessibleName(text);
