@@ -61,6 +61,8 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, st
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
+    // A screen reader names the picture by what it means, in the window's language.
+    icon->setAccessibleName(QStringLiteral("Ошибка"));
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(style()
                         ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)

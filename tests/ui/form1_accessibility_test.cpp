@@ -91,6 +91,21 @@ private slots:
         QCOMPARE(button->text(QAccessible::Name), form_->Button1->text());
     }
 
+    // Each field is labelled by its own label, and by nothing else, not even its group box;
+    // the label says which field it labels.
+    void eachFieldLabelledByItsOwnLabel()
+    {
+        for (FieldEdit* field : ShownFields()) {
+            QLabel* label = LabelOf(field);
+            const auto labelledBy = Accessible(field)->relations(QAccessible::Label);
+            QCOMPARE(labelledBy.size(), 1);
+            QVERIFY2(labelledBy[0].first->object() == label, qPrintable(field->objectName()));
+            const auto labels = Accessible(label)->relations(QAccessible::Labelled);
+            QCOMPARE(labels.size(), 1);
+            QVERIFY2(labels[0].first->object() == field, qPrintable(field->objectName()));
+        }
+    }
+
     // Each field is read out with the name of the label beside it: the quantity in full words
     // with its unit, where the caption abbreviates or uses symbols; the captions on the screen
     // stay as they are. The results are read-only, the inputs editable.
