@@ -5,6 +5,7 @@
 #include "app/shortened_quote.h"
 #include "app/x11_window_icon.h"
 #include "ui/error_boundary.h"
+#include "ui/x11_window_name.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -99,6 +100,7 @@ void ErrorMessageBox::showEvent(QShowEvent* event)
 {
     AtQtBoundary([&] {
         SetX11WindowIcon(*this);
+        SetX11WindowName(*this);
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     });

@@ -6,6 +6,7 @@
 #include "ui/form1_accessibility.h"
 #include "ui/form1_layout.h"
 #include "ui/x11_frame_extents.h"
+#include "ui/x11_window_name.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -173,6 +174,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::showEvent(QShowEvent* event)
 {
     AtQtBoundary([&] {
+        SetX11WindowName(*this);
         if (!placed_) {
             placed_ = true;
             const std::optional<QMargins> frame = X11FrameExtents::BeforeMapping(*this);

@@ -111,8 +111,13 @@ strength=$(xclip -o -selection clipboard)
 wait_for_exit "$pid"
 [ "$status" = 0 ] || fail "exit code $status after closing the window"
 
-# So does SIGTERM, as at logging off.
-start
+# Under LANG=C too the old WM_NAME property holds the title, in compound text, which names
+# its character sets; tools that find windows by WM_NAME find it by its caption.
+LC_ALL=C LANG=C start
+name=$(xprop -id "$window" WM_NAME)
+[ "$name" = "WM_NAME(COMPOUND_TEXT) = \"$caption\"" ] || fail "under LANG=C: $name"
+
+# SIGTERM, as at logging off, ends it with exit code 0 too.
 kill -TERM "$pid"
 wait_for_exit "$pid"
 [ "$status" = 0 ] || fail "exit code $status after SIGTERM"
