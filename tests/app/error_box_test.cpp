@@ -77,9 +77,7 @@ private slots:
     {
         SetDecimalSeparator(",");
         boxes_.clear();
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(ShowNewWindow(form_));
     }
 
     void cleanup()

@@ -68,9 +68,7 @@ private slots:
     void init()
     {
         SetDecimalSeparator(",");
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(ShowNewWindow(form_));
     }
 
     void cleanup()

@@ -56,10 +56,7 @@ private slots:
     void init()
     {
         SetDecimalSeparator(",");
-        form_ = std::make_unique<TForm1>();
-        form_->setObjectName("Form1");
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(ShowNewWindow(form_));
     }
 
     void cleanup()
