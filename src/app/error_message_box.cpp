@@ -2,8 +2,10 @@
 
 #include "app/bounded_text_view.h"
 #include "app/error_box_accessibility.h"
+#include "app/shortened_quote.h"
 #include "app/x11_window_icon.h"
 #include "ui/error_boundary.h"
+#include "ui/x11_window_name.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -60,6 +62,8 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, st
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
+    // A screen reader names the picture by what it means, in the window's language.
+    icon->setAccessibleName(QStringLiteral("Ошибка"));
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(style()
                         ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
@@ -78,7 +82,9 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, st
                                    QFontMetrics(font()).averageCharWidth() * kLongestLine);
     const int textHeight = area.height() - kFrameHeight - margins.top() - margins.bottom() - kSpacing -
                            buttons->sizeHint().height();
-    auto* view = new BoundedTextView(text, quoted, std::max(1, textWidth),
+    // A long quote is shown shortened in its middle; the box still holds and copies it whole.
+    const ShownQuote shown = ShortenedQuote(text, quoted);
+    auto* view = new BoundedTextView(shown.text, shown.quoted, std::max(1, textWidth),
                                      textHeight / QFontMetrics(font()).lineSpacing(), this);
     view->setObjectName(QStringLiteral("text"));
     view->setAccessibleName(text);
@@ -94,6 +100,7 @@ void ErrorMessageBox::showEvent(QShowEvent* event)
 {
     AtQtBoundary([&] {
         SetX11WindowIcon(*this);
+        SetX11WindowName(*this);
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     });

@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 
 namespace pairfield {
 
@@ -96,6 +97,18 @@ public:
             QAccessibleWidget::setText(kind, text);
         else if (!Field()->isReadOnly())
             Field()->setText(text);
+    }
+
+    // Labelled by its own label alone: Qt would name the group box around a field as its label
+    // too, where a screen reader takes the first label it is given.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match = QAccessible::AllRelations) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related = QAccessibleWidget::relations(match);
+        related.removeIf([](const QPair<QAccessibleInterface*, QAccessible::Relation>& relation) {
+            return relation.second == QAccessible::Label && !qobject_cast<QLabel*>(relation.first->object());
+        });
+        return related;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -202,8 +215,13 @@ void NameControlsForScreenReaders(TForm1& form)
     for (const SpokenName& spoken : kSpokenNames) {
         const QString name = QString::fromUtf8(spoken.name);
         form.findChild<QWidget*>(spoken.control)->setAccessibleName(name);
-        if (spoken.label)
-            form.findChild<QWidget*>(spoken.label)->setAccessibleName(name);
+        if (spoken.label) {
+            auto* label = form.findChild<QLabel*>(spoken.label);
+            label->setAccessibleName(name);
+            // What labels the field, for the labelled-by relation; no caption has an
+            // accelerator character, so this makes no shortcut.
+            label->setBuddy(form.findChild<QWidget*>(spoken.control));
+        }
     }
 }
 

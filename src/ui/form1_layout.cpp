@@ -2,10 +2,10 @@
 
 #include "ui/field_edit.h"
 #include "ui/field_group_box.h"
+#include "ui/focus_frame_button.h"
 #include "ui/tform1.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 #include <type_traits>
 

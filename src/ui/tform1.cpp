@@ -2,9 +2,11 @@
 
 #include "ui/error_boundary.h"
 #include "ui/field_edit.h"
+#include "ui/focus_frame_button.h"
 #include "ui/form1_accessibility.h"
 #include "ui/form1_layout.h"
 #include "ui/x11_frame_extents.h"
+#include "ui/x11_window_name.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -74,6 +76,22 @@ void AppendTabSequence(const char* parent, const std::map<std::string_view, QWid
     }
 }
 
+// The control keeps the font whatever an application style sheet asks for: under a style
+// sheet Qt gives the controls inside a group box the application's font rather than their
+// parent's, and a rule that names a font would change it, where the layout is made for this
+// one. A control's own style sheet prevails over the application's; it says nothing but the
+// font, so that a style sheet can still recolour the control.
+void KeepFont(QWidget& control, const QFont& font)
+{
+    control.setFont(font);
+    QString rule = QStringLiteral("font-size: %1px; font-weight: %2; font-style: normal;")
+                       .arg(font.pixelSize())
+                       .arg(font.bold() ? QStringLiteral("bold") : QStringLiteral("normal"));
+    if (!WindowFace().isEmpty())
+        rule += QStringLiteral(" font-family: \"%1\";").arg(WindowFace());
+    control.setStyleSheet(rule);
+}
+
 bool IsEnter(const QKeyEvent* key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -99,6 +117,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         QWidget* control = row.create(*this, row.parent ? controls.at(row.parent) : this);
         controls[row.name] = control;
         control->setObjectName(row.name);
+        KeepFont(*control, font());
         const QString caption = QString::fromUtf8(row.caption);
         control->setGeometry(row.left, row.top, row.width, row.height);
         if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -111,7 +130,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
             edit->installEventFilter(this);
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
             button->setText(caption);
-            button->setFont(WindowFont(16, true));
+            KeepFont(*button, WindowFont(16, true));
             button->setAutoDefault(false);
             button->setDefault(row.settings & kDefaultButton); // drawn with the heavier frame
             button->installEventFilter(this);
@@ -155,6 +174,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::showEvent(QShowEvent* event)
 {
     AtQtBoundary([&] {
+        SetX11WindowName(*this);
         if (!placed_) {
             placed_ = true;
             const std::optional<QMargins> frame = X11FrameExtents::BeforeMapping(*this);
@@ -229,9 +249,14 @@ std::string TForm1::ReadText(FieldId field)
     return Field(field)->text().toStdString();
 }
 
+// A written text is shown from its first character, as the platform's fields show a text
+// that the program sets; QLineEdit would scroll to its end, hiding a long result's sign and
+// first digits. The caret goes to the start with it.
 void TForm1::WriteText(FieldId field, const std::string& text)
 {
-    Field(field)->setText(QString::fromStdString(text));
+    FieldEdit* edit = Field(field);
+    edit->setText(QString::fromStdString(text));
+    edit->setCursorPosition(0);
 }
 
 } // namespace pairfield

@@ -7,12 +7,12 @@
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
 
 namespace pairfield {
 
 class FieldEdit;
 class FieldGroupBox;
+class FocusFrameButton;
 
 // The calculator's one window. Its controls are laid out from the table in form1_layout.cpp;
 // apart from the recalculation it has no behaviour of its own beyond the rules of its
@@ -52,7 +52,7 @@ public:
     QLabel* Label15 = nullptr;
     FieldEdit* Edit17 = nullptr;
     QLabel* Label17 = nullptr;
-    QPushButton* Button1 = nullptr;
+    FocusFrameButton* Button1 = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 namespace pairfield {
@@ -37,6 +38,10 @@ private slots:
         QVERIFY(alert->indexOfChild(view) >= 0);
         QCOMPARE(view->role(), QAccessible::StaticText);
         QVERIFY(view->text(QAccessible::Name) == text);
+        // Its icon is named by what it means.
+        QAccessibleInterface* icon = QAccessible::queryAccessibleInterface(box.findChild<QLabel*>("icon"));
+        QVERIFY(alert->indexOfChild(icon) >= 0);
+        QCOMPARE(icon->text(QAccessible::Name), QString("Ошибка"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "platform/regional_settings.h"
 #include "ui/error_boundary.h"
 #include "ui/field_edit.h"
+#include "ui/focus_frame_button.h"
 #include "ui/tform1.h"
 
 #include <QAbstractButton>
@@ -76,9 +77,7 @@ private slots:
     {
         SetDecimalSeparator(",");
         boxes_.clear();
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(ShowNewWindow(form_));
     }
 
     void cleanup()

@@ -74,6 +74,24 @@ private slots:
         QVERIFY(CopiedBy(box, Qt::Key_Insert) == held);
     }
 
+    // A long quote is shown shortened in its middle, so that the box shows its start, its end
+    // and the words after it, on a screen of any size; it is still copied whole.
+    void showsALongQuoteShortened()
+    {
+        const QString digits = QString("1234567890").repeated(500).chopped(1);
+        const QString held = "'" + digits + "' is not a valid floating point value.";
+        ErrorMessageBox box("pairfield", held, QuotedSpan{1, digits.size()}, nullptr);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const auto* view = box.findChild<BoundedTextView*>();
+        QVERIFY(!view->IsCut());
+        const QString shown = view->ShownText().remove('\n');
+        QVERIFY2(shown.startsWith("'1234567890"), qPrintable(shown));
+        QVERIFY2(shown.contains(QString(QChar(0x2026)) + "[4999\u00A0characters]"), qPrintable(shown));
+        QVERIFY2(shown.endsWith("789' is not a valid floating point value."), qPrintable(shown));
+        QVERIFY(CopiedBy(box, Qt::Key_C) == held);
+    }
+
     // The box offers only to be closed, as a desktop's message box does, and a window manager
     // that minimises it all the same sees it come back at once.
     void offersOnlyClose()

@@ -54,9 +54,7 @@ private slots:
     {
         g_localeSeparator = ",";
         AnnounceLocaleChange();
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(ShowNewWindow(form_));
     }
 
     void cleanup()

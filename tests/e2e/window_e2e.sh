@@ -48,6 +48,7 @@ check_icon() {
 }
 
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
+context_switches() { awk '/ctxt_switches:/ {n += $2} END {print n}' "/proc/$1/status"; }
 
 start() {
     "$program" & pid=$!
@@ -75,11 +76,21 @@ check_icon "$window" "the main window"
 blocked=$(awk '/^SigBlk:/ {print $2}' "/proc/$pid/status")
 [ "$blocked" = 0000000000000000 ] || fail "signals blocked: $blocked"
 
-# Idle, it uses no processor time.
-before=$(cpu_ticks "$pid")
-sleep 5
-after=$(cpu_ticks "$pid")
-[ "$before" = "$after" ] || fail "idle for 5 s it used $((after - before)) ticks"
+# Idle, it uses no processor time and its main thread never wakes: once its start-up is over,
+# a whole second passes without a tick of processor time or a switch to its main thread
+# (which a timer would cause). Polled for, up to 20 s.
+idle_for_a_second() {
+    local ticks switches
+    ticks=$(cpu_ticks "$pid")
+    switches=$(context_switches "$pid")
+    sleep 1
+    [ "$ticks" = "$(cpu_ticks "$pid")" ] && [ "$switches" = "$(context_switches "$pid")" ]
+}
+idle=
+for _ in $(seq 20); do
+    idle_for_a_second && { idle=yes; break; }
+done
+[ -n "$idle" ] || fail "not idle for a whole second within 20 s"
 
 # Enter with the fields empty: the error box, captioned with the title, carries the icon too.
 xdotool windowfocus --sync "$window"
@@ -111,8 +122,13 @@ strength=$(xclip -o -selection clipboard)
 wait_for_exit "$pid"
 [ "$status" = 0 ] || fail "exit code $status after closing the window"
 
-# So does SIGTERM, as at logging off.
-start
+# Under LANG=C too the old WM_NAME property holds the title, in compound text, which names
+# its character sets; tools that find windows by WM_NAME find it by its caption.
+LC_ALL=C LANG=C start
+name=$(xprop -id "$window" WM_NAME)
+[ "$name" = "WM_NAME(COMPOUND_TEXT) = \"$caption\"" ] || fail "under LANG=C: $name"
+
+# SIGTERM, as at logging off, ends it with exit code 0 too.
 kill -TERM "$pid"
 wait_for_exit "$pid"
 [ "$status" = 0 ] || fail "exit code $status after SIGTERM"

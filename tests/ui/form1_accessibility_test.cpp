@@ -2,6 +2,7 @@
 
 #include "platform/regional_settings.h"
 #include "ui/field_edit.h"
+#include "ui/focus_frame_button.h"
 #include "ui/tform1.h"
 
 #include <QAccessible>
@@ -67,9 +68,7 @@ private slots:
     void init()
     {
         SetDecimalSeparator(",");
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(ShowNewWindow(form_));
     }
 
     void cleanup()
@@ -88,6 +87,21 @@ private slots:
         QAccessibleInterface* button = Accessible(form_->Button1);
         QCOMPARE(button->role(), QAccessible::PushButton);
         QCOMPARE(button->text(QAccessible::Name), form_->Button1->text());
+    }
+
+    // Each field is labelled by its own label, and by nothing else, not even its group box;
+    // the label says which field it labels.
+    void eachFieldLabelledByItsOwnLabel()
+    {
+        for (FieldEdit* field : ShownFields()) {
+            QLabel* label = LabelOf(field);
+            const auto labelledBy = Accessible(field)->relations(QAccessible::Label);
+            QCOMPARE(labelledBy.size(), 1);
+            QVERIFY2(labelledBy[0].first->object() == label, qPrintable(field->objectName()));
+            const auto labels = Accessible(label)->relations(QAccessible::Labelled);
+            QCOMPARE(labels.size(), 1);
+            QVERIFY2(labels[0].first->object() == field, qPrintable(field->objectName()));
+        }
     }
 
     // Each field is read out with the name of the label beside it: the quantity in full words

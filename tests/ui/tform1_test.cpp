@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <algorithm>
@@ -54,10 +56,7 @@ private slots:
     void init()
     {
         SetDecimalSeparator(",");
-        form_ = std::make_unique<TForm1>();
-        form_->setObjectName("Form1");
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(ShowNewWindow(form_));
     }
 
     void cleanup()
@@ -266,6 +265,102 @@ private slots:
         QCOMPARE(clicked.count(), 3);
     }
 
+    // Button1 shows that it has the keyboard focus, in every style Qt offers and under a style
+    // sheet, though it is drawn as the default button either way.
+    void button1ShowsItsFocus_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("styleSheet");
+        for (const QString& style : QStyleFactory::keys())
+            QTest::newRow(qPrintable(style)) << style << QString();
+        QTest::newRow("style sheet") << QStyleFactory::keys().first() << "QPushButton { color: #202020; }";
+    }
+
+    void button1ShowsItsFocus()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, styleSheet);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(style);
+        qApp->setStyleSheet(styleSheet);
+        QWidget* button = Control("Button1");
+        QTest::keyClick(Control("Edit1"), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), button);
+        const QImage focused = button->grab().toImage();
+        QTest::keyClick(button, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Control("Edit1"));
+        const QImage unfocused = button->grab().toImage();
+        qApp->setStyleSheet(QString());
+        QApplication::setStyle(before);
+        int differing = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                differing += focused.pixel(x, y) != unfocused.pixel(x, y);
+        // A frame around the caption: at least a quarter of the button's inner edge.
+        QVERIFY2(differing >= (button->width() + button->height()) / 2, qPrintable(QString::number(differing)));
+    }
+
+    // A style sheet or a dark palette recolours the window but leaves every font and every
+    // place as they are: in a window made afterwards, as at start-up, and in one that was
+    // already shown.
+    void styleSheetsAndPalettesKeepFontsAndLayout_data()
+    {
+        QTest::addColumn<QString>("styleSheet");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("dark fields") << "QLineEdit { background-color:#1e1e1e; color:#f0f0f0; }" << false;
+        QTest::newRow("fonts asked for") << "* { font-size: 20px; } QGroupBox, QLabel { font: bold 14px; }" << false;
+        QTest::newRow("dark palette") << QString() << true;
+        QTest::newRow("dark palette and sheet") << "QGroupBox { color: #f0f0f0; }" << true;
+    }
+
+    void styleSheetsAndPalettesKeepFontsAndLayout()
+    {
+        QFETCH(QString, styleSheet);
+        QFETCH(bool, dark);
+        // Each control's font and geometry, within the client area.
+        auto layoutOf = [](const QWidget& window) {
+            QStringList layout;
+            for (const QWidget* control : window.findChildren<QWidget*>()) {
+                if (control->isWindow() || !control->isVisibleTo(&window))
+                    continue;
+                const QRect place = InWindow(control, &window);
+                layout << QString("%1 %2,%3 %4x%5 %6")
+                              .arg(control->objectName())
+                              .arg(place.x())
+                              .arg(place.y())
+                              .arg(place.width())
+                              .arg(place.height())
+                              .arg(control->font().toString());
+            }
+            return layout;
+        };
+        QApplication::processEvents(); // the labels size themselves once shown
+        const QStringList plain = layoutOf(*form_);
+        const QPalette palette = QApplication::palette();
+        if (dark) {
+            QPalette night(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20));
+            night.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+            night.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+            night.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+            QApplication::setPalette(night);
+        }
+        qApp->setStyleSheet(styleSheet);
+        TForm1 later;
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        QApplication::processEvents();
+        const QStringList afterwards = layoutOf(later);
+        const QStringList shown = layoutOf(*form_);
+        const QColor fieldText = later.Edit1->palette().color(QPalette::Text);
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(palette);
+        QCOMPARE(afterwards, plain);
+        QCOMPARE(shown, plain);
+        if (dark)
+            QCOMPARE(fieldText, QColor(0xf0, 0xf0, 0xf0)); // recoloured all the same
+        Form1 = form_.get();
+    }
+
     // The command sees a field's whole text, however long, and quotes it.
     void wholeFieldTextReachesTheCommand()
     {
@@ -302,6 +397,43 @@ private slots:
         QCOMPARE(WindowFixture::TakeReportedErrors(), QStringList{"'abc' is not a valid floating point value"});
         QCOMPARE(ResultTexts(*form_), (QStringList{local("80,5872942261445"), local("-0,9"), "0"}));
         QCOMPARE(Edit("Edit4")->text(), QString("abc"));
+    }
+
+    // A result too long for its field shows its first characters, the sign included, whatever
+    // field has the focus; the text itself is the whole result.
+    void longResultsShownFromTheirFirstCharacter_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("negative X, point") << "." << QStringList{"2.999999999", "3", "5", "100", "2.3"} << "Edit17"
+                                           << "-4.99999998002099E-10";
+        QTest::newRow("tiny strength, comma")
+            << "," << QStringList{"1,2", "3", "5", "-1,11111111111111E-300", "2,3"} << "Edit12"
+            << "8,95414380290525E-301";
+    }
+
+    void longResultsShownFromTheirFirstCharacter()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, field);
+        QFETCH(QString, result);
+        SetDecimalSeparator(separator.toStdString());
+        SetInputTexts(*form_, inputs);
+        for (const char* focus : {"Edit5", "Edit17", "Edit12", "Button1"}) {
+            Control(focus)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Control(focus), Qt::Key_Return);
+            FieldEdit* edit = Edit(field.toUtf8());
+            QCOMPARE(edit->text(), result);
+            QVERIFY2(edit->fontMetrics().horizontalAdvance(result) > edit->width(), "the result fits its field");
+            // The character at the left edge of the text is the first one, once painted: a
+            // field scrolls its text as it paints it.
+            edit->repaint();
+            QCOMPARE(edit->cursorPositionAt(QPoint(edit->contentsRect().left() + 3, edit->height() / 2)), 0);
+        }
+        QCOMPARE(WindowFixture::TakeReportedErrors(), QStringList());
     }
 
     // Laid out in device-independent pixels, the window keeps its proportions when Qt scales

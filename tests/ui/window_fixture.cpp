@@ -1,9 +1,11 @@
 #include "window_fixture.h"
 
 #include "ui/error_boundary.h"
+#include "ui/tform1.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 #include <exception>
@@ -32,6 +34,14 @@ QLineEdit* Field(const QWidget& form, const char* name)
 }
 
 } // namespace
+
+bool ShowNewWindow(std::unique_ptr<TForm1>& form)
+{
+    form = std::make_unique<TForm1>();
+    form->setObjectName("Form1");
+    form->show();
+    return QTest::qWaitForWindowActive(form.get());
+}
 
 void SetInputTexts(const QWidget& form, const QStringList& texts)
 {

@@ -5,10 +5,16 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace pairfield {
+
+class TForm1;
+
+// A new main window, shown; whether it became the active window, with the focus in it.
+bool ShowNewWindow(std::unique_ptr<TForm1>& form);
 
 // The texts of the window's five input fields set at once (Edit1 to Edit5), as a paste
 // would set them, with no keystroke.
