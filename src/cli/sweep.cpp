@@ -2,18 +2,12 @@
 
 #include "cable/cable_solution.h"
 #include "cable/command_error.h"
-#include "cable/command_text.h"
-#include "cable/number_texts.h"
 #include "cable/parallel_for.h"
-#include "number/text_to_number.h"
-#include "platform/checked_arithmetic.h"
-#include "platform/errors.h"
+#include "cli/sweep_points.h"
 #include "report/csv_writer.h"
 #include "report/result_columns.h"
-#include "report/table_report.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace pairfield {
 
@@ -23,32 +17,25 @@ constexpr std::size_t kBlock = 512;
 // How many failed points the summary names by their swept value.
 constexpr std::size_t kFailedValuesShown = 10;
 
-double ReadEnd(const std::string& text, const std::string& separator)
+// The dialect of the sweep's rows, decided by the separator of its numbers.
+CsvDialect DialectOf(const std::string& separator)
 {
-    try {
-        return StoreDouble(TextToNumber(text, separator));
-    } catch (const Exception& error) {
-        throw CommandError::Failure(Format(CommandText::tr("--sweep: %1"), {error.Message()}));
+    CsvDialect dialect;
+    if (separator == ",") {
+        dialect.separator = ';';
+        dialect.decimalSeparator = ",";
     }
+    return dialect;
 }
 
-// The point a fraction t of the way from one end to the other, in equal steps or in steps of
-// equal ratio (the ends of one sign), formed so that nothing between the ends overflows.
-double PointBetween(double from, double to, double t, bool logarithmic)
+// The names of the ten inputs, then the result columns'.
+std::string HeaderLine(const CsvDialect& dialect, const StudyOptions& options)
 {
-    if (!logarithmic)
-        return from * (1 - t) + to * t;
-    const double magnitude = std::pow(10.0, std::log10(std::abs(from)) * (1 - t) + std::log10(std::abs(to)) * t);
-    return from < 0 ? -magnitude : magnitude;
-}
-
-// The text of an input of the cable, the swept one's for this point.
-std::string& InputText(CableTexts& texts, InputId id)
-{
-    std::optional<std::string>& text = texts[id];
-    if (!text)
-        text.emplace();
-    return *text;
+    std::string header;
+    for (const CableInput& input : CableInputTable())
+        header += (header.empty() ? "" : std::string(1, dialect.separator)) + std::string(input.column);
+    AppendCsvNames(header, ResultColumnNames(options), dialect);
+    return header + dialect.lineEnd;
 }
 
 SweepPlotPoint PlotPointOf(double input, const CableSolution& s)
@@ -68,85 +55,86 @@ SweepPlotPoint PlotPointOf(double input, const CableSolution& s)
     return point;
 }
 
-struct Point {
-    CableTexts texts;
-    double value = 0.0;
+// A point of the sweep, solved: its row and what the summary and the plot take of it.
+struct SolvedPoint {
+    SweepPoint swept;
     std::string row;
     bool failed = false;
     SweepPlotPoint plot;
 };
+
+// Solves the cable with the swept input at one point.
+class PointSolver {
+public:
+    PointSolver(const CableTexts& cable, InputId swept, const std::string& separator, const StudyOptions& options)
+        : cable_(cable), swept_(swept), separator_(separator), dialect_(DialectOf(separator)), options_(options)
+    {
+    }
+
+    void Solve(SolvedPoint& point) const
+    {
+        CableTexts texts = cable_;
+        texts[swept_] = point.swept.text;
+        std::vector<ColumnValue> values;
+        try {
+            const CableSolution solution = SolveCable(texts, separator_, InputSource::Csv, options_);
+            values = ResultColumnValues(solution, options_, separator_);
+            point.plot = PlotPointOf(point.swept.value, solution);
+        } catch (const CommandError& unreadable) {
+            values = UnsolvedColumnValues(unreadable.Message(), options_);
+            point.plot = {point.swept.value, {}, {}, {}, true, {}, {}};
+        }
+        point.failed = Failed(values);
+        point.row.clear();
+        for (const CableInput& input : CableInputTable())
+            point.row += (point.row.empty() ? "" : std::string(1, dialect_.separator)) +
+                         CsvText(texts.TextOrAbsent(input.id), dialect_.separator);
+        AppendCsvValues(point.row, values, dialect_);
+        point.row += dialect_.lineEnd;
+    }
+
+private:
+    const CableTexts& cable_;
+    InputId swept_;
+    const std::string& separator_;
+    CsvDialect dialect_;
+    const StudyOptions& options_;
+};
+
+// What the summary keeps of a solved point, handed over in the points' order.
+void Count(SweepSummary& summary, const SolvedPoint& point, bool plotted)
+{
+    ++summary.points;
+    if (point.failed && summary.firstFailedValues.size() < kFailedValuesShown)
+        summary.firstFailedValues.push_back(point.swept.text);
+    summary.failed += point.failed;
+    if (plotted) // without a plot the sweep runs in constant memory
+        summary.plot.push_back(point.plot);
+}
 
 } // namespace
 
 SweepSummary RunSweep(const CableTexts& cable, const SweepRequest& sweep, bool plotted, const std::string& separator,
                       const StudyOptions& options, OutputFile& out)
 {
-    const InputId swept = InputBySweepName(sweep.input)->id;
-    const double from = ReadEnd(sweep.from, separator);
-    const double to = ReadEnd(sweep.to, separator);
-    if (sweep.logarithmic && !((from > 0 && to > 0) || (from < 0 && to < 0)))
-        throw CommandError::Failure(
-            CommandText::tr("--log makes steps of equal ratio, which needs ends of one sign and "
-                            "neither zero")
-                .toStdString());
-    CsvDialect dialect;
-    if (separator == ",") {
-        dialect.separator = ';';
-        dialect.decimalSeparator = ",";
-    }
-    std::string header;
-    for (const CableInput& input : CableInputTable())
-        header += (header.empty() ? "" : std::string(1, dialect.separator)) + std::string(input.column);
-    AppendCsvNames(header, ResultColumnNames(options), dialect);
-    out.Write(header + dialect.lineEnd);
+    const SweepPoints points(sweep, separator);
+    const PointSolver solver(cable, InputBySweepName(sweep.input)->id, separator, options);
+    out.Write(HeaderLine(DialectOf(separator), options));
 
     SweepSummary summary;
-    std::vector<Point> points(kBlock);
-    for (std::size_t first = 0; first <= sweep.steps; first += kBlock) {
-        const std::size_t count = std::min(kBlock, sweep.steps + 1 - first);
+    std::vector<SolvedPoint> block(kBlock);
+    for (std::size_t first = 0; first < points.Count(); first += kBlock) {
+        const std::size_t count = std::min(kBlock, points.Count() - first);
         ParallelFor(count, [&](std::size_t i) {
-            Point& point = points[i];
-            const std::size_t k = first + i;
-            const double t = static_cast<double>(k) / static_cast<double>(sweep.steps);
-            point.texts = cable;
-            std::string& text = InputText(point.texts, swept);
-            // The ends as typed; the points between them to 15 digits, which leave out the
-            // rounding of the steps and still tell every point from its neighbours.
-            if (k == 0 || k == sweep.steps) {
-                text = k == 0 ? sweep.from : sweep.to;
-                point.value = k == 0 ? from : to;
-            } else {
-                text = Significant(PointBetween(from, to, t, sweep.logarithmic), 15, separator);
-                point.value = ReadEnd(text, separator);
-            }
-            std::vector<ColumnValue> values;
-            try {
-                const CableSolution solution = SolveCable(point.texts, separator, InputSource::Csv, options);
-                values = ResultColumnValues(solution, options, separator);
-                point.plot = PlotPointOf(point.value, solution);
-            } catch (const CommandError& unreadable) {
-                values = UnsolvedColumnValues(unreadable.Message(), options);
-                point.plot = {point.value, {}, {}, {}, true, {}, {}};
-            }
-            point.failed = Failed(values);
-            point.row.clear();
-            for (const CableInput& input : CableInputTable())
-                point.row += (point.row.empty() ? "" : std::string(1, dialect.separator)) +
-                             CsvText(point.texts.TextOrAbsent(input.id), dialect.separator);
-            AppendCsvValues(point.row, values, dialect);
-            point.row += dialect.lineEnd;
+            block[i].swept = points.At(first + i);
+            solver.Solve(block[i]);
         });
-        std::string block;
+        std::string text;
         for (std::size_t i = 0; i < count; ++i) {
-            block += points[i].row;
-            if (points[i].failed && summary.firstFailedValues.size() < kFailedValuesShown)
-                summary.firstFailedValues.push_back(InputText(points[i].texts, swept));
-            summary.failed += points[i].failed;
-            if (plotted) // without a plot the sweep runs in constant memory
-                summary.plot.push_back(points[i].plot);
+            text += block[i].row;
+            Count(summary, block[i], plotted);
         }
-        out.Write(block);
-        summary.points += count;
+        out.Write(text);
     }
     return summary;
 }
