@@ -15,7 +15,7 @@ WAYLAND_PACKAGES=(qt6-wayland)
 # the tools that drive the real program end to end; a session bus and the accessibility bus on
 # it, as a screen reader's desktop has them; and what makes the Debian package and checks it as
 # a distribution and a software centre would.
-TEST_PACKAGES=(clang-format libgtest-dev libbenchmark-dev xvfb xauth openbox x11-utils xdotool xclip
+TEST_PACKAGES=(clang-format libgtest-dev libbenchmark-dev groff-base xvfb xauth openbox x11-utils xdotool xclip
                dbus-daemon at-spi2-core
                desktop-file-utils dpkg-dev file lintian appstream appstream-compose)
 # What the fuzzing build adds: clang with libFuzzer and the sanitizers' runtime.

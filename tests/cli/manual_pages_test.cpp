@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -55,6 +56,26 @@ TEST(ManualPages, NameEveryInputAndColumnAsTheTablesDo)
         }
         for (const std::string& column : ResultColumnNames(everything))
             EXPECT_TRUE(words.count(column)) << column;
+    }
+}
+
+// The pages as man shows them, narrow: no line ends in a hyphen that breaks a word, so that
+// no option or column name is ever broken in two.
+TEST(ManualPages, BreakNoNameAcrossLines)
+{
+    for (const char* page : {"resources/man/pairfield-solve.1", "resources/man/ru/pairfield-solve.1"}) {
+        SCOPED_TRACE(page);
+        const std::string command = "groff -k -man -Tutf8 -rLL=60n '" + std::string(PAIRFIELD_SOURCE_DIR) + "/" + page +
+                                    "' 2>/dev/null";
+        FILE* groff = popen(command.c_str(), "r");
+        ASSERT_NE(groff, nullptr);
+        std::string shown;
+        char buffer[4096];
+        for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, groff)) > 0;)
+            shown.append(buffer, read);
+        ASSERT_EQ(pclose(groff), 0);
+        ASSERT_GT(shown.size(), 1000u);
+        EXPECT_EQ(shown.find("\u2010\n"), std::string::npos) << shown.substr(shown.find("\u2010\n") - 60, 70);
     }
 }
 
