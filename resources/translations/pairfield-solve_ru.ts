@@ -5,7 +5,7 @@
     <name>CommandText</name>
     <message>
         <source>the numbers mix &quot;.&quot; and &quot;,&quot; as decimal separator: &apos;%1&apos; has a point and &apos;%2&apos; a comma; write all of them alike</source>
-        <translation>в числах смешаны десятичные разделители «.» и «,»: в &apos;%1&apos; стоит точка, а в &apos;%2&apos; запятая; запишите все числа одинаково</translation>
+        <translation>в числах смешаны десятичные разделители «.» и «,»: в «%1» стоит точка, а в «%2» запятая; запишите все числа одинаково</translation>
     </message>
     <message>
         <source>the exact solution cannot resolve every cable within the tolerances to its promised relative accuracy of 1e-9</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>the window&apos;s model fails (&quot;%1&quot;): %2</source>
-        <translation>модель окна не справляется («%1»): %2</translation>
+        <translation>модель калькулятора не справляется («%1»): %2</translation>
     </message>
     <message>
         <source>the exact solution fails: %1</source>
@@ -29,15 +29,15 @@
     </message>
     <message>
         <source>--sweep takes NAME=FROM:TO:STEPS, such as sheath-radius=2.6:10:50, not &apos;%1&apos;</source>
-        <translation>--sweep принимает ИМЯ=ОТ:ДО:ШАГОВ, например sheath-radius=2.6:10:50, а не &apos;%1&apos;</translation>
+        <translation>--sweep принимает ИМЯ=ОТ:ДО:ШАГОВ, например sheath-radius=2.6:10:50, а не «%1»</translation>
     </message>
     <message>
         <source>--sweep cannot vary &apos;%1&apos;: it varies one of %2</source>
-        <translation>--sweep не может менять &apos;%1&apos;: он меняет одно из %2</translation>
+        <translation>--sweep не может менять «%1»: он меняет одно из %2</translation>
     </message>
     <message>
         <source>--sweep takes a whole number of steps from 1 to 1000000, not &apos;%1&apos;</source>
-        <translation>--sweep принимает целое число шагов от 1 до 1000000, а не &apos;%1&apos;</translation>
+        <translation>--sweep принимает целое число шагов от 1 до 1000000, а не «%1»</translation>
     </message>
     <message>
         <source>--%1 cannot be used with --%2</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>--%1 draws PNG or SVG, as the file&apos;s name ends in .png or .svg (&quot;-&quot; is a PNG on standard output), and cannot draw &apos;%2&apos;</source>
-        <translation>--%1 рисует PNG или SVG, смотря по окончанию имени файла, .png или .svg («-» — PNG в стандартный вывод), и не может нарисовать &apos;%2&apos;</translation>
+        <translation>--%1 рисует PNG или SVG, смотря по окончанию имени файла, .png или .svg («-» — PNG в стандартный вывод), и не может нарисовать «%2»</translation>
     </message>
     <message>
         <source>--csv reads its numbers from the file; it takes no numbers of its own, and one file at most</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>неизвестный параметр &apos;%1&apos;</translation>
+        <translation>неизвестный параметр «%1»</translation>
     </message>
     <message>
         <source>--%1 is given twice</source>
@@ -161,11 +161,11 @@
     </message>
     <message>
         <source>At point 1: exact %1 V/mm; the window&apos;s model %2 V/mm (%3 %).</source>
-        <translation>В точке 1: точно %1 В/мм; модель окна %2 В/мм (%3 %).</translation>
+        <translation>В точке 1: точно %1 В/мм; модель калькулятора %2 В/мм (%3 %).</translation>
     </message>
     <message>
         <source>At point 1: exact %1 V/mm; the window&apos;s model fails (&quot;%2&quot;).</source>
-        <translation>В точке 1: точно %1 В/мм; модель окна не справляется («%2»).</translation>
+        <translation>В точке 1: точно %1 В/мм; модель калькулятора не справляется («%2»).</translation>
     </message>
     <message>
         <source>Strongest on the conductors: %1 V/mm, on the negative conductor, %2° from its point facing the other;  on the sheath: %3 V/mm.</source>
@@ -229,11 +229,11 @@
     </message>
     <message>
         <source>a result of the window&apos;s model lies beyond the range of double-precision numbers</source>
-        <translation>результат модели окна выходит за пределы чисел двойной точности</translation>
+        <translation>результат модели калькулятора выходит за пределы чисел двойной точности</translation>
     </message>
     <message>
         <source>the window&apos;s model loses this geometry to rounding: R is %1 times d, and r is %2 times d</source>
-        <translation>модель окна теряет эту геометрию в округлениях: R/d = %1, r/d = %2</translation>
+        <translation>модель калькулятора теряет эту геометрию в округлениях: R/d = %1, r/d = %2</translation>
     </message>
     <message>
         <source>standard output</source>
@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>cannot read &apos;%1&apos;: %2</source>
-        <translation>не удаётся прочитать &apos;%1&apos;: %2</translation>
+        <translation>не удаётся прочитать «%1»: %2</translation>
     </message>
     <message>
         <source>cannot read &apos;%1&apos; to its end: %2</source>
-        <translation>не удаётся дочитать &apos;%1&apos; до конца: %2</translation>
+        <translation>не удаётся дочитать «%1» до конца: %2</translation>
     </message>
     <message>
         <source>the plot</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Try &apos;pairfield-solve --help&apos;.</source>
-        <translation>Попробуйте &apos;pairfield-solve --help&apos;.</translation>
+        <translation>Попробуйте «pairfield-solve --help».</translation>
     </message>
     <message>
         <source>cannot write to %1: %2</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>cannot write %1 to &apos;%2&apos;: %3</source>
-        <translation>не удаётся записать %1 в &apos;%2&apos;: %3</translation>
+        <translation>не удаётся записать %1 в «%2»: %3</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -289,11 +289,11 @@
     </message>
     <message>
         <source>--%1 must not be negative, and is &apos;%2&apos;</source>
-        <translation>--%1 не может быть отрицательным, а он равен &apos;%2&apos;</translation>
+        <translation>--%1 не может быть отрицательным, а он равен «%2»</translation>
     </message>
     <message>
         <source>--%1 must be positive, and is &apos;%2&apos;</source>
-        <translation>--%1 должен быть положительным, а он равен &apos;%2&apos;</translation>
+        <translation>--%1 должен быть положительным, а он равен «%2»</translation>
     </message>
     <message>
         <source>--sweep: %1</source>
@@ -317,23 +317,23 @@
     </message>
     <message>
         <source>the window: field at point 1</source>
-        <translation>окно: поле в точке 1</translation>
+        <translation>калькулятор: поле в точке 1</translation>
     </message>
     <message>
         <source>exact: field at point 1</source>
-        <translation>точно: поле в точке 1</translation>
+        <translation>точное решение: поле в точке 1</translation>
     </message>
     <message>
         <source>exact: strongest field on the conductors</source>
-        <translation>точно: наибольшее поле на жилах</translation>
+        <translation>точное решение: наибольшее поле на жилах</translation>
     </message>
     <message>
         <source>exact: working capacitance C</source>
-        <translation>точно: рабочая ёмкость C</translation>
+        <translation>точное решение: рабочая ёмкость C</translation>
     </message>
     <message>
         <source>exact: differential impedance Zdiff</source>
-        <translation>точно: дифференциальное волновое сопротивление Zdiff</translation>
+        <translation>точное решение: дифференциальное волновое сопротивление Zdiff</translation>
     </message>
     <message>
         <source>A sweep of the screened pair: the field, and the line&apos;s capacitance and impedance</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>exact</source>
-        <translation>точно</translation>
+        <translation>точное решение</translation>
     </message>
     <message>
         <source>model&apos;s error</source>
@@ -489,11 +489,11 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>%1; neither part can solve this geometry (the window&apos;s model: &quot;%2&quot;)</source>
-        <translation>%1; эту геометрию не решает ни одна из частей (модель окна: «%2»)</translation>
+        <translation>%1; эту геометрию не решает ни одна из частей (модель калькулятора: «%2»)</translation>
     </message>
     <message>
         <source>%1; the exact solution refuses this geometry, the window&apos;s model gives its result</source>
-        <translation>%1; точное решение эту геометрию не принимает, модель окна даёт свой результат</translation>
+        <translation>%1; точное решение эту геометрию не принимает, модель калькулятора даёт свой результат</translation>
     </message>
     <message>
         <source>--plot - and the sweep&apos;s rows cannot both write to standard output</source>
@@ -581,7 +581,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>The window&apos;s model knows only the five nominal numbers.</source>
-        <translation>Модель окна знает только пять номинальных чисел.</translation>
+        <translation>Модель калькулятора знает только пять номинальных чисел.</translation>
     </message>
     <message>
         <source>white lines: equipotentials every U/20</source>
@@ -613,7 +613,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>--plot draws PNG or SVG, as the file&apos;s name ends in .png or .svg, and cannot draw &apos;%1&apos;</source>
-        <translation>--plot рисует PNG или SVG, смотря по окончанию имени файла, .png или .svg, и не может нарисовать &apos;%1&apos;</translation>
+        <translation>--plot рисует PNG или SVG, смотря по окончанию имени файла, .png или .svg, и не может нарисовать «%1»</translation>
     </message>
     <message>
         <source>points that could not be solved: %1 of %2, at %3 = %4; the error column says why</source>
@@ -625,7 +625,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>--tolerance takes OFFSET or OFFSET:DIAMETER, in mm, not &apos;%1&apos;</source>
-        <translation>--tolerance принимает СДВИГ или СДВИГ:ДИАМЕТР, в мм, а не &apos;%1&apos;</translation>
+        <translation>--tolerance принимает СДВИГ или СДВИГ:ДИАМЕТР, в мм, а не «%1»</translation>
     </message>
     <message>
         <source>its %1 is empty</source>
@@ -807,6 +807,28 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
     <message>
         <source>  --sweep=NAME=FROM:TO:STEPS</source>
         <translation>  --sweep=ИМЯ=ОТ:ДО:ШАГОВ</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» не является допустимым числом</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>число выходит за пределы чисел двойной точности</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>деление на ноль</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>недопустимая операция с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Within the tolerance (each centre within %1 mm of its nominal place):
+</source>
+        <translation>В пределах допуска (каждый центр в пределах %1 мм от своего номинального места):
+</translation>
     </message>
 </context>
 </TS>

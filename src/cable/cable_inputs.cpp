@@ -155,7 +155,7 @@ CableInputs ReadCable(const CableTexts& texts, const std::string& separator, Inp
     try {
         command.ReadInputs(fields, separator);
     } catch (const Exception& error) {
-        throw CommandError::Failure(InputName(kInputs[fields.reads.size() - 1], source) + ": " + error.Message());
+        throw CommandError::Failure(InputName(kInputs[fields.reads.size() - 1], source) + ": " + ReadingError(error));
     }
     CableInputs cable;
     cable.nominal = command.Input();
@@ -169,10 +169,23 @@ CableInputs ReadCable(const CableTexts& texts, const std::string& separator, Inp
         try {
             input.apply(cable, TextToNumber(*text, separator));
         } catch (const Exception& error) {
-            throw CommandError::Failure(InputName(input, source) + ": " + error.Message());
+            throw CommandError::Failure(InputName(input, source) + ": " + ReadingError(error));
         }
     }
     return cable;
+}
+
+std::string ReadingError(const Exception& error)
+{
+    if (const auto* convert = dynamic_cast<const EConvertError*>(&error))
+        return Format(CommandText::tr("'%1' is not a valid floating point value"), {convert->InvalidText()});
+    if (dynamic_cast<const EOverflow*>(&error))
+        return CommandText::tr("Floating point overflow").toStdString();
+    if (dynamic_cast<const EZeroDivide*>(&error))
+        return CommandText::tr("Floating point division by zero").toStdString();
+    if (dynamic_cast<const EInvalidOp*>(&error))
+        return CommandText::tr("Invalid floating point operation").toStdString();
+    return error.Message();
 }
 
 std::string SeparatorOf(const std::vector<std::string>& texts, const std::string& otherwise)

@@ -3,6 +3,7 @@
 #include "command/memory_field_texts.h"
 #include "command/recalculation_command.h"
 #include "model/shielded_pair_records.h"
+#include "platform/errors.h"
 
 #include <array>
 #include <optional>
@@ -113,6 +114,10 @@ struct CableInputs {
 // names it, with the window's message for the five numbers.
 CableInputs ReadCable(const CableTexts& texts, const std::string& separator, InputSource source,
                       RecalculationCommand& command, MemoryFieldTexts& fields);
+
+// Why a typed number could not be read, in the user's language: the window's conversion
+// errors worded as the window words them, translated.
+std::string ReadingError(const Exception& error);
 
 // The decimal separator of a set of typed numbers: "," when any holds a comma, "." when any
 // holds a point, `otherwise` when none holds either. Throws CommandError (a failed input) when

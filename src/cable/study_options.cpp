@@ -1,5 +1,7 @@
 #include "cable/study_options.h"
 
+#include "cable/cable_inputs.h"
+
 #include "cable/command_error.h"
 #include "cable/command_text.h"
 #include "number/text_to_number.h"
@@ -18,7 +20,7 @@ double Read(const std::string& text, const char* option, long double scale, bool
     try {
         value = StoreDouble(TextToNumber(text, separator) * scale);
     } catch (const Exception& error) {
-        throw CommandError::Failure(Format(CommandText::tr("--%1: %2"), {option, error.Message()}));
+        throw CommandError::Failure(Format(CommandText::tr("--%1: %2"), {option, ReadingError(error)}));
     }
     if (zeroAllowed ? !(value >= 0) : !(value > 0))
         throw CommandError::Failure(Format(zeroAllowed ? CommandText::tr("--%1 must not be negative, and is '%2'")

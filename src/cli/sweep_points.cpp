@@ -1,5 +1,6 @@
 #include "cli/sweep_points.h"
 
+#include "cable/cable_inputs.h"
 #include "cable/command_error.h"
 #include "cable/command_text.h"
 #include "cable/number_texts.h"
@@ -18,7 +19,7 @@ double ReadEnd(const std::string& text, const std::string& separator)
     try {
         return StoreDouble(TextToNumber(text, separator));
     } catch (const Exception& error) {
-        throw CommandError::Failure(Format(CommandText::tr("--sweep: %1"), {error.Message()}));
+        throw CommandError::Failure(Format(CommandText::tr("--sweep: %1"), {ReadingError(error)}));
     }
 }
 

@@ -159,10 +159,14 @@ std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance&
     // offset tolerance, which is what an angle's rounding is relative to.
     const auto mm = [&](double metres) { return Millimetres(metres, 0, sep); };
     const auto offset = [&](double metres) { return Millimetres(metres, tolerance.offset, sep); };
-    std::string text = Format(
-        CommandText::tr("Within the tolerances (each centre within %1 mm of its nominal place, each "
-                        "diameter within %2 mm of its own):\n"),
-        {mm(tolerance.offset), mm(tolerance.diameter)});
+    // Without a diameter tolerance the diameters are the cable's own.
+    std::string text =
+        tolerance.diameter > 0
+            ? Format(CommandText::tr("Within the tolerances (each centre within %1 mm of its nominal place, each "
+                                     "diameter within %2 mm of its own):\n"),
+                     {mm(tolerance.offset), mm(tolerance.diameter)})
+            : Format(CommandText::tr("Within the tolerance (each centre within %1 mm of its nominal place):\n"),
+                     {mm(tolerance.offset)});
     if (!s.worst)
         return text + "  " + Format(CommandText::tr("no worst case: %1.\n"), {s.worstMessage});
     const ToleranceWorstCase& w = *s.worst;

@@ -190,7 +190,7 @@ read -r width height <<<"$(png_size "$work/sweep.png")"
 [ "$width" -ge 1200 ] && [ "$height" -ge 800 ] || fail "the plot is $width x $height"
 run --tolerance 0.05 --strength 20 1 4 2.6 1000 1
 expect_status 0 "tolerances and strength"
-has 'Within the tolerances' "$out"
+has 'Within the tolerance (each centre within 0.05 mm of its nominal place):' "$out"
 has 'The insulation (strength 20 kV/mm, safety factor 1) allows at most U = 3729.05 V' "$out"
 
 # In Russian under a Russian locale, but for what machines read.
@@ -202,8 +202,12 @@ has 'Использование:' "$out"
 LANG=ru_RU.UTF-8 run 1 1 5 100 1
 has 'жилы касаются или перекрываются' "$err"
 has 'Floating point division by zero' "$err"
+LANG=ru_RU.UTF-8 run '1 000' 3 5 100 2,3
+has '2r: «1 000» не является допустимым числом' "$err"
+run '1 000' 3 5 100 2,3
+has "2r: '1 000' is not a valid floating point value" "$err"
 LANG=ru_RU.UTF-8 run -v
-has "неизвестный параметр '-v'" "$err"
+has 'неизвестный параметр «-v»' "$err"
 LANG=ru_RU.UTF-8 run --csv "$work/rows.csv"
 [ "$(head -1 <<<"$out")" = "$(head -1 "$work/results.csv")" ] || fail "the column names are translated"
 LANG=ru_RU.UTF-8 LC_ALL=C.UTF-8 run --help

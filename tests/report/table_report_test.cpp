@@ -94,8 +94,7 @@ TEST(TableReport, ShowsTheStudiesAskedFor)
     options.strength = 20e6;
     const std::string table = Table({"1", "4", "2.6", "1000", "1"}, ".", options);
     for (const char* part :
-         {"Within the tolerances (each centre within 0.05 mm of its nominal place, each diameter within 0 "
-          "mm of its own):",
+         {"Within the tolerance (each centre within 0.05 mm of its nominal place):\n",
           "strongest field", "capacitance, pF/m",
           "The insulation (strength 20 kV/mm, safety "
           "factor 1) allows at most U = 3729.05 V; the utilisation factor is 0.9323; within the "
