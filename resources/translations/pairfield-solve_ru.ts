@@ -808,5 +808,13 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
         <source>  --sweep=NAME=FROM:TO:STEPS</source>
         <translation>  --sweep=ИМЯ=ОТ:ДО:ШАГОВ</translation>
     </message>
+    <message>
+        <source>every number must be finite</source>
+        <translation>все числа должны быть конечными</translation>
+    </message>
+    <message>
+        <source>the tolerances must be finite and not negative</source>
+        <translation>допуски должны быть конечными и неотрицательными</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "pictures/picture_file.h"
 #include "pictures/sweep_plot.h"
 #include "platform/floating_point_modes.h"
+#include "report/failure_texts.h"
 #include "report/json_report.h"
 #include "report/result_columns.h"
 #include "report/table_report.h"
@@ -95,8 +96,8 @@ ExitStatus Table(const CommandLine& line, OutputFile& out)
         out.Write(FormatTable(texts, *solution, options, separator));
     if (line.mapFile) {
         if (!solution->exact)
-            throw CommandError::Failure(
-                Format(CommandText::tr("cannot draw the map: the exact solution fails: %1"), {solution->exactMessage}));
+            throw CommandError::Failure(Format(CommandText::tr("cannot draw the map: the exact solution fails: %1"),
+                                               {ExactFailureText(*solution, separator)}));
         const std::string picture = EncodePicture(
             PictureFormatOf(*line.mapFile).value_or(PictureFormat::Png), FieldMapSize(), [&](QPainter& painter) {
                 PaintFieldMap(painter, {texts, *solution, separator, line.logScale});

@@ -3,12 +3,12 @@
 #include "cable/cable_solution.h"
 #include "cable/command_error.h"
 #include "cable/command_text.h"
-#include "cable/number_texts.h"
 #include "cable/parallel_for.h"
 #include "number/text_to_number.h"
 #include "platform/checked_arithmetic.h"
 #include "platform/errors.h"
 #include "report/csv_writer.h"
+#include "report/number_texts.h"
 #include "report/result_columns.h"
 #include "report/table_report.h"
 

@@ -10,7 +10,6 @@
 #include <limits>
 #include <numbers>
 #include <optional>
-#include <sstream>
 
 namespace pairfield {
 
@@ -44,15 +43,6 @@ const TwoConductorGeometry& Validated(const TwoConductorGeometry& geometry)
 PairAnnulus AnnulusOf(const TwoConductorGeometry& g)
 {
     return {CircleOf(g.positive, g.sheathRadius), CircleOf(g.negative, g.sheathRadius)};
-}
-
-std::string Unreachable(double reached)
-{
-    std::ostringstream text;
-    text.precision(2);
-    text << "the exact solution reaches only a relative accuracy of " << reached
-         << " for this geometry, short of 1e-9: the gaps are too narrow";
-    return text.str();
 }
 
 double Angle(Complex direction)
@@ -309,7 +299,7 @@ ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry)
     if (!best->complete)
         Assess(*best, false);
     if (!(best->accuracy <= kPromisedAccuracy))
-        throw ExactError(Unreachable(best->accuracy));
+        throw AccuracyError(best->accuracy);
     Adopt(std::move(*best));
 }
 

@@ -9,8 +9,7 @@
 #include <complex>
 #include <limits>
 #include <numbers>
-#include <sstream>
-#include <string>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,14 +21,6 @@ using Complex = std::complex<double>;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-std::string Millimetres(double metres)
-{
-    std::ostringstream text;
-    text.precision(10);
-    text << metres * 1000 << " mm";
-    return text.str();
-}
 
 // A point of the set: each conductor's displacement as a fraction of the offset tolerance and
 // its direction, and its radius's shift as a fraction of half the diameter tolerance.
@@ -189,32 +180,39 @@ ToleranceExtreme ExtremeOf(const ToleranceArgument& argument, double value)
 
 } // namespace
 
+std::optional<ToleranceFault> FaultOf(const ToleranceSet& set)
+{
+    using Kind = ToleranceFault::Kind;
+    if (!std::isfinite(set.offset) || !std::isfinite(set.diameter) || set.offset < 0 || set.diameter < 0)
+        return ToleranceFault{.kind = Kind::NotValid, .offset = set.offset, .diameterTolerance = set.diameter};
+    const TwoConductorGeometry& n = set.nominal;
+    const double grow = set.diameter / 2;
+    const double thinner = std::min(n.positive.radius, n.negative.radius);
+    if (!(thinner - grow > 0))
+        return ToleranceFault{
+            .kind = Kind::DiameterVanishes, .diameterTolerance = set.diameter, .diameter = 2 * thinner};
+    const double distance = std::hypot(n.positive.x - n.negative.x, n.positive.y - n.negative.y);
+    const double widest = n.positive.radius + n.negative.radius + 2 * grow;
+    if (!(distance - 2 * set.offset > widest))
+        return ToleranceFault{
+            .kind = Kind::ConductorsCanTouch, .offset = set.offset, .distance = distance, .reach = widest};
+    for (const Conductor c : {Conductor::Positive, Conductor::Negative}) {
+        const RoundConductor& conductor = ConductorOf(n, c);
+        const double farthest = std::hypot(conductor.x, conductor.y) + set.offset + conductor.radius + grow;
+        if (!(farthest < n.sheathRadius))
+            return ToleranceFault{.kind = Kind::ConductorCanTouchSheath,
+                                  .conductor = c,
+                                  .reach = farthest,
+                                  .sheathRadius = n.sheathRadius};
+    }
+    return std::nullopt;
+}
+
 void ValidateToleranceSet(const ToleranceSet& set)
 {
     ValidateGeometry(set.nominal);
-    if (!std::isfinite(set.offset) || !std::isfinite(set.diameter) || set.offset < 0 || set.diameter < 0)
-        throw ExactError("the tolerances must be finite and not negative");
-    const TwoConductorGeometry& n = set.nominal;
-    const double grow = set.diameter / 2;
-    for (const RoundConductor* c : {&n.positive, &n.negative})
-        if (!(c->radius - grow > 0))
-            throw ExactError("the diameter tolerance, " + Millimetres(set.diameter) +
-                             ", allows a diameter of zero: the nominal diameter is " + Millimetres(2 * c->radius));
-    const double distance = std::hypot(n.positive.x - n.negative.x, n.positive.y - n.negative.y);
-    const double closest = distance - 2 * set.offset;
-    const double widest = n.positive.radius + n.negative.radius + 2 * grow;
-    if (!(closest > widest))
-        throw ExactError(
-            "the conductors could touch: displaced by the offset tolerance their centres come as close as " +
-            Millimetres(closest) + ", not more than the largest sum of their radii, " + Millimetres(widest));
-    for (const RoundConductor* c : {&n.positive, &n.negative}) {
-        const double farthest = std::hypot(c->x, c->y) + set.offset + c->radius + grow;
-        if (!(farthest < n.sheathRadius))
-            throw ExactError("a conductor could touch the sheath: displaced by the offset tolerance and at its largest "
-                             "diameter it reaches " +
-                             Millimetres(farthest) + " from the sheath's centre, not less than the sheath radius, " +
-                             Millimetres(n.sheathRadius));
-    }
+    if (const std::optional<ToleranceFault> fault = FaultOf(set))
+        throw ToleranceError(*fault);
 }
 
 ToleranceWorstCase FindWorstCase(const ToleranceSet& set)
