@@ -77,6 +77,121 @@ TEST(FailureTexts, SayWhichPartFailedAndWhy)
     }
 }
 
+// Every refusal of a geometry or of its tolerances, word for word: each row a cable as typed,
+// with its tolerances where they are refused, and what the exact part (or its worst case) says.
+TEST(FailureTexts, NameEveryRefusedGeometryAndToleranceWithItsNumbers)
+{
+    using Real = std::initializer_list<std::pair<InputId, std::string>>;
+    const struct {
+        const char* name;
+        NominalTexts numbers;
+        Real real;
+        std::optional<StudyOptions::Tolerance> tolerance; // metre
+        const char* message;
+    } rows[] = {
+        {"a diameter",
+         {"-1.2", "3", "5", "100", "2.3"},
+         {},
+         {},
+         "the conductor diameter must be positive: 2r = -1.2 mm"},
+        {"the second diameter",
+         {"1.2", "3", "5", "100", "2.3"},
+         {{InputId::Diameter2, "0"}},
+         {},
+         "the diameter of the negative conductor must be positive: --diameter2 = 0 mm"},
+        {"the spacing", {"1.2", "-3", "5", "100", "2.3"}, {}, {}, "the spacing must be positive: 2d = -3 mm"},
+        {"the sheath", {"1.2", "3", "-5", "100", "2.3"}, {}, {}, "the sheath radius must be positive: R = -5 mm"},
+        {"the permittivity", {"1.2", "3", "5", "100", "-2.3"}, {}, {}, "the permittivity must be positive: εr = -2.3"},
+        {"the pair's conductors touch",
+         {"1", "1", "5", "100", "1"},
+         {},
+         {},
+         "the conductors touch or overlap: 2d = 1 mm is not more than 2r = 1 mm"},
+        {"moved conductors overlap",
+         {"1", "4", "5", "100", "1"},
+         {{InputId::Dx1, "3.1"}},
+         {},
+         "the conductors touch or overlap: their centres are 0.9 mm apart, not more than their radii together, 1 mm"},
+        {"the pair touches the sheath",
+         {"1", "4", "2.5", "100", "1"},
+         {},
+         {},
+         "a conductor touches or crosses the sheath: d + r = 2.5 mm is not less than R = 2.5 mm"},
+        {"the positive conductor moved through the sheath",
+         {"1", "4", "3", "100", "1"},
+         {{InputId::Dx1, "-0.6"}},
+         {},
+         "the positive conductor touches or crosses the sheath: its centre is 2.6 mm from the axis, and with its "
+         "radius 0.5 mm it reaches R = 3 mm"},
+        {"the negative conductor moved onto the sheath",
+         {"1", "4", "3", "100", "1"},
+         {{InputId::Dx2, "0.5"}},
+         {},
+         "the negative conductor touches or crosses the sheath: its centre is 2.5 mm from the axis, and with its "
+         "radius 0.5 mm it reaches R = 3 mm"},
+        {"a gap too narrow",
+         {"1.2", "3", "2.100001", "100", "2.3"},
+         {},
+         {},
+         "it cannot resolve gaps this narrow to its promised relative accuracy of 1e-9: the narrowest, 1e-06 mm, is "
+         "1.67e-06 times the radius of the thinner conductor"},
+        {"sizes too far apart",
+         {"1", "3", "1e100", "100", "2"},
+         {},
+         {},
+         "it cannot resolve sizes this far apart to its promised relative accuracy of 1e-9: R is 6.67e+99 times d, and "
+         "r is 0.333 times d"},
+        {"a diameter tolerance",
+         {"1", "4", "5", "100", "1"},
+         {},
+         StudyOptions::Tolerance{0, 1.2e-3},
+         "the diameter tolerance 1.2 mm lets a conductor's diameter, 1 mm, vanish"},
+        {"the thinner diameter against its tolerance",
+         {"2", "6", "9", "100", "1"},
+         {{InputId::Diameter2, "1"}},
+         StudyOptions::Tolerance{0, 1.5e-3},
+         "the diameter tolerance 1.5 mm lets a conductor's diameter, 1 mm, vanish"},
+        {"offsets that let the conductors touch",
+         {"1", "4", "5", "100", "1"},
+         {},
+         StudyOptions::Tolerance{1.5e-3, 0},
+         "within the tolerances the conductors can touch: their centres, 4 mm apart, can each move 1.5 mm, and their "
+         "radii add up to as much as 1 mm"},
+        {"offsets and diameters that let a conductor touch the sheath",
+         {"1", "4", "3", "100", "1"},
+         {},
+         StudyOptions::Tolerance{0.5e-3, 0.2e-3},
+         "within the tolerances a conductor can touch the sheath: it can reach 3.1 mm from the axis, and R = 3 mm"},
+        {"tolerances about a nominal pair that touches the sheath",
+         {"1", "4", "2.5", "100", "1"},
+         {{InputId::Dx1, "0.2"}, {InputId::Dx2, "-0.2"}},
+         StudyOptions::Tolerance{0.01e-3, 0},
+         "a conductor touches or crosses the sheath: d + r = 2.5 mm is not less than R = 2.5 mm"},
+        {"tolerances about a nominal pair of two diameters that touch",
+         {"1", "1.5", "5", "100", "1"},
+         {{InputId::Diameter2, "2"}},
+         StudyOptions::Tolerance{0.01e-3, 0},
+         "the conductors touch or overlap: their centres are 1.5 mm apart, not more than their radii together, 1.5 mm"},
+        {"tolerances that reach a gap too narrow",
+         {"1.2", "3", "2.1001", "100", "2.3"},
+         {},
+         StudyOptions::Tolerance{0.00009e-3, 0},
+         "the exact solution cannot resolve every cable within the tolerances to its promised relative accuracy of "
+         "1e-9"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        StudyOptions options;
+        options.tolerance = row.tolerance;
+        const CableSolution s = Solve(row.numbers, row.real, options);
+        EXPECT_EQ(row.tolerance ? WorstCaseFailureText(s, ".") : ExactFailureText(s, "."), row.message);
+    }
+    // What no typed cable can hold, said all the same.
+    EXPECT_EQ(GeometryFaultText({GeometryFault::Kind::NotFinite}, false, "."), "every number must be finite");
+    EXPECT_EQ(ToleranceFaultText({ToleranceFault::Kind::NotValid}, "."),
+              "the tolerances must be finite and not negative");
+}
+
 } // namespace
 
 } // namespace pairfield
