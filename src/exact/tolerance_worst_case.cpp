@@ -178,9 +178,99 @@ ToleranceExtreme ExtremeOf(const ToleranceArgument& argument, double value)
     return {value, argument};
 }
 
+// The edge points the search starts from: both conductors pushed to the edge of their offset
+// towards each other, away from each other, away from the sheath's centre or across (the
+// diameters are set by the caller). When the nominal geometry is its own mirror image in the x
+// axis, so is the set, and of two points that mirror each other one is enough.
+std::vector<Point> EdgePoints(const ToleranceSet& set)
+{
+    const TwoConductorGeometry& n = set.nominal;
+    const Complex c1(n.positive.x, n.positive.y), c2(n.negative.x, n.negative.y);
+    const double towards[2] = {std::arg(c2 - c1), std::arg(c1 - c2)};
+    const Complex centres[2] = {c1, c2};
+    const bool mirrored = n.positive.y == 0 && n.negative.y == 0;
+    const auto same = [](double a, double b) { return std::abs(std::remainder(a - b, 2 * std::numbers::pi)) < 1e-9; };
+    std::vector<double> directions[2];
+    for (int k = 0; k < 2; ++k) {
+        const double outward = std::abs(centres[k]) > 0 ? std::arg(centres[k]) : towards[k] + std::numbers::pi;
+        for (const double a : {towards[k], towards[k] + std::numbers::pi, outward, towards[k] + std::numbers::pi / 2,
+                               towards[k] - std::numbers::pi / 2})
+            if (std::none_of(directions[k].begin(), directions[k].end(), [&](double b) { return same(a, b); }))
+                directions[k].push_back(a);
+    }
+    std::vector<Point> edges;
+    if (set.offset == 0)
+        edges.push_back({});
+    for (const double a1 : set.offset > 0 ? directions[0] : std::vector<double>{}) {
+        for (const double a2 : directions[1]) {
+            if (mirrored && std::any_of(edges.begin(), edges.end(),
+                                        [&](const Point& p) { return same(-a1, p.angle[0]) && same(-a2, p.angle[1]); }))
+                continue;
+            edges.push_back({{1, 1}, {a1, a2}, {0, 0}});
+        }
+    }
+    return edges;
+}
+
+struct Start {
+    Point point;
+    Quantities quantities;
+};
+
+// Every edge point with both diameters at their largest, solved in full, and at their smallest,
+// for their capacitances (the strongest field is looked for at the smallest diameters by the
+// search itself).
+std::vector<Start> StartsOf(const ToleranceSet& set, Search& search)
+{
+    const std::vector<Point> edges = EdgePoints(set);
+    std::vector<Start> starts;
+    for (const double size : {1.0, -1.0}) {
+        if (size < 0 && set.diameter == 0)
+            continue;
+        for (Point p : edges) {
+            p.size[0] = p.size[1] = set.diameter > 0 ? size : 0.0;
+            starts.push_back({p, size > 0 ? search.Start(p) : search.Evaluate(p, false)});
+        }
+    }
+    return starts;
+}
+
+// Where the search climbs to from the best start, or for the field, whose strongest point can
+// jump between conductors and sides, from the best two.
+ToleranceArgument Climbed(const ToleranceSet& set, const Search& search, const std::vector<Start>& starts,
+                          Objective objective, bool withField)
+{
+    std::vector<const Start*> order;
+    for (const Start& start : starts)
+        order.push_back(&start);
+    std::sort(order.begin(), order.end(),
+              [&](const Start* a, const Start* b) { return objective(a->quantities) > objective(b->quantities); });
+    Point best = search.Climb(order[0]->point, objective(order[0]->quantities), objective, withField);
+    if (withField && order.size() > 1) {
+        const Point second = search.Climb(order[1]->point, objective(order[1]->quantities), objective, withField);
+        if (objective(search.Evaluate(second, true)) > objective(search.Evaluate(best, true)))
+            best = second;
+    }
+    return ArgumentOf(set, best);
+}
+
+// The strongest field on either conductor at the geometry the search found, solved in full.
+void AdoptStrongestField(ToleranceWorstCase& result, const ToleranceArgument& field)
+{
+    const ScreenedPair pair(field.geometry);
+    for (const Conductor c : {Conductor::Positive, Conductor::Negative}) {
+        if (pair.ConductorMaximum(c).field > result.field.value) {
+            result.field = ExtremeOf(field, pair.ConductorMaximum(c).field);
+            result.conductor = c;
+            result.point = pair.ConductorMaximum(c);
+        }
+    }
+}
+
 } // namespace
 
 std::optional<ToleranceFault> FaultOf(const ToleranceSet& set)
+
 {
     using Kind = ToleranceFault::Kind;
     if (!std::isfinite(set.offset) || !std::isfinite(set.diameter) || set.offset < 0 || set.diameter < 0)
@@ -218,84 +308,15 @@ void ValidateToleranceSet(const ToleranceSet& set)
 ToleranceWorstCase FindWorstCase(const ToleranceSet& set)
 {
     ValidateToleranceSet(set);
-    const TwoConductorGeometry& n = set.nominal;
-    const Complex c1(n.positive.x, n.positive.y), c2(n.negative.x, n.negative.y);
-    // Starts: both conductors pushed to the edge of their offset towards each other, away from
-    // each other, away from the sheath's centre or across, with both diameters at their largest,
-    // solved in full, and at their smallest, for their capacitances (the strongest field is
-    // looked for at the smallest diameters by the search itself). When the nominal geometry is its
-    // own mirror image in the x axis, so is the set, and of two starts that mirror each other one
-    // is enough.
-    const double towards[2] = {std::arg(c2 - c1), std::arg(c1 - c2)};
-    const Complex centres[2] = {c1, c2};
-    const bool mirrored = n.positive.y == 0 && n.negative.y == 0;
-    const auto same = [](double a, double b) { return std::abs(std::remainder(a - b, 2 * std::numbers::pi)) < 1e-9; };
-    std::vector<double> directions[2];
-    for (int k = 0; k < 2; ++k) {
-        const double outward = std::abs(centres[k]) > 0 ? std::arg(centres[k]) : towards[k] + std::numbers::pi;
-        for (const double a : {towards[k], towards[k] + std::numbers::pi, outward, towards[k] + std::numbers::pi / 2,
-                               towards[k] - std::numbers::pi / 2})
-            if (std::none_of(directions[k].begin(), directions[k].end(), [&](double b) { return same(a, b); }))
-                directions[k].push_back(a);
-    }
-    std::vector<Point> edges;
-    if (set.offset == 0)
-        edges.push_back({});
-    for (const double a1 : set.offset > 0 ? directions[0] : std::vector<double>{}) {
-        for (const double a2 : directions[1]) {
-            if (mirrored && std::any_of(edges.begin(), edges.end(),
-                                        [&](const Point& p) { return same(-a1, p.angle[0]) && same(-a2, p.angle[1]); }))
-                continue;
-            edges.push_back({{1, 1}, {a1, a2}, {0, 0}});
-        }
-    }
     Search search(set);
-    struct Start {
-        Point point;
-        Quantities quantities;
-    };
-    std::vector<Start> starts;
-    for (const double size : {1.0, -1.0}) {
-        if (size < 0 && set.diameter == 0)
-            continue;
-        for (Point p : edges) {
-            p.size[0] = p.size[1] = set.diameter > 0 ? size : 0.0;
-            starts.push_back({p, size > 0 ? search.Start(p) : search.Evaluate(p, false)});
-        }
-    }
-    // From the best start, or for the field, whose strongest point can jump between conductors and
-    // sides, from the best two.
-    const auto from = [&](Objective objective, bool withField) {
-        std::vector<const Start*> order;
-        for (const Start& start : starts)
-            order.push_back(&start);
-        std::sort(order.begin(), order.end(),
-                  [&](const Start* a, const Start* b) { return objective(a->quantities) > objective(b->quantities); });
-        Point best = search.Climb(order[0]->point, objective(order[0]->quantities), objective, withField);
-        if (withField && order.size() > 1) {
-            const Point second = search.Climb(order[1]->point, objective(order[1]->quantities), objective, withField);
-            if (objective(search.Evaluate(second, true)) > objective(search.Evaluate(best, true)))
-                best = second;
-        }
-        return ArgumentOf(set, best);
-    };
+    const std::vector<Start> starts = StartsOf(set, search);
 
     // The extremes, each solved in full. C grows with either diameter and the capacitance to the
     // sheath with both: theirs lie at the diameters' bounds, where the starts put them.
     ToleranceWorstCase result;
-    const ToleranceArgument field = from(Field, true);
-    {
-        const ScreenedPair pair(field.geometry);
-        for (const Conductor c : {Conductor::Positive, Conductor::Negative}) {
-            if (pair.ConductorMaximum(c).field > result.field.value) {
-                result.field = ExtremeOf(field, pair.ConductorMaximum(c).field);
-                result.conductor = c;
-                result.point = pair.ConductorMaximum(c);
-            }
-        }
-    }
+    AdoptStrongestField(result, Climbed(set, search, starts, Field, true));
     const auto solved = [&](Objective objective) {
-        const ToleranceArgument at = from(objective, false);
+        const ToleranceArgument at = Climbed(set, search, starts, objective, false);
         return std::pair<ToleranceArgument, ScreenedPair>(at, ScreenedPair(at.geometry));
     };
     // Zdiff = 1 / (v C): its extremes are those of C, the other way round; Zcomm = 1 / (v (K10 + K20)).
