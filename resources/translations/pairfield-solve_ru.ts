@@ -830,5 +830,13 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
         <translation>В пределах допуска (каждый центр в пределах %1 мм от своего номинального места):
 </translation>
     </message>
+    <message>
+        <source>every number must be finite</source>
+        <translation>все числа должны быть конечными</translation>
+    </message>
+    <message>
+        <source>the tolerances must be finite and not negative</source>
+        <translation>допуски должны быть конечными и неотрицательными</translation>
+    </message>
 </context>
 </TS>

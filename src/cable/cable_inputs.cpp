@@ -146,6 +146,15 @@ bool CableInputs::Symmetric() const
            x2 == nominal.HalfSpacing && y1 == 0 && y2 == 0;
 }
 
+CableInputs CableInputs::AtNominalPlaces() const
+{
+    CableInputs placed = *this;
+    placed.x1 = -nominal.HalfSpacing;
+    placed.x2 = nominal.HalfSpacing;
+    placed.y1 = placed.y2 = 0;
+    return placed;
+}
+
 CableInputs ReadCable(const CableTexts& texts, const std::string& separator, InputSource source,
                       RecalculationCommand& command, MemoryFieldTexts& fields)
 {

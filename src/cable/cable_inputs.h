@@ -106,6 +106,8 @@ struct CableInputs {
 
     // Whether the real cable is the nominal symmetric pair itself.
     bool Symmetric() const;
+    // The same conductors, with their own diameters, at their nominal places (-d, 0) and (+d, 0).
+    CableInputs AtNominalPlaces() const;
 };
 
 // Reads the texts with this decimal separator: the five numbers by the window's own

@@ -1,7 +1,5 @@
 #include "cable/cable_solution.h"
 
-#include "cable/command_text.h"
-#include "cable/geometry_problem.h"
 #include "exact/exact_error.h"
 #include "platform/errors.h"
 
@@ -90,64 +88,44 @@ bool Finite(const ExactFigures& f)
 }
 
 // The exact solution of the real cable, or why there is none.
-void SolveExactly(CableSolution& solution, const std::string& separator)
+void SolveExactly(CableSolution& solution)
 {
     const CableInputs& cable = solution.cable;
-    solution.geometryProblem = GeometryProblem(cable, separator);
-    if (solution.geometryProblem) {
-        solution.exactMessage = *solution.geometryProblem;
+    solution.nominalFault = FaultOf(NominalPairOf(cable));
+    solution.geometryFault = FaultOf(cable);
+    if (solution.geometryFault)
         return;
-    }
-    const TShieldedPairInput& n = cable.nominal;
     try {
-        solution.exact = std::make_shared<const ScreenedPair>(TwoConductorGeometry{{cable.radius1, cable.x1, cable.y1},
-                                                                                   {cable.radius2, cable.x2, cable.y2},
-                                                                                   n.SheathRadius,
-                                                                                   n.Voltage,
-                                                                                   n.RelPermittivity});
-    } catch (const ExactError&) {
-        // Every geometry it refuses outright was told apart above: what is left it cannot resolve.
-        solution.exactMessage = ExactFailureReason(cable, separator);
+        solution.exact = std::make_shared<const ScreenedPair>(GeometryOf(cable));
+    } catch (const AccuracyError&) {
+        solution.exactUnresolved = true;
         return;
     }
     solution.figures = FiguresOf(*solution.exact);
     if (!Finite(*solution.figures)) {
         solution.exact.reset();
         solution.figures.reset();
-        solution.exactMessage =
-            CommandText::tr("its results lie beyond the range of double-precision numbers").toStdString();
+        solution.exactBeyondDoubles = true;
     }
 }
 
 // The worst case over the tolerances about the nominal places (-d, 0) and (+d, 0), with the
 // cable's diameters, whatever the real cable's offsets.
-void SolveTolerances(CableSolution& solution, const StudyOptions::Tolerance& tolerance, const std::string& separator)
+void SolveTolerances(CableSolution& solution, const StudyOptions::Tolerance& tolerance)
 {
-    CableInputs nominal = solution.cable;
-    nominal.x1 = -nominal.nominal.HalfSpacing;
-    nominal.x2 = nominal.nominal.HalfSpacing;
-    nominal.y1 = nominal.y2 = 0;
-    std::optional<std::string> problem = GeometryProblem(nominal, separator);
-    if (!problem)
-        problem = ToleranceProblem(nominal, tolerance, separator);
-    if (problem) {
-        solution.worstMessage = *problem;
+    const CableInputs nominal = solution.cable.AtNominalPlaces();
+    solution.worstGeometryFault = FaultOf(nominal);
+    if (solution.worstGeometryFault)
         return;
-    }
-    const TShieldedPairInput& n = nominal.nominal;
+    const ToleranceSet set{GeometryOf(nominal), tolerance.offset, tolerance.diameter};
+    solution.toleranceFault = FaultOf(set);
+    if (solution.toleranceFault)
+        return;
     try {
-        solution.worst = FindWorstCase({{{nominal.radius1, nominal.x1, 0},
-                                         {nominal.radius2, nominal.x2, 0},
-                                         n.SheathRadius,
-                                         n.Voltage,
-                                         n.RelPermittivity},
-                                        tolerance.offset,
-                                        tolerance.diameter});
+        solution.worst = FindWorstCase(set);
         solution.worst->point = WithAngleInRange(solution.worst->point);
-    } catch (const ExactError&) {
-        solution.worstMessage = CommandText::tr("the exact solution cannot resolve every cable within the "
-                                                "tolerances to its promised relative accuracy of 1e-9")
-                                    .toStdString();
+    } catch (const AccuracyError&) {
+        solution.worstUnresolved = true;
     }
 }
 
@@ -177,6 +155,30 @@ bool ExactFigures::StrongestOnNegative() const
     return strongestNegative.field > strongest.field * (1 + kNotably);
 }
 
+TwoConductorGeometry GeometryOf(const CableInputs& cable)
+{
+    const TShieldedPairInput& n = cable.nominal;
+    return {{cable.radius1, cable.x1, cable.y1},
+            {cable.radius2, cable.x2, cable.y2},
+            n.SheathRadius,
+            n.Voltage,
+            n.RelPermittivity};
+}
+
+PairGeometry NominalPairOf(const CableInputs& cable)
+{
+    const TShieldedPairInput& n = cable.nominal;
+    return {n.WireRadius, n.HalfSpacing, n.SheathRadius, n.Voltage, n.RelPermittivity};
+}
+
+std::optional<GeometryFault> FaultOf(const CableInputs& cable)
+{
+    const std::optional<GeometryFault> pair = FaultOf(NominalPairOf(cable));
+    if (pair && pair->kind == GeometryFault::Kind::SpacingNotPositive)
+        return pair;
+    return FaultOf(GeometryOf(cable));
+}
+
 bool WithinExactAccuracy(double model, double exact)
 {
     return std::abs(model - exact) <= 1e-9 * std::abs(exact);
@@ -190,32 +192,10 @@ CableSolution SolveCable(const CableTexts& texts, const std::string& separator, 
     CableSolution solution;
     solution.cable = ReadCable(texts, separator, source, command, fields);
     solution.window = RunWindowModel(command, fields, separator, solution.windowMessage, solution.windowOverflowed);
-    SolveExactly(solution, separator);
+    SolveExactly(solution);
     if (options.tolerance)
-        SolveTolerances(solution, *options.tolerance, separator);
+        SolveTolerances(solution, *options.tolerance);
     return solution;
-}
-
-std::string CableSolution::ErrorText(const std::string& separator) const
-{
-    if (geometryProblem) {
-        if (!window)
-            return Format(CommandText::tr("%1; neither part can solve this geometry (the window's model: \"%2\")"),
-                          {*geometryProblem, windowMessage});
-        return Format(
-            CommandText::tr("%1; the exact solution refuses this geometry, the window's model gives its result"),
-            {*geometryProblem});
-    }
-    std::string text;
-    if (!window)
-        text = Format(CommandText::tr("the window's model fails (\"%1\"): %2"),
-                      {windowMessage, ModelFailureReason(cable, windowOverflowed, separator)});
-    if (!exact)
-        text += (text.empty() ? "" : "; ") + Format(CommandText::tr("the exact solution fails: %1"), {exactMessage});
-    if (!worstMessage.empty())
-        text += (text.empty() ? "" : "; ") +
-                Format(CommandText::tr("no worst case over the tolerances: %1"), {worstMessage});
-    return text;
 }
 
 } // namespace pairfield

@@ -45,23 +45,39 @@ struct ExactFigures {
 };
 
 // Both answers for one cable, each found whatever became of the other: the window's model on
-// the nominal numbers, and the exact solution of the real cable.
+// the nominal numbers, and the exact solution of the real cable. Why a part has no result is
+// kept as what happened, for the report to say in the user's language.
 struct CableSolution {
     CableInputs cable;
     std::optional<WindowPart> window;
     std::string windowMessage; // the window's own message when its model failed
     bool windowOverflowed = false;
-    std::optional<std::string> geometryProblem; // what is wrong with the geometry, in words
+    // What is wrong with the nominal pair, which the window's model solves, and with the real
+    // cable's geometry (the same for the nominal pair itself); nothing where there is no fault.
+    std::optional<GeometryFault> nominalFault;
+    std::optional<GeometryFault> geometryFault;
     std::shared_ptr<const ScreenedPair> exact;
     std::optional<ExactFigures> figures; // exactly when `exact` is there
-    std::string exactMessage;            // why the exact solution failed, when it did
-    // With --tolerance: the worst case over the tolerances, or why there is none.
+    // Without a geometry fault, why there is no exact solution: it could not resolve the geometry
+    // to its promised accuracy, or its results lie beyond the range of double-precision numbers.
+    bool exactUnresolved = false;
+    bool exactBeyondDoubles = false;
+    // With --tolerance: the worst case over the tolerances, or why there is none: what is wrong
+    // with the nominal geometry (the conductors at their nominal places with their own diameters)
+    // or with the tolerances, or that a cable within them could not be resolved.
     std::optional<ToleranceWorstCase> worst;
-    std::string worstMessage;
-
-    // Why a part failed, in words that say which part and why; empty when both gave results.
-    std::string ErrorText(const std::string& separator) const;
+    std::optional<GeometryFault> worstGeometryFault;
+    std::optional<ToleranceFault> toleranceFault;
+    bool worstUnresolved = false;
 };
+
+// The real cable as the exact solution takes it, and the nominal pair of its five numbers.
+TwoConductorGeometry GeometryOf(const CableInputs& cable);
+PairGeometry NominalPairOf(const CableInputs& cable);
+
+// What is wrong with the real cable's geometry. Its conductors are named by their nominal
+// places, (-d, 0) and (+d, 0), so that its spacing must be positive as the nominal pair's.
+std::optional<GeometryFault> FaultOf(const CableInputs& cable);
 
 // Whether the model's value lies within the exact solution's promised relative accuracy of
 // 1e-9 of the exact one, so that their difference says nothing of the model.

@@ -7,6 +7,7 @@
 #include "cli/warning.h"
 #include "pictures/field_map.h"
 #include "pictures/picture_file.h"
+#include "report/failure_texts.h"
 #include "report/json_report.h"
 #include "report/result_columns.h"
 #include "report/table_report.h"
@@ -38,7 +39,8 @@ ExitStatus RunCableMode(const CommandLine& line, OutputFile& out)
     if (line.mapFile) {
         if (!solution->exact)
             throw CommandError::Failure(
-                Format(CommandText::tr("cannot draw the map: the exact solution fails: %1"), {solution->exactMessage}));
+                Format(CommandText::tr("cannot draw the map: the exact solution fails: %1"),
+                       {ExactFailureText(*solution, separator)}));
         const std::string picture = EncodePicture(
             PictureFormatOf(*line.mapFile).value_or(PictureFormat::Png), FieldMapSize(), [&](QPainter& painter) {
                 PaintFieldMap(painter, {texts, *solution, separator, line.logScale});

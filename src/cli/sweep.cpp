@@ -5,6 +5,7 @@
 #include "cable/parallel_for.h"
 #include "cli/sweep_points.h"
 #include "report/csv_writer.h"
+#include "report/number_texts.h"
 #include "report/result_columns.h"
 
 #include <algorithm>

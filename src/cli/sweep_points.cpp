@@ -3,7 +3,7 @@
 #include "cable/cable_inputs.h"
 #include "cable/command_error.h"
 #include "cable/command_text.h"
-#include "cable/number_texts.h"
+#include "report/number_texts.h"
 #include "number/text_to_number.h"
 #include "platform/checked_arithmetic.h"
 #include "platform/errors.h"

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
-#include <sstream>
 
 namespace pairfield {
 
@@ -48,15 +47,6 @@ const PairGeometry& Validated(const PairGeometry& geometry)
 {
     ValidateGeometry(geometry);
     return geometry;
-}
-
-std::string Unreachable(double reached)
-{
-    std::ostringstream text;
-    text.precision(2);
-    text << "the exact solution reaches only a relative accuracy of " << reached
-         << " for this geometry, short of 1e-9: the gaps are too narrow";
-    return text.str();
 }
 
 } // namespace
@@ -151,7 +141,7 @@ ExactShieldedPair::Fit ExactShieldedPair::BestFit(double halfSpacing, double she
             break;
     }
     if (!(best.*accuracy <= kPromisedAccuracy))
-        throw ExactError(Unreachable(best.*accuracy));
+        throw AccuracyError(best.*accuracy);
     return best;
 }
 

@@ -10,7 +10,6 @@
 #include <limits>
 #include <numbers>
 #include <optional>
-#include <sstream>
 
 namespace pairfield {
 
@@ -44,15 +43,6 @@ const TwoConductorGeometry& Validated(const TwoConductorGeometry& geometry)
 PairAnnulus AnnulusOf(const TwoConductorGeometry& g)
 {
     return {CircleOf(g.positive, g.sheathRadius), CircleOf(g.negative, g.sheathRadius)};
-}
-
-std::string Unreachable(double reached)
-{
-    std::ostringstream text;
-    text.precision(2);
-    text << "the exact solution reaches only a relative accuracy of " << reached
-         << " for this geometry, short of 1e-9: the gaps are too narrow";
-    return text.str();
 }
 
 double Angle(Complex direction)
@@ -143,6 +133,158 @@ ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(const PairAnnulus& annul
     return fit;
 }
 
+// The potential and dF/dw of both solutions at a point, and of the differential mode and of the
+// third boundary at 1 V with the other two at 0 (1 - both, when that is the sheath).
+struct ExactTwoConductors::Local {
+    double potential[2];
+    Complex difference, third;
+};
+
+// The largest residual potential on the third boundary, halfway between the fit's points: of
+// each solution, of their sum and of half their difference; and the solutions at those points.
+struct ExactTwoConductors::Residual {
+    double solution[2] = {0.0, 0.0};
+    double common = 0.0;
+    double differential = 0.0;
+    std::vector<Complex> points; // from the disc's centre
+    std::vector<Local> locals;
+};
+
+// The bound on the error in |E| at each sample of each boundary, and the part of each bound on
+// the third boundary that comes from the residual's slope.
+struct ExactTwoConductors::FieldBounds {
+    std::vector<double> bounds[3];
+    std::vector<double> slopes;
+};
+
+ExactTwoConductors::Local ExactTwoConductors::Evaluate(const Fit& fit, const AnnulusPoint& point) const
+{
+    const AnnulusBasis::Sums sums = fit.basis.SumBoth(point, fit.solutions.Column(0), fit.solutions.Column(1));
+    Local local{};
+    Complex slope[2];
+    for (int j = 0; j < 2; ++j) {
+        local.potential[j] = PairPotential(annulus_, point.w, j) + sums.value[j];
+        slope[j] = Step(annulus_, j) / (annulus_.Width() * point.w) + sums.slope[j];
+    }
+    local.difference = (slope[0] - slope[1]) / 2.0;
+    const int third = annulus_.Third();
+    local.third = third == 2 ? -(slope[0] + slope[1]) : slope[third];
+    return local;
+}
+
+ExactTwoConductors::Residual ExactTwoConductors::ThirdBoundaryResidual(const Fit& fit) const
+{
+    const int third = annulus_.Third();
+    const Complex centre = annulus_.Disc().centre;
+    Residual residual;
+    residual.points = fit.basis.BoundaryPoints(0.0);
+    for (const Complex offset : residual.points) {
+        const Local local = Evaluate(fit, {centre + offset, offset});
+        const double delta[2] = {local.potential[0] - BoundaryPotential(third, 0),
+                                 local.potential[1] - BoundaryPotential(third, 1)};
+        residual.solution[0] = std::max(residual.solution[0], std::abs(delta[0]));
+        residual.solution[1] = std::max(residual.solution[1], std::abs(delta[1]));
+        residual.common = std::max(residual.common, std::abs(delta[0] + delta[1]));
+        residual.differential = std::max(residual.differential, std::abs(delta[0] - delta[1]) / 2);
+        residual.locals.push_back(local);
+    }
+    return residual;
+}
+
+// The residual of solution j moves charge i by at most max|delta_j| times the charge solution i
+// puts on the third boundary: the relative error this bounds in every capacitance and their sums.
+double ExactTwoConductors::CapacitanceAccuracy(const Fit& fit, const Residual& r, int third)
+{
+    const double(&c)[3][2] = fit.charges;
+    const auto relative = [](double bound, double value) { return std::abs(bound) / std::abs(value); };
+    double accuracy = r.differential;
+    for (int i = 0; i < 2; ++i) {
+        const double onThirdCharge = std::abs(c[third][i]);
+        for (int j = 0; j < 2; ++j)
+            accuracy = std::max(accuracy, relative(r.solution[j] * onThirdCharge, c[i][j]));
+        accuracy = std::max(accuracy, relative(r.common * onThirdCharge, c[i][0] + c[i][1]));
+    }
+    accuracy = std::max(accuracy, relative(2 * r.differential * std::abs(c[third][0]), c[0][0] - c[0][1]));
+    accuracy = std::max(
+        accuracy, relative(r.common * std::abs(c[third][0] + c[third][1]), c[0][0] + c[0][1] + c[1][0] + c[1][1]));
+    return std::max(accuracy, relative(c[0][1] - c[1][0], c[0][1] + c[1][0]));
+}
+
+// One sample of the differential mode's field on a boundary, with the bound on its error. On the
+// third boundary the residual's own slope shows as a tangential field, whose conjugate, the
+// error in the normal field, can be larger by about a factor of 2; on the other two the
+// residual's effect is bounded by the field of the third boundary at 1 V.
+void ExactTwoConductors::Sample(Fit& fit, FieldBounds& bounds, double differential, int home, const AnnulusPoint& point,
+                                const Local& local, double stretch, double angle) const
+{
+    double bound = differential * std::abs(local.third);
+    if (home == annulus_.Third()) { // the tangential field, across the normal (w - d) / |w - d|
+        const double tangential = 2 * std::abs((point.fromDisc / std::abs(point.fromDisc) * local.difference).imag());
+        bound += tangential;
+        bounds.slopes.push_back(tangential * stretch);
+    }
+    bounds.bounds[home].push_back(bound * stretch);
+    fit.samples[home].angles.push_back(angle);
+    fit.samples[home].fields.push_back(std::abs(local.difference) * stretch);
+}
+
+// The outer and inner circle at the points the basis offers, and evenly in the angle of each
+// boundary itself, which the points in w can leave sparse far from the gaps that they crowd
+// into; and at each conductor's point 1.
+void ExactTwoConductors::SampleOtherBoundaries(Fit& fit, FieldBounds& bounds, double differential) const
+{
+    const Complex centre = annulus_.Disc().centre;
+    const int outer = annulus_.Outer();
+    for (const int home : {outer, annulus_.Inner()}) {
+        for (const Complex w : fit.basis.CirclePoints(home == outer)) {
+            const AnnulusPoint point{w, w - centre};
+            Sample(fit, bounds, differential, home, point, Evaluate(fit, point), annulus_.Stretch(point),
+                   AngleOf(home, annulus_.Inverse(w)));
+        }
+    }
+    const auto sampleAt = [&](int home, double angle) {
+        const Site site = SurfaceSite(home, angle);
+        const AnnulusPoint point = annulus_.Map(site);
+        Sample(fit, bounds, differential, home, point, Evaluate(fit, point), std::abs(annulus_.Derivative(site)),
+               angle);
+    };
+    for (int home = 0; home < 3; ++home)
+        for (int i = 0; i < kEvenSamples; ++i)
+            sampleAt(home, -kPi + 2 * kPi * (i + 0.5) / kEvenSamples);
+    for (int home = 0; home < 2; ++home)
+        sampleAt(home, 0.0);
+}
+
+// The largest error counts against the maximum; on a conductor the largest near point 1, within
+// a spacing of the even samples, against its field there. The same for the part of them from the
+// slope on the third boundary. Raises the fit's accuracy from the capacitances' to all of it.
+void ExactTwoConductors::FieldAccuracy(Fit& fit, const FieldBounds& b, double accuracy) const
+{
+    const int third = annulus_.Third();
+    double slope = 0.0;
+    for (int home = 0; home < 3; ++home) {
+        const std::vector<double>& fields = fit.samples[home].fields;
+        const double strongest = *std::max_element(fields.begin(), fields.end());
+        accuracy = std::max(accuracy, *std::max_element(b.bounds[home].begin(), b.bounds[home].end()) / strongest);
+        if (home == third)
+            slope = *std::max_element(b.slopes.begin(), b.slopes.end()) / strongest;
+        if (home == 2)
+            continue;
+        double near = 0.0, nearSlope = 0.0;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (std::abs(fit.samples[home].angles[i]) <= 2 * kPi / kEvenSamples) {
+                near = std::max(near, b.bounds[home][i]);
+                if (home == third)
+                    nearSlope = std::max(nearSlope, b.slopes[i]);
+            }
+        }
+        accuracy = std::max(accuracy, near / fields.back());
+        slope = std::max(slope, nearSlope / fields.back());
+    }
+    fit.accuracy = std::isfinite(accuracy) ? accuracy : kInfinity;
+    fit.slope = std::isfinite(slope) ? slope : kInfinity;
+}
+
 // Measures the residual halfway between the fit's points, bounds the errors it makes by
 // reciprocity, and samples the field of the differential mode on all three boundaries. Screening,
 // it stops once the third boundary alone shows the fit short of its targets: most of the samples
@@ -151,135 +293,29 @@ void ExactTwoConductors::Assess(Fit& fit, bool screen) const
 {
     for (Samples& samples : fit.samples)
         samples = {};
-    const int outer = annulus_.Outer(), inner = annulus_.Inner(), third = annulus_.Third();
-    const double width = annulus_.Width();
+    const int third = annulus_.Third();
     const Complex centre = annulus_.Disc().centre;
-    const AnnulusBasis& basis = fit.basis;
-    const double* coefficients[2] = {fit.solutions.Column(0), fit.solutions.Column(1)};
+    const Residual residual = ThirdBoundaryResidual(fit);
+    const double accuracy = CapacitanceAccuracy(fit, residual, third);
 
-    // The potential and dF/dw of both solutions, and of the differential mode and of the third
-    // boundary at 1 V with the other two at 0 (1 - both, when that is the sheath).
-    struct Local {
-        double potential[2];
-        Complex difference, third;
-    };
-    const auto evaluate = [&](const AnnulusPoint& point) {
-        const AnnulusBasis::Sums sums = basis.SumBoth(point, coefficients[0], coefficients[1]);
-        Local local{};
-        Complex slope[2];
-        for (int j = 0; j < 2; ++j) {
-            local.potential[j] = PairPotential(annulus_, point.w, j) + sums.value[j];
-            slope[j] = Step(annulus_, j) / (width * point.w) + sums.slope[j];
-        }
-        local.difference = (slope[0] - slope[1]) / 2.0;
-        local.third = third == 2 ? -(slope[0] + slope[1]) : slope[third];
-        return local;
-    };
-
-    double residual[2] = {0.0, 0.0}, common = 0.0, differential = 0.0;
-    std::vector<Complex> check = basis.BoundaryPoints(0.0);
-    std::vector<Local> onThird;
-    for (const Complex offset : check) {
-        const Local local = evaluate({centre + offset, offset});
-        const double delta[2] = {local.potential[0] - BoundaryPotential(third, 0),
-                                 local.potential[1] - BoundaryPotential(third, 1)};
-        residual[0] = std::max(residual[0], std::abs(delta[0]));
-        residual[1] = std::max(residual[1], std::abs(delta[1]));
-        common = std::max(common, std::abs(delta[0] + delta[1]));
-        differential = std::max(differential, std::abs(delta[0] - delta[1]) / 2);
-        onThird.push_back(local);
-    }
-
-    // The capacitances: the residual of solution j moves charge i by at most max|delta_j| times
-    // the charge solution i puts on the third boundary.
-    const double(&c)[3][2] = fit.charges;
-    const auto relative = [](double bound, double value) { return std::abs(bound) / std::abs(value); };
-    double accuracy = differential;
-    for (int i = 0; i < 2; ++i) {
-        const double onThirdCharge = std::abs(c[third][i]);
-        for (int j = 0; j < 2; ++j)
-            accuracy = std::max(accuracy, relative(residual[j] * onThirdCharge, c[i][j]));
-        accuracy = std::max(accuracy, relative(common * onThirdCharge, c[i][0] + c[i][1]));
-    }
-    accuracy = std::max(accuracy, relative(2 * differential * std::abs(c[third][0]), c[0][0] - c[0][1]));
-    accuracy = std::max(accuracy,
-                        relative(common * std::abs(c[third][0] + c[third][1]), c[0][0] + c[0][1] + c[1][0] + c[1][1]));
-    accuracy = std::max(accuracy, relative(c[0][1] - c[1][0], c[0][1] + c[1][0]));
-
-    // The field. On the third boundary the residual's own slope shows as a tangential field, whose
-    // conjugate, the error in the normal field, can be larger by about a factor of 2; on the
-    // other two the residual's effect is bounded by the field of the third boundary at 1 V.
-    std::vector<double> bounds[3]; // of the error in |E|, at each sample
-    std::vector<double> slopes;    // the part of each bound on the third boundary from the slope
-    const auto sample = [&](int home, const AnnulusPoint& point, const Local& local, double stretch, double angle) {
-        double bound = differential * std::abs(local.third);
-        if (home == third) { // the tangential field, across the normal (w - d) / |w - d|
-            const double tangential = 2 *
-                                      std::abs((point.fromDisc / std::abs(point.fromDisc) * local.difference).imag());
-            bound += tangential;
-            slopes.push_back(tangential * stretch);
-        }
-        bounds[home].push_back(bound * stretch);
-        fit.samples[home].angles.push_back(angle);
-        fit.samples[home].fields.push_back(std::abs(local.difference) * stretch);
-    };
-    for (std::size_t i = 0; i < check.size(); ++i) {
-        const AnnulusPoint point{centre + check[i], check[i]};
-        sample(third, point, onThird[i], annulus_.Stretch(point), AngleOf(third, annulus_.Inverse(point.w)));
+    FieldBounds bounds;
+    for (std::size_t i = 0; i < residual.points.size(); ++i) {
+        const AnnulusPoint point{centre + residual.points[i], residual.points[i]};
+        Sample(fit, bounds, residual.differential, third, point, residual.locals[i], annulus_.Stretch(point),
+               AngleOf(third, annulus_.Inverse(point.w)));
     }
     if (screen) {
         const std::vector<double>& fields = fit.samples[third].fields;
         const double strongest = *std::max_element(fields.begin(), fields.end());
         fit.accuracy = std::isfinite(accuracy) ? accuracy : kInfinity;
-        const double slope = *std::max_element(slopes.begin(), slopes.end()) / strongest;
+        const double slope = *std::max_element(bounds.slopes.begin(), bounds.slopes.end()) / strongest;
         fit.slope = std::isfinite(slope) ? slope : kInfinity;
         fit.complete = false;
         if (!(fit.Shortfall() <= 1))
             return;
     }
-    for (const int home : {outer, inner}) {
-        for (const Complex w : basis.CirclePoints(home == outer)) {
-            const AnnulusPoint point{w, w - centre};
-            sample(home, point, evaluate(point), annulus_.Stretch(point), AngleOf(home, annulus_.Inverse(w)));
-        }
-    }
-    // And evenly in the angle of each boundary itself, which the points in w can leave sparse
-    // far from the gaps that they crowd into; and at each conductor's point 1.
-    const auto sampleAt = [&](int home, double angle) {
-        const Site site = SurfaceSite(home, angle);
-        const AnnulusPoint point = annulus_.Map(site);
-        sample(home, point, evaluate(point), std::abs(annulus_.Derivative(site)), angle);
-    };
-    for (int home = 0; home < 3; ++home)
-        for (int i = 0; i < kEvenSamples; ++i)
-            sampleAt(home, -kPi + 2 * kPi * (i + 0.5) / kEvenSamples);
-    for (int home = 0; home < 2; ++home)
-        sampleAt(home, 0.0);
-    // The largest error counts against the maximum; on a conductor the largest near point 1,
-    // within a spacing of the even samples, against its field there. The same for the part of
-    // them from the slope on the third boundary.
-    double slope = 0.0;
-    for (int home = 0; home < 3; ++home) {
-        const std::vector<double>& fields = fit.samples[home].fields;
-        const double strongest = *std::max_element(fields.begin(), fields.end());
-        accuracy = std::max(accuracy, *std::max_element(bounds[home].begin(), bounds[home].end()) / strongest);
-        if (home == third)
-            slope = *std::max_element(slopes.begin(), slopes.end()) / strongest;
-        if (home == 2)
-            continue;
-        double near = 0.0, nearSlope = 0.0;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (std::abs(fit.samples[home].angles[i]) <= 2 * kPi / kEvenSamples) {
-                near = std::max(near, bounds[home][i]);
-                if (home == third)
-                    nearSlope = std::max(nearSlope, slopes[i]);
-            }
-        }
-        accuracy = std::max(accuracy, near / fields.back());
-        slope = std::max(slope, nearSlope / fields.back());
-    }
-    fit.accuracy = std::isfinite(accuracy) ? accuracy : kInfinity;
-    fit.slope = std::isfinite(slope) ? slope : kInfinity;
+    SampleOtherBoundaries(fit, bounds, residual.differential);
+    FieldAccuracy(fit, bounds, accuracy);
     fit.complete = true;
 }
 
@@ -309,7 +345,7 @@ ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry)
     if (!best->complete)
         Assess(*best, false);
     if (!(best->accuracy <= kPromisedAccuracy))
-        throw ExactError(Unreachable(best->accuracy));
+        throw AccuracyError(best->accuracy);
     Adopt(std::move(*best));
 }
 

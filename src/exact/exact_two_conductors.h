@@ -77,9 +77,20 @@ public:
 private:
     struct Fit;
     struct Samples;
+    struct Local;
+    struct Residual;
+    struct FieldBounds;
     static int Index(Conductor conductor) { return conductor == Conductor::Positive ? 0 : 1; }
     static Fit FitBoundary(const PairAnnulus& annulus, std::size_t terms);
+    // How well a fit meets the boundary conditions, from its residual on the third boundary.
     void Assess(Fit& fit, bool screen) const;
+    Local Evaluate(const Fit& fit, const AnnulusPoint& point) const;
+    Residual ThirdBoundaryResidual(const Fit& fit) const;
+    static double CapacitanceAccuracy(const Fit& fit, const Residual& residual, int third);
+    void Sample(Fit& fit, FieldBounds& bounds, double differential, int home, const AnnulusPoint& point,
+                const Local& local, double stretch, double angle) const;
+    void SampleOtherBoundaries(Fit& fit, FieldBounds& bounds, double differential) const;
+    void FieldAccuracy(Fit& fit, const FieldBounds& bounds, double accuracy) const;
     static CapacitanceMatrix MaxwellOf(const Fit& fit, double permittivity);
     void Adopt(Fit fit);
     // The potentials of the annulus's outer and inner circle and of the third boundary when

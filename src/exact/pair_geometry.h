@@ -13,9 +13,4 @@ struct PairGeometry {
     double permittivity = 0.0; // er
 };
 
-// Throws ExactError naming the first thing wrong: a value that is not finite, a radius that
-// is not positive, conductors that touch or overlap, a conductor that touches or crosses the
-// sheath, a permittivity that is not positive.
-void ValidateGeometry(const PairGeometry& geometry);
-
 } // namespace pairfield

@@ -9,8 +9,7 @@
 #include <complex>
 #include <limits>
 #include <numbers>
-#include <sstream>
-#include <string>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,14 +21,6 @@ using Complex = std::complex<double>;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-std::string Millimetres(double metres)
-{
-    std::ostringstream text;
-    text.precision(10);
-    text << metres * 1000 << " mm";
-    return text.str();
-}
 
 // A point of the set: each conductor's displacement as a fraction of the offset tolerance and
 // its direction, and its radius's shift as a fraction of half the diameter tolerance.
@@ -187,47 +178,14 @@ ToleranceExtreme ExtremeOf(const ToleranceArgument& argument, double value)
     return {value, argument};
 }
 
-} // namespace
-
-void ValidateToleranceSet(const ToleranceSet& set)
+// The edge points the search starts from: both conductors pushed to the edge of their offset
+// towards each other, away from each other, away from the sheath's centre or across (the
+// diameters are set by the caller). When the nominal geometry is its own mirror image in the x
+// axis, so is the set, and of two points that mirror each other one is enough.
+std::vector<Point> EdgePoints(const ToleranceSet& set)
 {
-    ValidateGeometry(set.nominal);
-    if (!std::isfinite(set.offset) || !std::isfinite(set.diameter) || set.offset < 0 || set.diameter < 0)
-        throw ExactError("the tolerances must be finite and not negative");
-    const TwoConductorGeometry& n = set.nominal;
-    const double grow = set.diameter / 2;
-    for (const RoundConductor* c : {&n.positive, &n.negative})
-        if (!(c->radius - grow > 0))
-            throw ExactError("the diameter tolerance, " + Millimetres(set.diameter) +
-                             ", allows a diameter of zero: the nominal diameter is " + Millimetres(2 * c->radius));
-    const double distance = std::hypot(n.positive.x - n.negative.x, n.positive.y - n.negative.y);
-    const double closest = distance - 2 * set.offset;
-    const double widest = n.positive.radius + n.negative.radius + 2 * grow;
-    if (!(closest > widest))
-        throw ExactError(
-            "the conductors could touch: displaced by the offset tolerance their centres come as close as " +
-            Millimetres(closest) + ", not more than the largest sum of their radii, " + Millimetres(widest));
-    for (const RoundConductor* c : {&n.positive, &n.negative}) {
-        const double farthest = std::hypot(c->x, c->y) + set.offset + c->radius + grow;
-        if (!(farthest < n.sheathRadius))
-            throw ExactError("a conductor could touch the sheath: displaced by the offset tolerance and at its largest "
-                             "diameter it reaches " +
-                             Millimetres(farthest) + " from the sheath's centre, not less than the sheath radius, " +
-                             Millimetres(n.sheathRadius));
-    }
-}
-
-ToleranceWorstCase FindWorstCase(const ToleranceSet& set)
-{
-    ValidateToleranceSet(set);
     const TwoConductorGeometry& n = set.nominal;
     const Complex c1(n.positive.x, n.positive.y), c2(n.negative.x, n.negative.y);
-    // Starts: both conductors pushed to the edge of their offset towards each other, away from
-    // each other, away from the sheath's centre or across, with both diameters at their largest,
-    // solved in full, and at their smallest, for their capacitances (the strongest field is
-    // looked for at the smallest diameters by the search itself). When the nominal geometry is its
-    // own mirror image in the x axis, so is the set, and of two starts that mirror each other one
-    // is enough.
     const double towards[2] = {std::arg(c2 - c1), std::arg(c1 - c2)};
     const Complex centres[2] = {c1, c2};
     const bool mirrored = n.positive.y == 0 && n.negative.y == 0;
@@ -251,11 +209,20 @@ ToleranceWorstCase FindWorstCase(const ToleranceSet& set)
             edges.push_back({{1, 1}, {a1, a2}, {0, 0}});
         }
     }
-    Search search(set);
-    struct Start {
-        Point point;
-        Quantities quantities;
-    };
+    return edges;
+}
+
+struct Start {
+    Point point;
+    Quantities quantities;
+};
+
+// Every edge point with both diameters at their largest, solved in full, and at their smallest,
+// for their capacitances (the strongest field is looked for at the smallest diameters by the
+// search itself).
+std::vector<Start> StartsOf(const ToleranceSet& set, Search& search)
+{
+    const std::vector<Point> edges = EdgePoints(set);
     std::vector<Start> starts;
     for (const double size : {1.0, -1.0}) {
         if (size < 0 && set.diameter == 0)
@@ -265,39 +232,91 @@ ToleranceWorstCase FindWorstCase(const ToleranceSet& set)
             starts.push_back({p, size > 0 ? search.Start(p) : search.Evaluate(p, false)});
         }
     }
-    // From the best start, or for the field, whose strongest point can jump between conductors and
-    // sides, from the best two.
-    const auto from = [&](Objective objective, bool withField) {
-        std::vector<const Start*> order;
-        for (const Start& start : starts)
-            order.push_back(&start);
-        std::sort(order.begin(), order.end(),
-                  [&](const Start* a, const Start* b) { return objective(a->quantities) > objective(b->quantities); });
-        Point best = search.Climb(order[0]->point, objective(order[0]->quantities), objective, withField);
-        if (withField && order.size() > 1) {
-            const Point second = search.Climb(order[1]->point, objective(order[1]->quantities), objective, withField);
-            if (objective(search.Evaluate(second, true)) > objective(search.Evaluate(best, true)))
-                best = second;
+    return starts;
+}
+
+// Where the search climbs to from the best start, or for the field, whose strongest point can
+// jump between conductors and sides, from the best two.
+ToleranceArgument Climbed(const ToleranceSet& set, const Search& search, const std::vector<Start>& starts,
+                          Objective objective, bool withField)
+{
+    std::vector<const Start*> order;
+    for (const Start& start : starts)
+        order.push_back(&start);
+    std::sort(order.begin(), order.end(),
+              [&](const Start* a, const Start* b) { return objective(a->quantities) > objective(b->quantities); });
+    Point best = search.Climb(order[0]->point, objective(order[0]->quantities), objective, withField);
+    if (withField && order.size() > 1) {
+        const Point second = search.Climb(order[1]->point, objective(order[1]->quantities), objective, withField);
+        if (objective(search.Evaluate(second, true)) > objective(search.Evaluate(best, true)))
+            best = second;
+    }
+    return ArgumentOf(set, best);
+}
+
+// The strongest field on either conductor at the geometry the search found, solved in full.
+void AdoptStrongestField(ToleranceWorstCase& result, const ToleranceArgument& field)
+{
+    const ScreenedPair pair(field.geometry);
+    for (const Conductor c : {Conductor::Positive, Conductor::Negative}) {
+        if (pair.ConductorMaximum(c).field > result.field.value) {
+            result.field = ExtremeOf(field, pair.ConductorMaximum(c).field);
+            result.conductor = c;
+            result.point = pair.ConductorMaximum(c);
         }
-        return ArgumentOf(set, best);
-    };
+    }
+}
+
+} // namespace
+
+std::optional<ToleranceFault> FaultOf(const ToleranceSet& set)
+
+{
+    using Kind = ToleranceFault::Kind;
+    if (!std::isfinite(set.offset) || !std::isfinite(set.diameter) || set.offset < 0 || set.diameter < 0)
+        return ToleranceFault{.kind = Kind::NotValid, .offset = set.offset, .diameterTolerance = set.diameter};
+    const TwoConductorGeometry& n = set.nominal;
+    const double grow = set.diameter / 2;
+    const double thinner = std::min(n.positive.radius, n.negative.radius);
+    if (!(thinner - grow > 0))
+        return ToleranceFault{
+            .kind = Kind::DiameterVanishes, .diameterTolerance = set.diameter, .diameter = 2 * thinner};
+    const double distance = std::hypot(n.positive.x - n.negative.x, n.positive.y - n.negative.y);
+    const double widest = n.positive.radius + n.negative.radius + 2 * grow;
+    if (!(distance - 2 * set.offset > widest))
+        return ToleranceFault{
+            .kind = Kind::ConductorsCanTouch, .offset = set.offset, .distance = distance, .reach = widest};
+    for (const Conductor c : {Conductor::Positive, Conductor::Negative}) {
+        const RoundConductor& conductor = ConductorOf(n, c);
+        const double farthest = std::hypot(conductor.x, conductor.y) + set.offset + conductor.radius + grow;
+        if (!(farthest < n.sheathRadius))
+            return ToleranceFault{.kind = Kind::ConductorCanTouchSheath,
+                                  .conductor = c,
+                                  .reach = farthest,
+                                  .sheathRadius = n.sheathRadius};
+    }
+    return std::nullopt;
+}
+
+void ValidateToleranceSet(const ToleranceSet& set)
+{
+    ValidateGeometry(set.nominal);
+    if (const std::optional<ToleranceFault> fault = FaultOf(set))
+        throw ToleranceError(*fault);
+}
+
+ToleranceWorstCase FindWorstCase(const ToleranceSet& set)
+{
+    ValidateToleranceSet(set);
+    Search search(set);
+    const std::vector<Start> starts = StartsOf(set, search);
 
     // The extremes, each solved in full. C grows with either diameter and the capacitance to the
     // sheath with both: theirs lie at the diameters' bounds, where the starts put them.
     ToleranceWorstCase result;
-    const ToleranceArgument field = from(Field, true);
-    {
-        const ScreenedPair pair(field.geometry);
-        for (const Conductor c : {Conductor::Positive, Conductor::Negative}) {
-            if (pair.ConductorMaximum(c).field > result.field.value) {
-                result.field = ExtremeOf(field, pair.ConductorMaximum(c).field);
-                result.conductor = c;
-                result.point = pair.ConductorMaximum(c);
-            }
-        }
-    }
+    AdoptStrongestField(result, Climbed(set, search, starts, Field, true));
     const auto solved = [&](Objective objective) {
-        const ToleranceArgument at = from(objective, false);
+        const ToleranceArgument at = Climbed(set, search, starts, objective, false);
         return std::pair<ToleranceArgument, ScreenedPair>(at, ScreenedPair(at.geometry));
     };
     // Zdiff = 1 / (v C): its extremes are those of C, the other way round; Zcomm = 1 / (v (K10 + K20)).

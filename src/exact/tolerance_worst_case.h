@@ -1,7 +1,10 @@
 #pragma once
 
 #include "exact/surface_field.h"
+#include "exact/tolerance_fault.h"
 #include "exact/two_conductor_geometry.h"
+
+#include <optional>
 
 namespace pairfield {
 
@@ -38,8 +41,13 @@ struct ToleranceWorstCase {
     ToleranceExtreme smallestCommonImpedance, largestCommonImpedance;
 };
 
-// Throws ExactError, with the numbers, for a set that holds an invalid geometry: conductors
-// that could touch each other or the sheath, or a diameter that could vanish.
+// What keeps a set whose nominal geometry is sound (see FaultOf for a geometry) from being
+// solved, in this order: a tolerance that is not finite or negative, a diameter that could
+// vanish, conductors that could touch each other, a conductor that could touch the sheath (the
+// positive one first). Nothing for a set every geometry of which the exact solution accepts.
+std::optional<ToleranceFault> FaultOf(const ToleranceSet& set);
+
+// Throws GeometryError for a nominal geometry with a fault, ToleranceError for a set with one.
 void ValidateToleranceSet(const ToleranceSet& set);
 
 // The worst cases over the whole set. Each is found by a local search (each coordinate in turn,

@@ -3,42 +3,8 @@
 #include "exact/exact_error.h"
 
 #include <cmath>
-#include <sstream>
-#include <string>
 
 namespace pairfield {
-
-namespace {
-
-// A length in millimetres with the digits that tell close values apart.
-std::string Millimetres(double metres)
-{
-    std::ostringstream text;
-    text.precision(10);
-    text << metres * 1000 << " mm";
-    return text.str();
-}
-
-double CentreDistance(const RoundConductor& a, const RoundConductor& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-void ValidateConductor(const RoundConductor& conductor, const char* name, double sheathRadius)
-{
-    if (!(conductor.radius > 0))
-        throw ExactError(std::string("the radius of the ") + name + " conductor, " + Millimetres(conductor.radius) +
-                         ", is not positive");
-    // R > |c| + r, written so that no rounding of |c| + r can let a touching conductor through.
-    const double fromCentre = std::hypot(conductor.x, conductor.y);
-    if (!(sheathRadius - fromCentre > conductor.radius))
-        throw ExactError(std::string("the ") + name + " conductor touches or crosses the sheath: the distance of its " +
-                         "centre from the sheath's centre, " + Millimetres(fromCentre) + ", plus its radius, " +
-                         Millimetres(conductor.radius) + ", is not less than the sheath radius, " +
-                         Millimetres(sheathRadius));
-}
-
-} // namespace
 
 TwoConductorGeometry AsTwoConductors(const PairGeometry& pair)
 {
@@ -55,23 +21,57 @@ bool IsSymmetricPair(const TwoConductorGeometry& g)
            g.positive.x == -g.negative.x && g.negative.x > 0;
 }
 
-void ValidateGeometry(const TwoConductorGeometry& g)
+std::optional<GeometryFault> FaultOf(const TwoConductorGeometry& g)
 {
+    using Kind = GeometryFault::Kind;
     for (const double value : {g.positive.radius, g.positive.x, g.positive.y, g.negative.radius, g.negative.x,
                                g.negative.y, g.sheathRadius, g.voltage, g.permittivity})
         if (!std::isfinite(value))
-            throw ExactError("every input must be a finite number");
+            return GeometryFault{Kind::NotFinite};
+    for (const Conductor c : {Conductor::Positive, Conductor::Negative})
+        if (!(ConductorOf(g, c).radius > 0))
+            return GeometryFault{.kind = Kind::RadiusNotPositive, .conductor = c, .radius = ConductorOf(g, c).radius};
     if (!(g.sheathRadius > 0))
-        throw ExactError("the sheath radius, " + Millimetres(g.sheathRadius) + ", is not positive");
+        return GeometryFault{.kind = Kind::SheathRadiusNotPositive, .sheathRadius = g.sheathRadius};
     if (!(g.permittivity > 0))
-        throw ExactError("the permittivity must be positive");
-    ValidateConductor(g.positive, "positive", g.sheathRadius);
-    ValidateConductor(g.negative, "negative", g.sheathRadius);
-    const double distance = CentreDistance(g.positive, g.negative);
-    if (!(distance - g.positive.radius > g.negative.radius))
-        throw ExactError("the conductors touch or overlap: the distance between their centres, " +
-                         Millimetres(distance) + ", is not more than the sum of their radii, " +
-                         Millimetres(g.positive.radius + g.negative.radius));
+        return GeometryFault{.kind = Kind::PermittivityNotPositive, .permittivity = g.permittivity};
+    const double between = std::hypot(g.positive.x - g.negative.x, g.positive.y - g.negative.y);
+    if (!(between - g.positive.radius > g.negative.radius))
+        return GeometryFault{
+            .kind = Kind::ConductorsTouch, .distance = between, .radius = g.positive.radius + g.negative.radius};
+    for (const Conductor c : {Conductor::Positive, Conductor::Negative}) {
+        const RoundConductor& conductor = ConductorOf(g, c);
+        const double fromCentre = std::hypot(conductor.x, conductor.y);
+        if (!(g.sheathRadius - fromCentre > conductor.radius))
+            return GeometryFault{.kind = Kind::ConductorTouchesSheath,
+                                 .conductor = c,
+                                 .distance = fromCentre,
+                                 .radius = conductor.radius,
+                                 .sheathRadius = g.sheathRadius};
+    }
+    return std::nullopt;
+}
+
+std::optional<GeometryFault> FaultOf(const PairGeometry& pair)
+{
+    std::optional<GeometryFault> fault = FaultOf(AsTwoConductors(pair));
+    const bool sizes = fault && (fault->kind == GeometryFault::Kind::NotFinite ||
+                                 fault->kind == GeometryFault::Kind::RadiusNotPositive);
+    if (!sizes && !(pair.halfSpacing > 0))
+        return GeometryFault{.kind = GeometryFault::Kind::SpacingNotPositive, .distance = 2 * pair.halfSpacing};
+    return fault;
+}
+
+void ValidateGeometry(const TwoConductorGeometry& geometry)
+{
+    if (const std::optional<GeometryFault> fault = FaultOf(geometry))
+        throw GeometryError(*fault);
+}
+
+void ValidateGeometry(const PairGeometry& pair)
+{
+    if (const std::optional<GeometryFault> fault = FaultOf(pair))
+        throw GeometryError(*fault);
 }
 
 bool InInsulation(const TwoConductorGeometry& g, double x, double y)

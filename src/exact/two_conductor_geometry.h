@@ -1,6 +1,9 @@
 #pragma once
 
+#include "exact/geometry_fault.h"
 #include "exact/pair_geometry.h"
+
+#include <optional>
 
 namespace pairfield {
 
@@ -23,16 +26,30 @@ struct TwoConductorGeometry {
     double permittivity = 0.0; // er
 };
 
+inline const RoundConductor& ConductorOf(const TwoConductorGeometry& geometry, Conductor conductor)
+{
+    return conductor == Conductor::Positive ? geometry.positive : geometry.negative;
+}
+
 // The symmetric pair as two conductors: radius r at (-d, 0) and (+d, 0).
 TwoConductorGeometry AsTwoConductors(const PairGeometry& pair);
 
 // Whether the geometry is exactly the symmetric pair (equal radii, centres at (-d, 0) and (+d, 0)).
 bool IsSymmetricPair(const TwoConductorGeometry& geometry);
 
-// Throws ExactError naming the first thing wrong, with the numbers: a value that is not finite,
-// a radius or a sheath radius that is not positive, a permittivity that is not positive,
-// conductors that touch or overlap, a conductor that touches or crosses the sheath.
+// The first thing wrong with the geometry, in this order: a value that is not finite, a radius
+// (the positive conductor's first), the sheath radius or the permittivity that is not positive,
+// conductors that touch or overlap, a conductor that touches or crosses the sheath (the positive
+// one first). Nothing for a geometry the exact solution accepts. Touching surfaces are told by
+// differences, so that no rounding of a sum can let them through.
+std::optional<GeometryFault> FaultOf(const TwoConductorGeometry& geometry);
+// The same for the symmetric pair, whose spacing must also be positive (the conductor at -d is
+// the positive one); the spacing is told after the radius.
+std::optional<GeometryFault> FaultOf(const PairGeometry& pair);
+
+// Throw GeometryError with the fault, if there is one.
 void ValidateGeometry(const TwoConductorGeometry& geometry);
+void ValidateGeometry(const PairGeometry& pair);
 
 // Whether the point (metre) lies in the insulation: inside the sheath and outside both conductors.
 bool InInsulation(const TwoConductorGeometry& geometry, double x, double y);

@@ -1,6 +1,6 @@
 #include "report/csv_writer.h"
 
-#include "cable/number_texts.h"
+#include "report/number_texts.h"
 
 namespace pairfield {
 

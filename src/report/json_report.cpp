@@ -1,7 +1,7 @@
 #include "report/json_report.h"
 
-#include "cable/number_texts.h"
 #include "number/text_to_number.h"
+#include "report/number_texts.h"
 #include "report/result_columns.h"
 
 #include <array>

@@ -2,6 +2,7 @@
 
 #include "cable/command_text.h"
 #include "cable/insulation_limits.h"
+#include "report/failure_texts.h"
 
 #include <cmath>
 #include <numbers>
@@ -132,7 +133,7 @@ std::vector<ColumnValue> ResultColumnValues(const CableSolution& solution, const
                                             const std::string& separator)
 {
     std::vector<ColumnValue> values;
-    std::string problems = solution.ErrorText(separator);
+    std::string problems = FailureText(solution, separator);
     const auto add = [&](const char* name, const std::optional<double>& value) {
         if (value && !std::isfinite(*value))
             problems += (problems.empty() ? "" : "; ") +

@@ -1,9 +1,9 @@
 #include "report/table_report.h"
 
 #include "cable/command_text.h"
-#include "cable/geometry_problem.h"
 #include "cable/insulation_limits.h"
-#include "cable/number_texts.h"
+#include "report/failure_texts.h"
+#include "report/number_texts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,9 +20,9 @@ constexpr int kDigits = 10; // the exact solution is good to 1e-9
 // A coordinate in mm, to six digits of the size of what the point lies on (its conductor's
 // reach from the axis, or the sheath): what lies closer to the origin than that is rounding
 // of an angle or a search, and written 0.
-std::string Millimetres(double metres, double size, const std::string& separator)
+std::string CoordinateMillimetres(double metres, double size, const std::string& separator)
 {
-    return Significant(std::abs(metres) < 1e-6 * size ? 0.0 : metres * 1000, 6, separator);
+    return Millimetres(std::abs(metres) < 1e-6 * size ? 0.0 : metres, separator);
 }
 
 // A ratio of two fields, to three digits, or four where it lies so near 1 that three would
@@ -75,15 +75,14 @@ std::string WindowPartText(const CableSolution& s, const std::string& separator)
                Columns({{CommandText::tr("field at point 1, V/mm").toStdString(), s.window->fieldText},
                         {CommandText::tr("x of point 1, mm").toStdString(), s.window->pointXText},
                         {CommandText::tr("y of point 1, mm").toStdString(), s.window->pointYText}});
-    const std::string why = s.geometryProblem ? *s.geometryProblem
-                                              : ModelFailureReason(s.cable, s.windowOverflowed, separator);
-    return Format(CommandText::tr("The window shows the error \"%1\": %2.\n"), {s.windowMessage, why});
+    return Format(CommandText::tr("The window shows the error \"%1\": %2.\n"),
+                  {s.windowMessage, ModelFailureText(s, separator)});
 }
 
 std::string ExactPartText(const CableSolution& s, const std::string& separator)
 {
     if (!s.figures)
-        return Format(CommandText::tr("The exact solution fails: %1.\n"), {s.exactMessage});
+        return Format(CommandText::tr("The exact solution fails: %1.\n"), {ExactFailureText(s, separator)});
     const ExactFigures& f = *s.figures;
     const std::string& sep = separator;
     const CableInputs& cable = s.cable;
@@ -113,8 +112,8 @@ std::string ExactPartText(const CableSolution& s, const std::string& separator)
     } else {
         const auto where = [&](const SurfacePoint& p, double size) {
             return Format(CommandText::tr("%1 V/mm, %2° (x = %3 mm, y = %4 mm)"),
-                          {VoltsPerMillimetre(p.field, sep), Degrees(p.angle, sep), Millimetres(p.x, size, sep),
-                           Millimetres(p.y, size, sep)});
+                          {VoltsPerMillimetre(p.field, sep), Degrees(p.angle, sep),
+                           CoordinateMillimetres(p.x, size, sep), CoordinateMillimetres(p.y, size, sep)});
         };
         text += CommandText::tr("Exact maxima, the angles counted counter-clockwise from the point facing the other "
                                 "conductor's centre (point 1 on the positive conductor):\n")
@@ -126,8 +125,8 @@ std::string ExactPartText(const CableSolution& s, const std::string& separator)
                          {CommandText::tr("on the sheath").toStdString(),
                           Format(CommandText::tr("%1 V/mm (x = %2 mm, y = %3 mm)"),
                                  {VoltsPerMillimetre(f.sheathStrongest.field, sep),
-                                  Millimetres(f.sheathStrongest.x, cable.nominal.SheathRadius, sep),
-                                  Millimetres(f.sheathStrongest.y, cable.nominal.SheathRadius, sep)})}});
+                                  CoordinateMillimetres(f.sheathStrongest.x, cable.nominal.SheathRadius, sep),
+                                  CoordinateMillimetres(f.sheathStrongest.y, cable.nominal.SheathRadius, sep)})}});
         const SurfacePoint& c = f.strongest;
         if (f.StrongestOffPointOne()) {
             text += Format(CommandText::tr("The most stressed point of the positive conductor is NOT point 1: the "
@@ -157,8 +156,8 @@ std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance&
 {
     // Lengths as they are; a point against its reach from the axis, a displacement against the
     // offset tolerance, which is what an angle's rounding is relative to.
-    const auto mm = [&](double metres) { return Millimetres(metres, 0, sep); };
-    const auto offset = [&](double metres) { return Millimetres(metres, tolerance.offset, sep); };
+    const auto mm = [&](double metres) { return Millimetres(metres, sep); };
+    const auto offset = [&](double metres) { return CoordinateMillimetres(metres, tolerance.offset, sep); };
     // Without a diameter tolerance the diameters are the cable's own.
     std::string text =
         tolerance.diameter > 0
@@ -168,7 +167,7 @@ std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance&
             : Format(CommandText::tr("Within the tolerance (each centre within %1 mm of its nominal place):\n"),
                      {mm(tolerance.offset)});
     if (!s.worst)
-        return text + "  " + Format(CommandText::tr("no worst case: %1.\n"), {s.worstMessage});
+        return text + "  " + Format(CommandText::tr("no worst case: %1.\n"), {WorstCaseFailureText(s, sep)});
     const ToleranceWorstCase& w = *s.worst;
     const ToleranceArgument& a = w.field.argument;
     const std::string which = w.conductor == Conductor::Positive
@@ -182,7 +181,7 @@ std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance&
         {{CommandText::tr("strongest field").toStdString(),
           Format(CommandText::tr("%1 V/mm %2, %3° (x = %4 mm, y = %5 mm)"),
                  {VoltsPerMillimetre(w.field.value, sep), which, Degrees(w.point.angle, sep),
-                  Millimetres(w.point.x, reach, sep), Millimetres(w.point.y, reach, sep)})},
+                  CoordinateMillimetres(w.point.x, reach, sep), CoordinateMillimetres(w.point.y, reach, sep)})},
          {"", Format(CommandText::tr("with the centres moved by %1 mm and %2 mm, the diameters %3 mm and %4 mm"),
                      {Coordinates(offset(a.dx1), offset(a.dy1), sep), Coordinates(offset(a.dx2), offset(a.dy2), sep),
                       mm(2 * a.radius1), mm(2 * a.radius2)})},

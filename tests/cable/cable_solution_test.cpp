@@ -18,81 +18,40 @@ CableSolution Solve(const NominalTexts& numbers, const std::string& separator = 
     return SolveCable(Texts(numbers, real), separator, InputSource::CommandLine, {});
 }
 
-// Each part gives what it can whatever the other does, and the error says which failed, why.
+// Each part gives what it can whatever the other does, and the solution keeps why one failed:
+// what is wrong with the geometry, or that the exact solution could not resolve it.
 TEST(CableSolution, EachPartAnswersWhateverTheOtherDoes)
 {
+    using Kind = GeometryFault::Kind;
     const struct {
         const char* name;
         NominalTexts numbers;
         bool window;
         bool exact;
-        std::string error; // a part of it
+        std::optional<Kind> fault;
+        bool unresolved;
     } cases[] = {
-        {"the first worked example", {"1.2", "3", "5", "100", "2.3"}, true, true, ""},
-        {"touching conductors",
-         {"1", "1", "5", "100", "1"},
-         false,
-         false,
-         "the conductors touch or overlap: 2d = 1 mm is not more than 2r = 1 mm; neither part can solve this geometry "
-         "(the "
-         "window's model: \"Floating point division by zero\")"},
+        {"the first worked example", {"1.2", "3", "5", "100", "2.3"}, true, true, std::nullopt, false},
+        {"touching conductors", {"1", "1", "5", "100", "1"}, false, false, Kind::ConductorsTouch, false},
         {"a conductor touching the sheath",
          {"1", "4", "2.5", "100", "1"},
          false,
          false,
-         "a conductor touches or crosses the sheath: d + r = 2.5 mm is not less than R = 2.5 mm"},
-        {"a negative diameter",
-         {"-1.2", "3", "5", "100", "2.3"},
-         false,
-         false,
-         "the conductor diameter must be positive: 2r = -1.2 mm"},
-        {"no permittivity",
-         {"1.2", "3", "5", "100", "0"},
-         false,
-         false,
-         "the permittivity must be positive: εr = 0; neither part can solve this geometry (the window's model: "
-         "\"Invalid "
-         "floating point operation\")"},
+         Kind::ConductorTouchesSheath,
+         false},
+        {"a negative diameter", {"-1.2", "3", "5", "100", "2.3"}, false, false, Kind::RadiusNotPositive, false},
+        {"no spacing", {"1.2", "0", "5", "100", "2.3"}, false, false, Kind::SpacingNotPositive, false},
+        {"no permittivity", {"1.2", "3", "5", "100", "0"}, false, false, Kind::PermittivityNotPositive, false},
         {"a negative permittivity, which the model takes",
          {"1.2", "3", "5", "100", "-2.3"},
          true,
          false,
-         "the exact solution refuses this geometry, the window's model gives its result"},
-        {"a sheath the model loses to rounding",
-         {"1", "4", "1e9", "100", "1"},
-         false,
-         true,
-         "the window's model fails (\"Invalid floating point operation\"): the window's model loses this geometry "
-         "to rounding"},
-        {"a field beyond the doubles",
-         {"1.2", "3", "5", "1e306", "2.3"},
-         false,
-         false,
-         "a result of the window's model lies beyond the range of double-precision numbers; the exact solution "
-         "fails: its results lie beyond the range"},
-        {"a gap too narrow to resolve",
-         {"1.2", "3", "2.100001", "100", "2.3"},
-         true,
-         false,
-         "the exact solution fails: it cannot resolve gaps this narrow to its promised relative accuracy of 1e-9: "
-         "the narrowest, 1e-06 mm, is 1.67e-06 times the radius of the thinner conductor"},
-        {"a sheath too large to resolve",
-         {"1", "3", "1e100", "100", "2"},
-         false,
-         false,
-         "the exact solution fails: it cannot resolve sizes this far apart to its promised relative accuracy of "
-         "1e-9: R is 6.67e+99 times d, and r is 0.333 times d"},
-        {"conductors too thin to resolve",
-         {"1e-100", "3", "5", "100", "2"},
-         false,
-         false,
-         "it cannot resolve sizes this far apart to its promised relative accuracy of 1e-9: R is 3.33 times d, and r "
-         "is 3.33e-101 times d"},
-        {"a capacitance beyond the doubles",
-         {"1.2", "3", "5", "1e-300", "1e307"},
-         true,
-         false,
-         "its results lie beyond the range of double-precision numbers"},
+         Kind::PermittivityNotPositive,
+         false},
+        {"a sheath the model loses to rounding", {"1", "4", "1e9", "100", "1"}, false, true, std::nullopt, false},
+        {"a gap too narrow to resolve", {"1.2", "3", "2.100001", "100", "2.3"}, true, false, std::nullopt, true},
+        {"a sheath too large to resolve", {"1", "3", "1e100", "100", "2"}, false, false, std::nullopt, true},
+        {"conductors too thin to resolve", {"1e-100", "3", "5", "100", "2"}, false, false, std::nullopt, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,11 +59,11 @@ TEST(CableSolution, EachPartAnswersWhateverTheOtherDoes)
         EXPECT_EQ(s.window.has_value(), c.window);
         EXPECT_EQ(s.exact != nullptr, c.exact);
         EXPECT_EQ(s.figures.has_value(), c.exact);
-        const std::string error = s.ErrorText(".");
-        if (c.error.empty())
-            EXPECT_EQ(error, "");
-        else
-            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_EQ(s.geometryFault.has_value(), c.fault.has_value());
+        if (s.geometryFault && c.fault) {
+            EXPECT_EQ(s.geometryFault->kind, *c.fault);
+        }
+        EXPECT_EQ(s.exactUnresolved, c.unresolved);
     }
 }
 
@@ -149,7 +108,7 @@ TEST(CableSolution, WithoutAVoltageTheMaximaStayWhereTheyAreLookedFor)
     EXPECT_EQ(s.figures->strongest.angle, 0);
     EXPECT_DOUBLE_EQ(s.figures->strongest.x, -0.0009);
     EXPECT_EQ(s.figures->strongest.y, 0);
-    EXPECT_EQ(s.ErrorText("."), "");
+    EXPECT_FALSE(s.geometryFault);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "cable/number_texts.h"
+#include "report/number_texts.h"
 
 #include <charconv>
 #include <cstdio>
@@ -34,6 +34,11 @@ std::string Digits(double value, int digits, const std::string& separator)
     if (text.back() == '.')
         text.pop_back();
     return WithSeparator(text, separator);
+}
+
+std::string Millimetres(double metres, const std::string& separator)
+{
+    return Significant(metres * 1000, 6, separator);
 }
 
 std::string FullPrecision(double value, const std::string& separator)

@@ -4,7 +4,7 @@
 
 namespace pairfield {
 
-// How the command writes the exact solution's numbers.
+// How the command writes its numbers.
 
 // The general format with this many significant digits and the given decimal separator,
 // without trailing zeros: "80.58729423", "1.5e-05".
@@ -13,6 +13,9 @@ std::string Significant(double value, int digits, const std::string& separator);
 // Exactly this many significant digits, trailing zeros kept, as a table of values of known
 // precision shows them: "715.2793000".
 std::string Digits(double value, int digits, const std::string& separator);
+
+// A length given in metres, in millimetres to six significant digits: "1.5", "0.0129214".
+std::string Millimetres(double metres, const std::string& separator);
 
 // A point's two coordinates as written, in parentheses and apart by ", ", or by "; " where
 // "," is the decimal separator: "(-0.05, 0)", "(-0,05; 0)".

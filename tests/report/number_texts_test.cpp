@@ -1,4 +1,4 @@
-#include "cable/number_texts.h"
+#include "report/number_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,81 @@
+#include "exact/exact_error.h"
+
+#include <sstream>
+
+namespace pairfield {
+
+namespace {
+
+// A length in millimetres with its unit, to the ten digits that tell close values apart:
+// "1.392838828 mm".
+std::string LengthText(double metres)
+{
+    std::ostringstream text;
+    text.precision(10);
+    text << metres * 1000 << " mm";
+    return text.str();
+}
+
+const char* NameOf(Conductor conductor)
+{
+    return conductor == Conductor::Positive ? "positive" : "negative";
+}
+
+std::string AccuracyText(double reached)
+{
+    std::ostringstream text;
+    text.precision(2);
+    text << "the exact solution reaches only a relative accuracy of " << reached
+         << " for this geometry, short of 1e-9: the gaps are too narrow";
+    return text.str();
+}
+
+} // namespace
+
+std::string DescribeFault(const GeometryFault& f)
+{
+    switch (f.kind) {
+    case GeometryFault::Kind::NotFinite: return "every input must be a finite number";
+    case GeometryFault::Kind::RadiusNotPositive:
+        return std::string("the radius of the ") + NameOf(f.conductor) + " conductor, " + LengthText(f.radius) +
+               ", is not positive";
+    case GeometryFault::Kind::SpacingNotPositive:
+        return "the spacing 2d, " + LengthText(f.distance) + ", is not positive";
+    case GeometryFault::Kind::SheathRadiusNotPositive:
+        return "the sheath radius, " + LengthText(f.sheathRadius) + ", is not positive";
+    case GeometryFault::Kind::PermittivityNotPositive: return "the permittivity must be positive";
+    case GeometryFault::Kind::ConductorsTouch:
+        return "the conductors touch or overlap: the distance between their centres, " + LengthText(f.distance) +
+               ", is not more than the sum of their radii, " + LengthText(f.radius);
+    case GeometryFault::Kind::ConductorTouchesSheath:
+        return std::string("the ") + NameOf(f.conductor) +
+               " conductor touches or crosses the sheath: the distance of its centre from the sheath's centre, " +
+               LengthText(f.distance) + ", plus its radius, " + LengthText(f.radius) +
+               ", is not less than the sheath radius, " + LengthText(f.sheathRadius);
+    }
+    return {};
+}
+
+std::string DescribeFault(const ToleranceFault& f)
+{
+    switch (f.kind) {
+    case ToleranceFault::Kind::NotValid: return "the tolerances must be finite and not negative";
+    case ToleranceFault::Kind::DiameterVanishes:
+        return "the diameter tolerance, " + LengthText(f.diameterTolerance) +
+               ", allows a diameter of zero: the nominal diameter is " + LengthText(f.diameter);
+    case ToleranceFault::Kind::ConductorsCanTouch:
+        return "the conductors could touch: displaced by the offset tolerance their centres come as close as " +
+               LengthText(f.distance - 2 * f.offset) + ", not more than the largest sum of their radii, " +
+               LengthText(f.reach);
+    case ToleranceFault::Kind::ConductorCanTouchSheath:
+        return "a conductor could touch the sheath: displaced by the offset tolerance and at its largest diameter it "
+               "reaches " +
+               LengthText(f.reach) + " from the sheath's centre, not less than the sheath radius, " +
+               LengthText(f.sheathRadius);
+    }
+    return {};
+}
+
+AccuracyError::AccuracyError(double reached) : ExactError(AccuracyText(reached)), reached_(reached) {}
+
+} // namespace pairfield

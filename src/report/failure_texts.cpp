@@ -1,0 +1,167 @@
+#include "report/failure_texts.h"
+
+#include "cable/command_text.h"
+#include "report/number_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pairfield {
+
+std::string GeometryFaultText(const GeometryFault& f, bool symmetric, const std::string& separator)
+{
+    const auto mm = [&](double metres) { return Millimetres(metres, separator); };
+    switch (f.kind) {
+    case GeometryFault::Kind::NotFinite: return CommandText::tr("every number must be finite").toStdString();
+    case GeometryFault::Kind::RadiusNotPositive:
+        if (f.conductor == Conductor::Positive)
+            return Format(CommandText::tr("the conductor diameter must be positive: 2r = %1 mm"), {mm(2 * f.radius)});
+        return Format(CommandText::tr("the diameter of the negative conductor must be positive: --diameter2 = %1 mm"),
+                      {mm(2 * f.radius)});
+    case GeometryFault::Kind::SpacingNotPositive:
+        return Format(CommandText::tr("the spacing must be positive: 2d = %1 mm"), {mm(f.distance)});
+    case GeometryFault::Kind::SheathRadiusNotPositive:
+        return Format(CommandText::tr("the sheath radius must be positive: R = %1 mm"), {mm(f.sheathRadius)});
+    case GeometryFault::Kind::PermittivityNotPositive:
+        return Format(CommandText::tr("the permittivity must be positive: εr = %1"),
+                      {Significant(f.permittivity, 6, separator)});
+    case GeometryFault::Kind::ConductorsTouch:
+        if (symmetric)
+            return Format(CommandText::tr("the conductors touch or overlap: 2d = %1 mm is not more than 2r = %2 mm"),
+                          {mm(f.distance), mm(f.radius)});
+        return Format(CommandText::tr("the conductors touch or overlap: their centres are %1 mm apart, "
+                                      "not more than their radii together, %2 mm"),
+                      {mm(f.distance), mm(f.radius)});
+    case GeometryFault::Kind::ConductorTouchesSheath:
+        if (symmetric)
+            return Format(CommandText::tr("a conductor touches or crosses the sheath: d + r = %1 mm is not less than "
+                                          "R = %2 mm"),
+                          {mm(f.distance + f.radius), mm(f.sheathRadius)});
+        return Format(CommandText::tr("the %1 conductor touches or crosses the sheath: its centre is %2 mm from the "
+                                      "axis, and with its radius %3 mm it reaches R = %4 mm"),
+                      {f.conductor == Conductor::Positive ? CommandText::tr("positive").toStdString()
+                                                          : CommandText::tr("negative").toStdString(),
+                       mm(f.distance), mm(f.radius), mm(f.sheathRadius)});
+    }
+    return {};
+}
+
+std::string ToleranceFaultText(const ToleranceFault& f, const std::string& separator)
+{
+    const auto mm = [&](double metres) { return Millimetres(metres, separator); };
+    switch (f.kind) {
+    case ToleranceFault::Kind::NotValid:
+        return CommandText::tr("the tolerances must be finite and not negative").toStdString();
+    case ToleranceFault::Kind::DiameterVanishes:
+        return Format(CommandText::tr("the diameter tolerance %1 mm lets a conductor's diameter, %2 mm, vanish"),
+                      {mm(f.diameterTolerance), mm(f.diameter)});
+    case ToleranceFault::Kind::ConductorsCanTouch:
+        return Format(CommandText::tr("within the tolerances the conductors can touch: their centres, %1 mm apart, "
+                                      "can each move %2 mm, and their radii add up to as much as %3 mm"),
+                      {mm(f.distance), mm(f.offset), mm(f.reach)});
+    case ToleranceFault::Kind::ConductorCanTouchSheath:
+        return Format(CommandText::tr("within the tolerances a conductor can touch the sheath: it can reach %1 mm "
+                                      "from the axis, and R = %2 mm"),
+                      {mm(f.reach), mm(f.sheathRadius)});
+    }
+    return {};
+}
+
+namespace {
+
+// R and r against d, to three digits: the proportions that decide whether a pair can be resolved.
+struct Proportions {
+    std::string sheath, wire;
+};
+
+Proportions ProportionsOf(const CableInputs& cable, const std::string& separator)
+{
+    const TShieldedPairInput& n = cable.nominal;
+    return {Significant(n.SheathRadius / n.HalfSpacing, 3, separator),
+            Significant(n.WireRadius / n.HalfSpacing, 3, separator)};
+}
+
+// Why the exact solution could not resolve a geometry without a fault: a gap too narrow
+// against the thinner conductor, or sizes too far apart.
+std::string UnresolvedText(const CableInputs& cable, const std::string& separator)
+{
+    const double thinner = std::min(cable.radius1, cable.radius2);
+    const double gap = std::min({std::hypot(cable.x2 - cable.x1, cable.y2 - cable.y1) - cable.radius1 - cable.radius2,
+                                 cable.nominal.SheathRadius - std::hypot(cable.x1, cable.y1) - cable.radius1,
+                                 cable.nominal.SheathRadius - std::hypot(cable.x2, cable.y2) - cable.radius2});
+    // The gaps it resolves reach a ten-thousandth of the radius: what fails well above that
+    // fails for the sizes.
+    if (gap < 1e-3 * thinner)
+        return Format(CommandText::tr("it cannot resolve gaps this narrow to its promised relative accuracy of 1e-9: "
+                                      "the narrowest, %1 mm, is %2 times the radius of the thinner conductor"),
+                      {Millimetres(gap, separator), Significant(gap / thinner, 3, separator)});
+    const Proportions p = ProportionsOf(cable, separator);
+    return Format(CommandText::tr("it cannot resolve sizes this far apart to its promised relative accuracy of 1e-9: "
+                                  "R is %1 times d, and r is %2 times d"),
+                  {p.sheath, p.wire});
+}
+
+} // namespace
+
+std::string ModelFailureText(const CableSolution& s, const std::string& separator)
+{
+    if (s.geometryFault)
+        return GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), separator);
+    if (s.windowOverflowed)
+        return CommandText::tr("a result of the window's model lies beyond the range of double-precision numbers")
+            .toStdString();
+    const Proportions p = ProportionsOf(s.cable, separator);
+    return Format(CommandText::tr("the window's model loses this geometry to rounding: R is %1 times d, and r is %2 "
+                                  "times d"),
+                  {p.sheath, p.wire});
+}
+
+std::string ExactFailureText(const CableSolution& s, const std::string& separator)
+{
+    if (s.geometryFault)
+        return GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), separator);
+    if (s.exactUnresolved)
+        return UnresolvedText(s.cable, separator);
+    if (s.exactBeyondDoubles)
+        return CommandText::tr("its results lie beyond the range of double-precision numbers").toStdString();
+    return {};
+}
+
+std::string WorstCaseFailureText(const CableSolution& s, const std::string& separator)
+{
+    if (s.worstGeometryFault)
+        return GeometryFaultText(*s.worstGeometryFault, s.cable.AtNominalPlaces().Symmetric(), separator);
+    if (s.toleranceFault)
+        return ToleranceFaultText(*s.toleranceFault, separator);
+    if (s.worstUnresolved)
+        return CommandText::tr("the exact solution cannot resolve every cable within the tolerances to its promised "
+                               "relative accuracy of 1e-9")
+            .toStdString();
+    return {};
+}
+
+std::string FailureText(const CableSolution& s, const std::string& separator)
+{
+    if (s.geometryFault) {
+        const std::string fault = GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), separator);
+        if (!s.window)
+            return Format(CommandText::tr("%1; neither part can solve this geometry (the window's model: \"%2\")"),
+                          {fault, s.windowMessage});
+        return Format(
+            CommandText::tr("%1; the exact solution refuses this geometry, the window's model gives its result"),
+            {fault});
+    }
+    std::string text;
+    if (!s.window)
+        text = Format(CommandText::tr("the window's model fails (\"%1\"): %2"),
+                      {s.windowMessage, ModelFailureText(s, separator)});
+    if (!s.exact)
+        text += (text.empty() ? "" : "; ") +
+                Format(CommandText::tr("the exact solution fails: %1"), {ExactFailureText(s, separator)});
+    const std::string worst = WorstCaseFailureText(s, separator);
+    if (!worst.empty())
+        text += (text.empty() ? "" : "; ") + Format(CommandText::tr("no worst case over the tolerances: %1"), {worst});
+    return text;
+}
+
+} // namespace pairfield

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cable/cable_solution.h"
+#include "exact/geometry_fault.h"
+#include "exact/tolerance_fault.h"
+
+#include <string>
+
+namespace pairfield {
+
+// Why a part of a cable's solution has no result, in the user's language, with the numbers
+// (lengths in mm) in the given decimal separator.
+
+// What is wrong with a geometry; a symmetric pair's in its own symbols (2r, 2d, R).
+std::string GeometryFaultText(const GeometryFault& fault, bool symmetric, const std::string& separator);
+
+// What keeps a cable's tolerances from being solved.
+std::string ToleranceFaultText(const ToleranceFault& fault, const std::string& separator);
+
+// Why the window's model failed: what is wrong with the geometry, a result beyond the range of
+// double-precision numbers, or proportions that the model loses to rounding.
+std::string ModelFailureText(const CableSolution& solution, const std::string& separator);
+
+// Why the exact solution of the real cable failed: what is wrong with its geometry, a gap too
+// narrow or sizes too far apart to resolve, or results beyond the range of double-precision numbers.
+std::string ExactFailureText(const CableSolution& solution, const std::string& separator);
+
+// Why there is no worst case over the tolerances.
+std::string WorstCaseFailureText(const CableSolution& solution, const std::string& separator);
+
+// Why a part failed, in words that say which part and why; empty when every part gave results.
+std::string FailureText(const CableSolution& solution, const std::string& separator);
+
+} // namespace pairfield
