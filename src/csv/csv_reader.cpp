@@ -116,61 +116,35 @@ bool CsvReader::Next(CsvRecord& record)
 
 void CsvReader::Parse(const Line& first, CsvRecord& record)
 {
-    const char separator = dialect_.separator;
     record.line = first.number;
     record.fields.clear();
     record.problem = CsvProblem::None;
     record.problemColumn = 0;
     std::vector<Line> taken; // the lines after the first that a quoted field reached into
+    const Stray stray = SplitFields(first, taken, record);
+    record.lastLine = taken.empty() ? first.number : taken.back().number;
+    if (stray.problem != CsvProblem::None)
+        StandAlone(first, taken, stray, record);
+    else if (!taken.empty() && !Plausible(record))
+        StandAlone(first, taken, {CsvProblem::QuoteIntoNumbers, FirstSpanningColumn(record)}, record);
+}
+
+CsvReader::Stray CsvReader::SplitFields(const Line& first, std::vector<Line>& taken, CsvRecord& record)
+{
+    const char separator = dialect_.separator;
     const Line* line = &first;
     std::size_t pos = 0;
-    std::size_t strayColumn = 0; // where a quote that could not be read opened, or 0
-    CsvProblem problem = CsvProblem::None;
     Columns columns(line->text);
     for (;;) {
         CsvField field{{}, {}, columns.At(pos), false};
         if (pos < line->text.size() && line->text[pos] == '"') {
-            const std::size_t opened = field.column;
-            std::size_t i = pos + 1;
-            field.raw = "\"";
-            bool closed = false;
-            while (!closed) {
-                const std::size_t quote = line->text.find('"', i);
-                if (quote == std::string::npos) {
-                    field.value.append(line->text, i);
-                    field.raw.append(line->text, i);
-                    Line next;
-                    if (!NextLine(next)) {
-                        strayColumn = opened;
-                        problem = CsvProblem::UnclosedQuote;
-                        break;
-                    }
-                    const char* const lineEnd = line->crlf ? "\r\n" : "\n";
-                    field.value += lineEnd;
-                    field.raw += lineEnd;
-                    field.spansLines = true;
-                    taken.push_back(std::move(next));
-                    line = &taken.back();
-                    columns = Columns(line->text);
-                    i = 0;
-                } else if (quote + 1 < line->text.size() && line->text[quote + 1] == '"') {
-                    field.value.append(line->text, i, quote - i + 1);
-                    field.raw.append(line->text, i, quote - i + 2);
-                    i = quote + 2;
-                } else {
-                    field.value.append(line->text, i, quote - i);
-                    field.raw.append(line->text, i, quote - i + 1);
-                    pos = quote + 1;
-                    closed = true;
-                }
-            }
-            if (!closed)
-                break;
-            if (pos < line->text.size() && line->text[pos] != separator) {
-                strayColumn = opened;
-                problem = CsvProblem::TextAfterQuote;
-                break;
-            }
+            const Line* const opening = line;
+            if (!ReadQuoted(line, pos, taken, field))
+                return {CsvProblem::UnclosedQuote, field.column};
+            if (line != opening)
+                columns = Columns(line->text);
+            if (pos < line->text.size() && line->text[pos] != separator)
+                return {CsvProblem::TextAfterQuote, field.column};
         } else {
             const std::size_t end = line->text.find(separator, pos);
             field.raw = field.value = line->text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
@@ -178,32 +152,63 @@ void CsvReader::Parse(const Line& first, CsvRecord& record)
         }
         record.fields.push_back(std::move(field));
         if (pos == line->text.size())
-            break;
+            return {};
         ++pos;                          // the separator
         if (pos == line->text.size()) { // a separator at the end opens one empty field more
             record.fields.push_back({{}, {}, columns.At(pos), false});
-            break;
+            return {};
         }
     }
-    record.lastLine = taken.empty() ? first.number : taken.back().number;
-    if (problem == CsvProblem::None && (taken.empty() || Plausible(record)))
-        return;
-    if (problem == CsvProblem::None) {
-        strayColumn = 1;
-        for (const CsvField& field : record.fields)
-            if (field.spansLines) {
-                strayColumn = field.column;
-                break;
-            }
-        problem = CsvProblem::QuoteIntoNumbers;
+}
+
+bool CsvReader::ReadQuoted(const Line*& line, std::size_t& pos, std::vector<Line>& taken, CsvField& field)
+{
+    std::size_t i = pos + 1;
+    field.raw = "\"";
+    for (;;) {
+        const std::size_t quote = line->text.find('"', i);
+        if (quote == std::string::npos) {
+            field.value.append(line->text, i);
+            field.raw.append(line->text, i);
+            Line next;
+            if (!NextLine(next))
+                return false;
+            const char* const lineEnd = line->crlf ? "\r\n" : "\n";
+            field.value += lineEnd;
+            field.raw += lineEnd;
+            field.spansLines = true;
+            taken.push_back(std::move(next));
+            line = &taken.back();
+            i = 0;
+        } else if (quote + 1 < line->text.size() && line->text[quote + 1] == '"') {
+            field.value.append(line->text, i, quote - i + 1);
+            field.raw.append(line->text, i, quote - i + 2);
+            i = quote + 2;
+        } else {
+            field.value.append(line->text, i, quote - i);
+            field.raw.append(line->text, i, quote - i + 1);
+            pos = quote + 1;
+            return true;
+        }
     }
-    // The first line alone stands for the record; the lines after it are read again.
+}
+
+std::size_t CsvReader::FirstSpanningColumn(const CsvRecord& record)
+{
+    for (const CsvField& field : record.fields)
+        if (field.spansLines)
+            return field.column;
+    return 1;
+}
+
+void CsvReader::StandAlone(const Line& first, std::vector<Line>& taken, const Stray& stray, CsvRecord& record)
+{
     for (auto again = taken.rbegin(); again != taken.rend(); ++again)
         pending_.push_front(std::move(*again));
-    record.fields = Literal(first.text, separator);
+    record.fields = Literal(first.text, dialect_.separator);
     record.lastLine = first.number;
-    record.problem = problem;
-    record.problemColumn = strayColumn;
+    record.problem = stray.problem;
+    record.problemColumn = stray.column;
 }
 
 bool CsvReader::Plausible(const CsvRecord& record) const

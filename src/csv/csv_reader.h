@@ -72,10 +72,26 @@ private:
         std::size_t number = 0;
         bool crlf = false; // it ended in CR LF
     };
+    // A quote that cannot be read as a spreadsheet writes it, and where it opened.
+    struct Stray {
+        CsvProblem problem = CsvProblem::None;
+        std::size_t column = 0;
+    };
     bool NextLine(Line& line);
     // Parses a record that begins with `first`; may take further lines.
     void Parse(const Line& first, CsvRecord& record);
+    // Splits the record into its fields, from `first` and the lines its quoted fields take.
+    Stray SplitFields(const Line& first, std::vector<Line>& taken, CsvRecord& record);
+    // Reads the quoted field that opens at `pos` of `line`, over further lines if it has to,
+    // into `field`; leaves `line` and `pos` just after its closing quote. False when the input
+    // ends before it closes.
+    bool ReadQuoted(const Line*& line, std::size_t& pos, std::vector<Line>& taken, CsvField& field);
+    // Whether a record over several lines keeps its line breaks out of the numbers.
     bool Plausible(const CsvRecord& record) const;
+    static std::size_t FirstSpanningColumn(const CsvRecord& record);
+    // The first line alone stands for the record, shown as it is; the lines taken after it are
+    // read again.
+    void StandAlone(const Line& first, std::vector<Line>& taken, const Stray& stray, CsvRecord& record);
 
     std::istream& in_;
     CsvDialect dialect_;
