@@ -237,8 +237,9 @@ private:
 
 } // namespace
 
-CsvBatch::CsvBatch(std::istream& in, OutputFile& out, std::ostream* progress, const StudyOptions& options)
-    : in_(in), out_(out), progress_(progress), options_(options)
+CsvBatch::CsvBatch(std::istream& in, OutputFile& out, std::ostream& notes, std::ostream* progress,
+                   const StudyOptions& options)
+    : in_(in), out_(out), notes_(notes), progress_(progress), options_(options)
 {
 }
 
@@ -266,11 +267,33 @@ BatchSummary CsvBatch::Run()
 
     const RowSolver solver(places, columns, dialect, options_);
     BatchSummary summary;
+    // The next row, and a note of each of its quoted fields that runs over several lines: a
+    // quote left open may take the rows after it into one field, legally, and none of them is
+    // to vanish unsaid.
+    const auto next = [&](CsvRecord& record) {
+        if (!reader.Next(record))
+            return false;
+        for (std::size_t k = 0; k < record.fields.size(); ++k) {
+            if (!record.fields[k].spansLines)
+                continue;
+            ++summary.spanningFields;
+            if (progress_)
+                *progress_ << "\r\033[K";
+            notes_ << "pairfield-solve: "
+                   << Format(CommandText::tr("lines %1 to %2: a quoted field in column %3 (\"%4\") runs over "
+                                             "them; it is read as one field, line breaks included, as spreadsheets "
+                                             "read it"),
+                             {std::to_string(record.FirstLineOf(k)), std::to_string(record.LastLineOf(k)),
+                              std::to_string(k + 1), header.fields[k].value})
+                   << "\n";
+        }
+        return true;
+    };
     std::vector<Row> rows(kBlock);
     std::string block;
     for (bool more = true; more;) {
         std::size_t count = 0;
-        while (count < kBlock && (more = reader.Next(rows[count].record)))
+        while (count < kBlock && (more = next(rows[count].record)))
             count += !Empty(rows[count].record);
         ParallelFor(count, [&](std::size_t i) { solver.Solve(rows[i]); });
         block.clear();
@@ -290,6 +313,7 @@ BatchSummary CsvBatch::Run()
     }
     if (progress_)
         *progress_ << "\r\033[K" << std::flush;
+    summary.lines = reader.LinesRead() - header.lastLine;
     return summary;
 }
 

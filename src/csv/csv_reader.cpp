@@ -1,5 +1,7 @@
 #include "csv/csv_reader.h"
 
+#include <algorithm>
+
 namespace pairfield {
 
 namespace {
@@ -56,6 +58,19 @@ std::size_t FieldCount(const std::string& line, char separator)
 }
 
 } // namespace
+
+std::size_t CsvRecord::FirstLineOf(std::size_t k) const
+{
+    std::size_t number = line;
+    for (std::size_t before = 0; before < k; ++before)
+        number += static_cast<std::size_t>(std::count(fields[before].raw.begin(), fields[before].raw.end(), '\n'));
+    return number;
+}
+
+std::size_t CsvRecord::LastLineOf(std::size_t k) const
+{
+    return FirstLineOf(k) + static_cast<std::size_t>(std::count(fields[k].raw.begin(), fields[k].raw.end(), '\n'));
+}
 
 CsvReader::CsvReader(std::istream& in) : in_(in) {}
 

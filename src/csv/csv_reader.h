@@ -35,6 +35,9 @@ struct CsvRecord {
     std::size_t problemColumn = 0;         // where the quote that could not be read opened, in characters from 1
 
     bool Unreadable() const { return problem != CsvProblem::None; }
+    // The lines field k begins and ends on.
+    std::size_t FirstLineOf(std::size_t k) const;
+    std::size_t LastLineOf(std::size_t k) const;
 };
 
 // How a file writes its values; the results are written back the same way.
@@ -65,6 +68,9 @@ public:
 
     // The next record; false at the end of the input. Blank lines are no records.
     bool Next(CsvRecord& record);
+
+    // How many lines have been read, to the end of the last record but for those read ahead.
+    std::size_t LinesRead() const { return lineNumber_ - pending_.size(); }
 
 private:
     struct Line {
