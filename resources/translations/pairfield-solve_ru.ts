@@ -838,5 +838,13 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
         <source>the tolerances must be finite and not negative</source>
         <translation>допуски должны быть конечными и неотрицательными</translation>
     </message>
+    <message>
+        <source>lines %1 to %2: a quoted field in column %3 (&quot;%4&quot;) runs over them; it is read as one field, line breaks included, as spreadsheets read it</source>
+        <translation>строки с %1 по %2: поле в кавычках в столбце %3 («%4») занимает их все; оно читается как одно поле вместе с переводами строк, как его читают электронные таблицы</translation>
+    </message>
+    <message>
+        <source>rows read: %1, from %2 lines; quoted fields that run over more than one line: %3, each told above</source>
+        <translation>прочитано записей: %1 из %2 строк; полей в кавычках, занимающих больше одной строки: %3, каждое названо выше</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,9 @@ namespace pairfield {
 namespace {
 
 constexpr std::size_t kBlock = 512;
+// A block ends early when its rows hold this many bytes, so that long rows (wide ones, long
+// notes) keep memory bounded as short ones do.
+constexpr std::size_t kBlockBytes = std::size_t{1} << 22;
 constexpr std::size_t kFailedLinesShown = 10;
 
 // Where each input's column stands in the header.
@@ -72,8 +75,8 @@ ColumnPlaces PlacesOf(const CsvRecord& header)
         throw CommandError::Failure(
             Format(CommandText::tr("line %1, the header: %2"), {std::to_string(header.line), ProblemText(header)}));
     ColumnPlaces places;
-    for (std::size_t k = 0; k < header.fields.size(); ++k) {
-        const std::string name = Canonical(header.fields[k].value);
+    for (std::size_t k = 0; k < header.FieldCount(); ++k) {
+        const std::string name = Canonical(header.Value(k));
         for (const CableInput& input : CableInputTable()) {
             if (name != input.column)
                 continue;
@@ -101,10 +104,9 @@ ColumnPlaces PlacesOf(const CsvRecord& header)
                                "CR alone are not read; save the file with CR LF or LF line ends")},
     };
     for (const auto& [byte, message] : tellTales)
-        for (const CsvField& field : header.fields)
-            if (field.raw.find(byte) != std::string::npos)
-                throw CommandError::Failure(Format(message, {line}));
-    if (header.fields.size() == 1 &&
+        if (header.text.find(byte) != std::string::npos)
+            throw CommandError::Failure(Format(message, {line}));
+    if (header.FieldCount() == 1 &&
         std::none_of(places.begin(), places.end(),
                      [](const std::optional<std::size_t>& place) { return place.has_value(); }))
         throw CommandError::Failure(Format(CommandText::tr("the header (line %1) has no \",\" or \";\" between "
@@ -119,8 +121,12 @@ ColumnPlaces PlacesOf(const CsvRecord& header)
 // row, as a blank line is none.
 bool Empty(const CsvRecord& record)
 {
-    return !record.Unreadable() && std::all_of(record.fields.begin(), record.fields.end(),
-                                               [](const CsvField& field) { return field.value.empty(); });
+    if (record.Unreadable())
+        return false;
+    for (std::size_t k = 0; k < record.FieldCount(); ++k)
+        if (!record.Empty(k))
+            return false;
+    return true;
 }
 
 // An error of a row, with the line it comes from.
@@ -147,22 +153,28 @@ public:
     {
         const std::vector<ColumnValue> values = Values(row.record);
         row.failed = Failed(values);
-        row.output.clear();
+        row.output = std::string(); // anew, so that a long row leaves no long buffer in its place
         // A row read as it stood is written back byte for byte; one whose quotes could not be
         // read, quoted anew, so that the output stays CSV that reads back to the same texts.
-        const bool asItStood = !row.record.Unreadable();
+        const CsvRecord& record = row.record;
+        const auto field = [&](std::size_t k) {
+            if (record.Unreadable())
+                row.output += CsvText(record.Raw(k), dialect_.separator);
+            else
+                row.output += record.Raw(k);
+        };
         for (std::size_t k = 0; k < columns_; ++k) {
             if (k > 0)
                 row.output += dialect_.separator;
-            if (k < row.record.fields.size())
-                row.output += asItStood ? row.record.fields[k].raw
-                                        : CsvText(row.record.fields[k].value, dialect_.separator);
+            if (k < record.FieldCount())
+                field(k);
         }
         AppendCsvValues(row.output, values, dialect_);
         // Fields beyond the header's columns stay in the row, after its results.
-        for (std::size_t k = columns_; k < row.record.fields.size(); ++k)
-            row.output += dialect_.separator + (asItStood ? row.record.fields[k].raw
-                                                          : CsvText(row.record.fields[k].value, dialect_.separator));
+        for (std::size_t k = columns_; k < record.FieldCount(); ++k) {
+            row.output += dialect_.separator;
+            field(k);
+        }
         row.output += dialect_.lineEnd;
     }
 
@@ -174,23 +186,24 @@ private:
         };
         if (record.Unreadable())
             return onLine(ProblemText(record));
-        for (std::size_t k = columns_; k < record.fields.size(); ++k)
-            if (!record.fields[k].value.empty())
+        for (std::size_t k = columns_; k < record.FieldCount(); ++k)
+            if (!record.Empty(k))
                 return onLine(Format(CommandText::tr("%1 filled fields where the header has %2 columns: the columns "
                                                      "may have shifted, so the row is left unsolved"),
-                                     {std::to_string(record.fields.size()), std::to_string(columns_)}));
+                                     {std::to_string(record.FieldCount()), std::to_string(columns_)}));
         CableTexts texts;
         for (const CableInput& input : CableInputTable()) {
             const std::optional<std::size_t> place = places_[input.Index()];
-            const bool present = place && *place < record.fields.size();
+            const bool present = place && *place < record.FieldCount();
+            const std::string value = present ? record.Value(*place) : std::string();
             if (input.Nominal()) {
                 if (!present)
                     return onLine(Format(CommandText::tr("the row ends before its column %1"), {input.column}));
-                if (record.fields[*place].value.empty())
+                if (value.empty())
                     return onLine(Format(CommandText::tr("its %1 is empty"), {input.column}));
-                texts[input.id] = record.fields[*place].value;
-            } else if (present && record.fields[*place].value.find_first_not_of(' ') != std::string::npos) {
-                texts[input.id] = record.fields[*place].value;
+                texts[input.id] = value;
+            } else if (value.find_first_not_of(' ') != std::string::npos) {
+                texts[input.id] = value;
             }
         }
         try {
@@ -211,9 +224,9 @@ private:
     {
         const char other = dialect_.decimalSeparator == "," ? '.' : ',';
         for (const std::optional<std::size_t>& place : places_) {
-            if (!place || *place >= record.fields.size())
+            if (!place || *place >= record.FieldCount())
                 continue;
-            const std::string& value = record.fields[*place].value;
+            const std::string value = record.Value(*place);
             if (value.find(other) != std::string::npos)
                 return Format(CommandText::tr(" (numbers in a file whose fields are separated by \"%1\" are written "
                                               "with \"%2\")"),
@@ -237,8 +250,9 @@ private:
 
 } // namespace
 
-CsvBatch::CsvBatch(std::istream& in, OutputFile& out, std::ostream* progress, const StudyOptions& options)
-    : in_(in), out_(out), progress_(progress), options_(options)
+CsvBatch::CsvBatch(std::istream& in, OutputFile& out, std::ostream& notes, std::ostream* progress,
+                   const StudyOptions& options)
+    : in_(in), out_(out), notes_(notes), progress_(progress), options_(options)
 {
 }
 
@@ -251,7 +265,7 @@ BatchSummary CsvBatch::Run()
             CommandText::tr("the input is empty: it needs a header line naming the columns %1"), {RequiredColumns()}));
     const ColumnPlaces places = PlacesOf(header);
     const CsvDialect& dialect = reader.Dialect();
-    const std::size_t columns = header.fields.size();
+    const std::size_t columns = header.FieldCount();
     std::vector<bool> numeric(columns, false);
     for (const std::optional<std::size_t>& place : places)
         if (place)
@@ -260,18 +274,42 @@ BatchSummary CsvBatch::Run()
 
     std::string line = dialect.byteOrderMark ? "\xEF\xBB\xBF" : "";
     for (std::size_t k = 0; k < columns; ++k)
-        line += (k > 0 ? std::string(1, dialect.separator) : std::string()) + header.fields[k].raw;
+        line += (k > 0 ? std::string(1, dialect.separator) : std::string()) + std::string(header.Raw(k));
     AppendCsvNames(line, ResultColumnNames(options_), dialect);
     out_.Write(line + dialect.lineEnd);
 
     const RowSolver solver(places, columns, dialect, options_);
     BatchSummary summary;
+    // The next row, and a note of each of its quoted fields that runs over several lines: a
+    // quote left open may take the rows after it into one field, legally, and none of them is
+    // to vanish unsaid.
+    const auto next = [&](CsvRecord& record) {
+        if (!reader.Next(record))
+            return false;
+        for (std::size_t k = 0; k < record.FieldCount(); ++k) {
+            if (!record.SpansLines(k))
+                continue;
+            ++summary.spanningFields;
+            if (progress_)
+                *progress_ << "\r\033[K";
+            notes_ << "pairfield-solve: "
+                   << Format(CommandText::tr("lines %1 to %2: a quoted field in column %3 (\"%4\") runs over "
+                                             "them; it is read as one field, line breaks included, as spreadsheets "
+                                             "read it"),
+                             {std::to_string(record.FirstLineOf(k)), std::to_string(record.LastLineOf(k)),
+                              std::to_string(k + 1), header.Value(k)})
+                   << "\n";
+        }
+        return true;
+    };
     std::vector<Row> rows(kBlock);
     std::string block;
     for (bool more = true; more;) {
-        std::size_t count = 0;
-        while (count < kBlock && (more = reader.Next(rows[count].record)))
+        std::size_t count = 0, held = 0;
+        while (count < kBlock && held < kBlockBytes && (more = next(rows[count].record))) {
+            held += rows[count].record.Bytes();
             count += !Empty(rows[count].record);
+        }
         ParallelFor(count, [&](std::size_t i) { solver.Solve(rows[i]); });
         block.clear();
         for (std::size_t i = 0; i < count; ++i) {
@@ -290,6 +328,7 @@ BatchSummary CsvBatch::Run()
     }
     if (progress_)
         *progress_ << "\r\033[K" << std::flush;
+    summary.lines = reader.LinesRead() - header.lastLine;
     return summary;
 }
 

@@ -15,6 +15,8 @@ struct BatchSummary {
     std::size_t rows = 0;
     std::size_t failed = 0;
     std::vector<std::size_t> firstFailedLines; // the lines of the first few rows that failed
+    std::size_t lines = 0;                     // the lines after the header that the rows were read from
+    std::size_t spanningFields = 0;            // quoted fields that ran over more than one line
 };
 
 // The batch: one cable a row of CSV, read by the header's names, to CSV in the same dialect.
@@ -28,8 +30,11 @@ struct BatchSummary {
 // each block is written as soon as it is solved.
 class CsvBatch {
 public:
-    // progress: where to count the rows done, or null; options: the studies of every row.
-    CsvBatch(std::istream& in, OutputFile& out, std::ostream* progress, const StudyOptions& options);
+    // notes: where to tell, as they are read, of what the rows are read as, such as quoted fields
+    // that run over several lines; progress: where to count the rows done, or null; options: the
+    // studies of every row.
+    CsvBatch(std::istream& in, OutputFile& out, std::ostream& notes, std::ostream* progress,
+             const StudyOptions& options);
 
     // Throws CommandError when the input has no header naming the five columns, or when the
     // output cannot be written.
@@ -38,6 +43,7 @@ public:
 private:
     std::istream& in_;
     OutputFile& out_;
+    std::ostream& notes_;
     std::ostream* progress_;
     const StudyOptions& options_;
 };

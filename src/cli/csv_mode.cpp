@@ -42,11 +42,16 @@ ExitStatus RunCsvMode(const CommandLine& line, OutputFile& out)
     std::ifstream file;
     std::istream& in = OpenInput(line.csvFile, file);
     const StudyOptions options = ReadStudyOptions(line.studies, SeparatorOf(line));
-    CsvBatch batch(in, out, isatty(STDERR_FILENO) ? &std::cerr : nullptr, options);
+    CsvBatch batch(in, out, std::cerr, isatty(STDERR_FILENO) ? &std::cerr : nullptr, options);
     const BatchSummary summary = batch.Run();
     if (in.bad())
         throw CommandError::Failure(Format(CommandText::tr("cannot read '%1' to its end: %2"),
                                            {line.csvFile.empty() ? "-" : line.csvFile, std::strerror(EIO)}));
+    if (summary.spanningFields > 0)
+        Warn(Format(
+            CommandText::tr("rows read: %1, from %2 lines; quoted fields that run over more than one line: "
+                            "%3, each told above"),
+            {std::to_string(summary.rows), std::to_string(summary.lines), std::to_string(summary.spanningFields)}));
     if (summary.failed == 0)
         return ExitStatus::Done;
     std::string lines;

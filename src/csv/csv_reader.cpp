@@ -1,45 +1,10 @@
 #include "csv/csv_reader.h"
 
+#include <algorithm>
+
 namespace pairfield {
 
 namespace {
-
-// The column, counted in characters from 1, of byte offsets of one line taken in order: the
-// characters are counted from the offset asked before, so that a line of many fields costs
-// one pass. Continuation bytes of UTF-8 do not count.
-class Columns {
-public:
-    explicit Columns(const std::string& text) : text_(&text) {}
-
-    std::size_t At(std::size_t offset)
-    {
-        for (; counted_ < offset && counted_ < text_->size(); ++counted_)
-            characters_ += (static_cast<unsigned char>((*text_)[counted_]) & 0xC0) != 0x80;
-        return characters_ + 1;
-    }
-
-private:
-    const std::string* text_;
-    std::size_t counted_ = 0;
-    std::size_t characters_ = 0;
-};
-
-// The line split at every separator, quotes taken as they stand: how a line whose quotes
-// cannot be read is shown.
-std::vector<CsvField> Literal(const std::string& line, char separator)
-{
-    std::vector<CsvField> fields;
-    Columns columns(line);
-    std::size_t begin = 0;
-    for (;;) {
-        const std::size_t end = line.find(separator, begin);
-        const std::string text = line.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-        fields.push_back({text, text, columns.At(begin), false});
-        if (end == std::string::npos)
-            return fields;
-        begin = end + 1;
-    }
-}
 
 // How many fields a line has with this separator, quotes respected within the line.
 std::size_t FieldCount(const std::string& line, char separator)
@@ -55,45 +20,125 @@ std::size_t FieldCount(const std::string& line, char separator)
     return count;
 }
 
+// The record's text split at every separator, quotes taken as they stand: how a line whose
+// quotes cannot be read is shown.
+void SplitLiterally(CsvRecord& record, char separator)
+{
+    record.starts.assign(1, 0);
+    for (std::size_t at = record.text.find(separator); at != std::string::npos;
+         at = record.text.find(separator, at + 1))
+        record.starts.push_back(at + 1);
+}
+
+std::size_t Count(std::string_view text, char c)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+}
+
 } // namespace
+
+std::string_view CsvRecord::Raw(std::size_t k) const
+{
+    const std::size_t end = k + 1 < starts.size() ? starts[k + 1] - 1 : text.size();
+    return std::string_view(text).substr(starts[k], end - starts[k]);
+}
+
+std::string CsvRecord::Value(std::size_t k) const
+{
+    const std::string_view raw = Raw(k);
+    if (Unreadable() || raw.empty() || raw.front() != '"')
+        return std::string(raw);
+    std::string value;
+    value.reserve(raw.size() - 2);
+    for (std::size_t i = 1; i + 1 < raw.size(); ++i) {
+        value += raw[i];
+        i += raw[i] == '"'; // a doubled quote stands for one
+    }
+    return value;
+}
+
+bool CsvRecord::Empty(std::size_t k) const
+{
+    const std::string_view raw = Raw(k);
+    return raw.empty() || (!Unreadable() && raw == "\"\"");
+}
+
+bool CsvRecord::SpansLines(std::size_t k) const
+{
+    return Raw(k).find('\n') != std::string_view::npos;
+}
+
+std::size_t CsvRecord::FirstLineOf(std::size_t k) const
+{
+    return line + Count(std::string_view(text).substr(0, starts[k]), '\n');
+}
+
+std::size_t CsvRecord::LastLineOf(std::size_t k) const
+{
+    return FirstLineOf(k) + Count(Raw(k), '\n');
+}
+
+std::size_t CsvRecord::CharacterOf(std::size_t k) const
+{
+    const std::size_t newline = starts[k] == 0 ? std::string::npos : text.rfind('\n', starts[k] - 1);
+    const std::size_t begin = newline == std::string::npos ? 0 : newline + 1;
+    std::size_t characters = 0;
+    for (std::size_t i = begin; i < starts[k]; ++i)
+        characters += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    return characters + 1;
+}
 
 CsvReader::CsvReader(std::istream& in) : in_(in) {}
 
-bool CsvReader::NextLine(Line& line)
+bool CsvReader::AppendLine(std::string& text)
 {
-    if (!pending_.empty()) {
-        line = std::move(pending_.front());
-        pending_.pop_front();
-        return true;
+    const std::size_t begin = text.size();
+    if (aheadPos_ < ahead_.size()) {
+        const std::size_t newline = ahead_.find('\n', aheadPos_);
+        const std::size_t end = newline == std::string::npos ? ahead_.size() : newline;
+        text.append(ahead_, aheadPos_, end - aheadPos_);
+        lineEnd_.newline = newline != std::string::npos;
+        aheadPos_ = end + lineEnd_.newline;
+        if (aheadPos_ == ahead_.size()) { // all read again: what was kept for it is given back
+            std::string().swap(ahead_);
+            aheadPos_ = 0;
+        }
+    } else if (begin == 0) {
+        if (!std::getline(in_, text))
+            return false;
+        lineEnd_.newline = !in_.eof();
+    } else {
+        if (!std::getline(in_, continuation_))
+            return false;
+        lineEnd_.newline = !in_.eof();
+        text += continuation_;
     }
-    if (!std::getline(in_, line.text))
-        return false;
-    line.number = ++lineNumber_;
-    line.crlf = !line.text.empty() && line.text.back() == '\r';
-    if (line.crlf)
-        line.text.pop_back();
+    lineEnd_.crlf = text.size() > begin && text.back() == '\r';
+    if (lineEnd_.crlf)
+        text.pop_back();
+    ++lineNumber_;
     return true;
 }
 
 bool CsvReader::ReadHeader(CsvRecord& header)
 {
     // The byte order mark is the file's first bytes; blank lines before the header are none.
-    Line line;
-    if (!NextLine(line))
+    header.text.clear();
+    if (!AppendLine(header.text))
         return false;
-    if (line.text.rfind("\xEF\xBB\xBF", 0) == 0) {
+    if (header.text.rfind("\xEF\xBB\xBF", 0) == 0) {
         dialect_.byteOrderMark = true;
-        line.text.erase(0, 3);
+        header.text.erase(0, 3);
     }
-    while (line.text.empty())
-        if (!NextLine(line))
+    while (header.text.empty())
+        if (!AppendLine(header.text))
             return false;
-    if (FieldCount(line.text, ';') > FieldCount(line.text, ',')) {
+    if (FieldCount(header.text, ';') > FieldCount(header.text, ',')) {
         dialect_.separator = ';';
         dialect_.decimalSeparator = ",";
     }
-    dialect_.lineEnd = line.crlf ? "\r\n" : "\n";
-    Parse(line, header);
+    dialect_.lineEnd = lineEnd_.crlf ? "\r\n" : "\n";
+    Parse(header);
     return true;
 }
 
@@ -105,115 +150,127 @@ void CsvReader::ExpectColumns(std::size_t count, std::vector<bool> numeric)
 
 bool CsvReader::Next(CsvRecord& record)
 {
-    Line line;
+    // A record's text starts anew, so that one long record leaves no long buffer behind.
     do {
-        if (!NextLine(line))
+        std::string().swap(record.text);
+        aheadAt_ = aheadPos_;
+        if (!AppendLine(record.text))
             return false;
-    } while (line.text.empty());
-    Parse(line, record);
+    } while (record.text.empty());
+    Parse(record);
     return true;
 }
 
-void CsvReader::Parse(const Line& first, CsvRecord& record)
+void CsvReader::Parse(CsvRecord& record)
 {
-    const char separator = dialect_.separator;
-    record.line = first.number;
-    record.fields.clear();
+    record.line = lineNumber_;
+    record.starts.clear();
     record.problem = CsvProblem::None;
     record.problemColumn = 0;
-    std::vector<Line> taken; // the lines after the first that a quoted field reached into
-    const Line* line = &first;
+    const std::size_t firstLength = record.text.size();
+    const bool firstCrlf = lineEnd_.crlf;
+    Stray stray = SplitFields(record);
+    record.lastLine = lineNumber_;
+    if (stray.problem == CsvProblem::None && record.lastLine > record.line && !Plausible(record))
+        stray = {CsvProblem::QuoteIntoNumbers, StrayColumn(record, record.FieldCount() - 1)};
+    if (stray.problem != CsvProblem::None)
+        StandAlone(stray, firstLength, firstCrlf, record);
+}
+
+CsvReader::Stray CsvReader::SplitFields(CsvRecord& record)
+{
+    const char separator = dialect_.separator;
+    const std::string& text = record.text;
     std::size_t pos = 0;
-    std::size_t strayColumn = 0; // where a quote that could not be read opened, or 0
-    CsvProblem problem = CsvProblem::None;
-    Columns columns(line->text);
     for (;;) {
-        CsvField field{{}, {}, columns.At(pos), false};
-        if (pos < line->text.size() && line->text[pos] == '"') {
-            const std::size_t opened = field.column;
-            std::size_t i = pos + 1;
-            field.raw = "\"";
-            bool closed = false;
-            while (!closed) {
-                const std::size_t quote = line->text.find('"', i);
-                if (quote == std::string::npos) {
-                    field.value.append(line->text, i);
-                    field.raw.append(line->text, i);
-                    Line next;
-                    if (!NextLine(next)) {
-                        strayColumn = opened;
-                        problem = CsvProblem::UnclosedQuote;
-                        break;
-                    }
-                    const char* const lineEnd = line->crlf ? "\r\n" : "\n";
-                    field.value += lineEnd;
-                    field.raw += lineEnd;
-                    field.spansLines = true;
-                    taken.push_back(std::move(next));
-                    line = &taken.back();
-                    columns = Columns(line->text);
-                    i = 0;
-                } else if (quote + 1 < line->text.size() && line->text[quote + 1] == '"') {
-                    field.value.append(line->text, i, quote - i + 1);
-                    field.raw.append(line->text, i, quote - i + 2);
-                    i = quote + 2;
-                } else {
-                    field.value.append(line->text, i, quote - i);
-                    field.raw.append(line->text, i, quote - i + 1);
-                    pos = quote + 1;
-                    closed = true;
-                }
-            }
-            if (!closed)
-                break;
-            if (pos < line->text.size() && line->text[pos] != separator) {
-                strayColumn = opened;
-                problem = CsvProblem::TextAfterQuote;
-                break;
-            }
+        record.starts.push_back(pos);
+        if (pos < text.size() && text[pos] == '"') {
+            const Stray stray = ReadQuoted(record, pos);
+            if (stray.problem != CsvProblem::None)
+                return stray;
+            if (pos < text.size() && text[pos] != separator)
+                return {CsvProblem::TextAfterQuote, record.CharacterOf(record.FieldCount() - 1)};
         } else {
-            const std::size_t end = line->text.find(separator, pos);
-            field.raw = field.value = line->text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-            pos = end == std::string::npos ? line->text.size() : end;
+            const std::size_t end = text.find(separator, pos);
+            pos = end == std::string::npos ? text.size() : end;
         }
-        record.fields.push_back(std::move(field));
-        if (pos == line->text.size())
-            break;
-        ++pos;                          // the separator
-        if (pos == line->text.size()) { // a separator at the end opens one empty field more
-            record.fields.push_back({{}, {}, columns.At(pos), false});
-            break;
+        if (pos == text.size())
+            return {};
+        ++pos;                    // the separator
+        if (pos == text.size()) { // a separator at the end opens one empty field more
+            record.starts.push_back(pos);
+            return {};
         }
     }
-    record.lastLine = taken.empty() ? first.number : taken.back().number;
-    if (problem == CsvProblem::None && (taken.empty() || Plausible(record)))
-        return;
-    if (problem == CsvProblem::None) {
-        strayColumn = 1;
-        for (const CsvField& field : record.fields)
-            if (field.spansLines) {
-                strayColumn = field.column;
-                break;
+}
+
+CsvReader::Stray CsvReader::ReadQuoted(CsvRecord& record, std::size_t& pos)
+{
+    std::string& text = record.text;
+    const std::size_t k = record.FieldCount() - 1;
+    for (std::size_t i = pos + 1;;) {
+        const std::size_t quote = text.find('"', i);
+        if (quote == std::string::npos) {
+            // The field runs on into the next line: where numbers are, that is a stray quote, and
+            // no line more is read for it.
+            if (k >= columns_ || numeric_[k])
+                return {CsvProblem::QuoteIntoNumbers, StrayColumn(record, k)};
+            i = text.size();
+            text += lineEnd_.crlf ? "\r\n" : "\n";
+            if (!AppendLine(text)) {
+                text.resize(i);
+                return {CsvProblem::UnclosedQuote, record.CharacterOf(k)};
             }
-        problem = CsvProblem::QuoteIntoNumbers;
+        } else if (quote + 1 < text.size() && text[quote + 1] == '"') {
+            i = quote + 2;
+        } else {
+            pos = quote + 1;
+            return {};
+        }
     }
-    // The first line alone stands for the record; the lines after it are read again.
-    for (auto again = taken.rbegin(); again != taken.rend(); ++again)
-        pending_.push_front(std::move(*again));
-    record.fields = Literal(first.text, separator);
-    record.lastLine = first.number;
-    record.problem = problem;
-    record.problemColumn = strayColumn;
 }
 
 bool CsvReader::Plausible(const CsvRecord& record) const
 {
-    for (std::size_t k = 0; k < record.fields.size(); ++k) {
-        const CsvField& field = record.fields[k];
-        if (k >= columns_ ? !field.value.empty() : field.spansLines && numeric_[k])
+    for (std::size_t k = columns_; k < record.FieldCount(); ++k)
+        if (!record.Empty(k))
             return false;
-    }
     return true;
+}
+
+std::size_t CsvReader::StrayColumn(const CsvRecord& record, std::size_t k)
+{
+    for (std::size_t j = 0; j < k; ++j)
+        if (record.SpansLines(j))
+            return record.CharacterOf(j);
+    return record.CharacterOf(k);
+}
+
+void CsvReader::StandAlone(const Stray& stray, std::size_t firstLength, bool firstCrlf, CsvRecord& record)
+{
+    if (record.lastLine > record.line) {
+        // The lines after the first are read again: where they stand among the lines read
+        // again already, or else from the record's own text, which becomes those lines.
+        const std::size_t firstEnd = firstLength + (firstCrlf ? 2 : 1);
+        if (aheadPos_ < ahead_.size()) {
+            aheadPos_ = aheadAt_ + firstEnd;
+            record.text.resize(firstLength);
+            record.text.shrink_to_fit();
+        } else {
+            std::string rest;
+            rest.swap(record.text);
+            record.text.assign(rest, 0, firstLength);
+            rest.erase(0, firstEnd);
+            rest += lineEnd_.newline ? (lineEnd_.crlf ? "\r\n" : "\n") : (lineEnd_.crlf ? "\r" : "");
+            ahead_.swap(rest);
+            aheadPos_ = 0;
+        }
+        lineNumber_ = record.line;
+    }
+    SplitLiterally(record, dialect_.separator);
+    record.lastLine = record.line;
+    record.problem = stray.problem;
+    record.problemColumn = stray.column;
 }
 
 std::string CsvText(std::string_view text, char separator)

@@ -42,11 +42,11 @@ inline std::vector<std::vector<std::string>> CsvRows(const std::string& text)
     std::vector<std::vector<std::string>> rows;
     if (!reader.ReadHeader(record))
         return rows;
-    reader.ExpectColumns(record.fields.size(), std::vector<bool>(record.fields.size(), false));
+    reader.ExpectColumns(record.FieldCount(), std::vector<bool>(record.FieldCount(), false));
     do {
         std::vector<std::string> values;
-        for (const CsvField& field : record.fields)
-            values.push_back(field.value);
+        for (std::size_t k = 0; k < record.FieldCount(); ++k)
+            values.push_back(record.Value(k));
         rows.push_back(values);
     } while (reader.Next(record));
     return rows;

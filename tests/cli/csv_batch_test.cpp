@@ -19,6 +19,7 @@ const std::string kHeader = "diameter_mm,spacing_mm,sheath_radius_mm,voltage_v,p
 struct Batch {
     BatchSummary summary;
     std::string text;                           // what was written
+    std::string notes;                          // what was told of the rows as they were read
     std::vector<std::vector<std::string>> rows; // read back, the header included
 };
 
@@ -27,9 +28,11 @@ Batch RunBatch(const std::string& input, const StudyOptions& options = {})
     ResetFloatingPoint();
     CapturedOutput out;
     std::istringstream in(input);
+    std::ostringstream notes;
     Batch batch;
-    batch.summary = CsvBatch(in, out.File(), nullptr, options).Run();
+    batch.summary = CsvBatch(in, out.File(), notes, nullptr, options).Run();
     batch.text = out.Text();
+    batch.notes = notes.str();
     batch.rows = CsvRows(batch.text);
     return batch;
 }
@@ -130,6 +133,49 @@ TEST(CsvBatch, SkipsRowsWhoseFieldsAreAllEmpty)
     const Batch grouped = RunBatch(kHeader + "\n1.2,3,5,10\u00A0000,2.3\n");
     EXPECT_NE(grouped.rows[1].back().find("numbers are read without thousands separators"), std::string::npos)
         << grouped.rows[1].back();
+}
+
+// A note opened in one row and closed rows later is one legal field that takes the rows between
+// into it: it is read so, as a spreadsheet reads it, and told with its lines, so that no row
+// vanishes unsaid.
+TEST(CsvBatch, TellsOfEveryQuotedFieldOverSeveralLines)
+{
+    const struct {
+        const char* name;
+        std::string rows;
+        std::size_t rowsRead;
+        std::size_t lines;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"a note left open takes the rows after it",
+         "1.2,3,5,100,2.3,\"экран 1\n1.2,3,5,100,2.3,x\n1.2,3,5,100,2.3,y\n1.2,3,5,100,2.3,ТПП "
+         "10х2\"\n1,4,10,100,1,z\n",
+         2,
+         5,
+         {"lines 2 to 5: a quoted field in column 6 (\"note\")"}},
+        {"two notes, CR LF, one of them over a blank line",
+         "1.2,3,5,100,2.3,\"a\r\nb\"\r\n1,4,10,100,1,\"c\r\n\r\nd\"\r\n",
+         2,
+         5,
+         {"lines 2 to 3: a quoted field in column 6", "lines 4 to 6: a quoted field in column 6"}},
+        {"a note on its own line", "1.2,3,5,100,2.3,\"a, b\"\n", 1, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Batch batch = RunBatch(kHeader + ",note\n" + c.rows);
+        EXPECT_EQ(batch.summary.rows, c.rowsRead);
+        EXPECT_EQ(batch.summary.lines, c.lines);
+        EXPECT_EQ(batch.summary.spanningFields, c.notes.size());
+        EXPECT_EQ(batch.summary.failed, 0u);
+        ASSERT_EQ(batch.rows.size(), c.rowsRead + 1);
+        std::size_t from = 0;
+        for (const std::string& note : c.notes) {
+            const std::size_t at = batch.notes.find("pairfield-solve: " + note, from);
+            ASSERT_NE(at, std::string::npos) << batch.notes;
+            from = at + 1;
+        }
+        EXPECT_EQ(batch.notes.empty(), c.notes.empty()) << batch.notes;
+    }
 }
 
 TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)

@@ -36,8 +36,8 @@ Read ReadAll(const std::string& text, std::size_t columns = 3, std::size_t numer
 std::vector<std::string> Values(const CsvRecord& record)
 {
     std::vector<std::string> values;
-    for (const CsvField& field : record.fields)
-        values.push_back(field.value);
+    for (std::size_t k = 0; k < record.FieldCount(); ++k)
+        values.push_back(record.Value(k));
     return values;
 }
 
@@ -113,11 +113,11 @@ TEST(CsvReader, KeepsTheRawBytesOfEveryField)
     const Read read = ReadAll("a,b,c\n\"\xCA\xE0\xE1\xE5\xEB\xFC, 1\",  2 ,\"q\"\"\"\n");
     ASSERT_EQ(read.records.size(), 2u);
     const CsvRecord& row = read.records[1];
-    EXPECT_EQ(row.fields[0].raw, "\"\xCA\xE0\xE1\xE5\xEB\xFC, 1\"");
-    EXPECT_EQ(row.fields[0].value, "\xCA\xE0\xE1\xE5\xEB\xFC, 1");
-    EXPECT_EQ(row.fields[1].raw, "  2 ");
-    EXPECT_EQ(row.fields[2].raw, "\"q\"\"\"");
-    EXPECT_EQ(row.fields[2].column, 18u); // every byte of Windows-1251 is taken for a character
+    EXPECT_EQ(row.Raw(0), "\"\xCA\xE0\xE1\xE5\xEB\xFC, 1\"");
+    EXPECT_EQ(row.Value(0), "\xCA\xE0\xE1\xE5\xEB\xFC, 1");
+    EXPECT_EQ(row.Raw(1), "  2 ");
+    EXPECT_EQ(row.Raw(2), "\"q\"\"\"");
+    EXPECT_EQ(row.CharacterOf(2), 18u); // every byte of Windows-1251 is taken for a character
 }
 
 // A quote that would swallow the lines after it is a stray quote: its line is one record with
@@ -149,6 +149,33 @@ TEST(CsvReader, AStrayQuoteLosesNoRowAfterIt)
     }
 }
 
+// A record is held once and the input read no further than it must be: a quote among the
+// numbers is a stray one at the line's end, with nothing read after it; a note left open takes
+// the rest of the input into it, and its lines are read again from what it took.
+TEST(CsvReader, ReadsNoFurtherThanARecordNeeds)
+{
+    std::string rows;
+    for (int k = 0; k < 1000; ++k)
+        rows += "1,2,x\n";
+    const std::string stray = "a,b,c\n\"1,2,x\n";
+    std::istringstream in(stray + rows);
+    CsvReader reader(in);
+    CsvRecord record;
+    ASSERT_TRUE(reader.ReadHeader(record));
+    reader.ExpectColumns(3, {true, true, false});
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_EQ(record.problem, CsvProblem::QuoteIntoNumbers);
+    EXPECT_EQ(record.text, "\"1,2,x");
+    EXPECT_EQ(in.tellg(), static_cast<std::streamoff>(stray.size()));
+
+    const Read read = ReadAll("a,b,c\n1,2,\"open\n" + rows);
+    ASSERT_EQ(read.records.size(), 1002u);
+    EXPECT_EQ(read.records[1].problem, CsvProblem::UnclosedQuote);
+    EXPECT_EQ(read.records[1].text, "1,2,\"open");
+    EXPECT_EQ(read.records[1001].line, 1002u);
+    EXPECT_EQ(Values(read.records[1001]), (Strings{"1", "2", "x"}));
+}
+
 TEST(CsvReader, WritesFieldsQuotedOnlyWhereTheyMustBe)
 {
     for (const char separator : {',', ';'}) {
@@ -160,7 +187,7 @@ TEST(CsvReader, WritesFieldsQuotedOnlyWhereTheyMustBe)
             const std::string header = std::string("a") + separator + "b" + separator + "c\n";
             const Read read = ReadAll(header + "x" + separator + written + separator + "y\n", 3, 0);
             ASSERT_EQ(read.records.size(), 2u) << text;
-            EXPECT_EQ(read.records[1].fields[1].value, text);
+            EXPECT_EQ(read.records[1].Value(1), text);
         }
     }
 }

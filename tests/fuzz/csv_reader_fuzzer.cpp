@@ -42,8 +42,8 @@ std::vector<Line> LinesOf(const std::string& input)
 std::string Joined(const CsvRecord& record, char separator)
 {
     std::string text;
-    for (std::size_t k = 0; k < record.fields.size(); ++k)
-        text += (k ? std::string(1, separator) : std::string()) + record.fields[k].raw;
+    for (std::size_t k = 0; k < record.FieldCount(); ++k)
+        text += (k ? std::string(1, separator) : std::string()) + std::string(record.Raw(k));
     return text;
 }
 
@@ -61,10 +61,10 @@ int FuzzCsvReader(const std::uint8_t* data, std::size_t size)
         return 0;
     const char separator = reader.Dialect().separator;
     // The first byte says which columns hold numbers.
-    std::vector<bool> numeric(record.fields.size());
+    std::vector<bool> numeric(record.FieldCount());
     for (std::size_t k = 0; k < numeric.size(); ++k)
         numeric[k] = (data[0] >> (k % 8)) & 1;
-    reader.ExpectColumns(record.fields.size(), numeric);
+    reader.ExpectColumns(record.FieldCount(), numeric);
 
     const std::vector<Line> lines = LinesOf(input);
     for (std::size_t before = 1; before < record.line; ++before)
