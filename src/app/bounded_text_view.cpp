@@ -6,12 +6,14 @@
 #include "ui/error_boundary.h"
 #include "ui/line_break.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pairfield {
 
@@ -31,12 +33,27 @@ QTextOption LeftToRight(QTextOption::WrapMode wrap)
 // Qt never breaks a line inside a run of blanks: the whole run stays on its line, however
 // long, and takes no room there. Laid out so, every blank after the first of a run is a
 // no-break space, which is as wide and wraps like any other character.
+// (A control that Qt counts as a blank, a tab say, is no blank here: it shows as its sign.)
 QString WithRunsOfBlanksBreakable(QString text)
 {
+    const auto blank = [](QChar c) { return c.isSpace() && SignOf(c).isEmpty(); };
     for (qsizetype i = 1; i < text.size(); ++i)
-        if (text[i].isSpace() && text[i - 1].isSpace())
+        if (blank(text[i]) && blank(text[i - 1]))
             text[i] = kNoBreakSpace;
     return text;
+}
+
+// A line ends between two characters of the text, never inside the sign of one: a line that
+// Qt would end there ends before the sign, or after it where the sign begins the line.
+void EndBetweenCharacters(QTextLine& line, const ShownCharacters& shown)
+{
+    const qsizetype end = line.textStart() + line.textLength();
+    const qsizetype character = shown.TextIndex(end);
+    const qsizetype before = shown.ShownIndex(character);
+    if (before == end)
+        return;
+    const qsizetype newEnd = before > line.textStart() ? before : shown.ShownIndex(character + 1);
+    line.setNumColumns(int(newEnd - line.textStart()));
 }
 
 // Where the paragraph that starts at from ends: at the first line break outside the quote.
@@ -85,12 +102,13 @@ BoundedTextView::BoundedTextView(const QString& text, std::optional<QuotedSpan> 
         // A cut between the two UTF-16 units of one character would show half of it.
         if (length < end - start && text[start + length - 1].isHighSurrogate() && text[start + length].isLowSurrogate())
             --length;
-        const QString paragraph = ShownCharacters(QStringView(text).sliced(start, length));
+        const QString paragraph = text.sliced(start, length);
         qsizetype shownUpTo = start; // in text
         if (paragraph.isEmpty()) {
             lines.push_back({QString(), start});
         } else {
-            QTextLayout layout(WithRunsOfBlanksBreakable(paragraph), font());
+            const ShownCharacters shown(WithRunsOfBlanksBreakable(paragraph));
+            QTextLayout layout(shown.Text(), font());
             layout.setTextOption(wrapped);
             layout.beginLayout();
             while (qsizetype(lines.size()) < maxLines) {
@@ -98,8 +116,11 @@ BoundedTextView::BoundedTextView(const QString& text, std::optional<QuotedSpan> 
                 if (!line.isValid())
                     break;
                 line.setLineWidth(maxWidth);
-                lines.push_back({paragraph.mid(line.textStart(), line.textLength()), start + line.textStart()});
-                shownUpTo = start + line.textStart() + line.textLength();
+                EndBetweenCharacters(line, shown);
+                const qsizetype from = shown.TextIndex(line.textStart());
+                const qsizetype to = shown.TextIndex(line.textStart() + line.textLength());
+                lines.push_back({paragraph.sliced(from, to - from), start + from});
+                shownUpTo = start + to;
             }
             layout.endLayout();
         }
@@ -115,12 +136,15 @@ BoundedTextView::BoundedTextView(const QString& text, std::optional<QuotedSpan> 
         Line line = lines[i];
         QString end;
         if (cut_ && i + 1 == lines.size()) {
-            // The last line gives up its end to the ellipsis if both do not fit.
-            line.shown = QFontMetricsF(font()).elidedText(line.shown + kEllipsis, Qt::ElideRight, maxWidth);
-            line.shown.chop(1);
+            // The last line gives up its end to the ellipsis if both do not fit: whole
+            // characters, a sign with its character.
+            const ShownCharacters shown(line.text);
+            const QString elided = QFontMetricsF(font()).elidedText(shown.Text() + kEllipsis, Qt::ElideRight, maxWidth);
+            // (Narrower than "…", the line is elided to nothing at all.)
+            line.text.truncate(shown.TextIndex(std::max<qsizetype>(0, elided.size() - 1)));
             end = kEllipsis;
         }
-        lines_.append(line.shown + end);
+        lines_.append(line.text + end);
         LayOut(line, end, lineSpacing * qreal(i));
     }
     // A mark placed over a tall base may reach above the first line, or below the last: the
@@ -136,26 +160,39 @@ BoundedTextView::BoundedTextView(const QString& text, std::optional<QuotedSpan> 
             height_ = std::max(height_, ink.bottom());
         }
     }
+    for (const DrawnSign& sign : signs_) {
+        top = std::min(top, sign.box.top());
+        height_ = std::max(height_, sign.box.bottom());
+    }
     height_ -= top;
-    for (QGlyphRun& run : glyphs_) {
-        QList<QPointF> positions = run.positions();
-        for (QPointF& position : positions)
-            position.ry() -= top;
-        run.setPositions(positions);
+    const auto moveUp = [top](std::vector<QGlyphRun>& runs) {
+        for (QGlyphRun& run : runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& position : positions)
+                position.ry() -= top;
+            run.setPositions(positions);
+        }
+    };
+    moveUp(glyphs_);
+    for (DrawnSign& sign : signs_) {
+        sign.box.translate(0, -top);
+        moveUp(sign.glyphs);
     }
 }
 
-// The line is laid out on its own, left to right, its quoted part isolated; end follows it.
+// The line is laid out on its own, left to right, its quoted part isolated, its signs in
+// place of their characters; end follows it.
 void BoundedTextView::LayOut(const Line& line, const QString& end, qreal top)
 {
-    QString laidOut = WithRunsOfBlanksBreakable(line.shown);
+    QString laidOut = WithRunsOfBlanksBreakable(line.text);
     if (quoted_) {
         const qsizetype from = std::max(quoted_->start, line.from) - line.from;
-        const qsizetype to = std::min(quoted_->start + quoted_->length, line.from + line.shown.size()) - line.from;
+        const qsizetype to = std::min(quoted_->start + quoted_->length, line.from + line.text.size()) - line.from;
         if (from < to)
             laidOut = IsolatedQuote(laidOut, from, to, quoteRightToLeft_);
     }
-    QTextLayout layout(laidOut + end, font());
+    const ShownCharacters shown(laidOut + end);
+    QTextLayout layout(shown.Text(), font());
     layout.setTextOption(LeftToRight(QTextOption::NoWrap));
     layout.beginLayout();
     QTextLine only = layout.createLine();
@@ -164,13 +201,50 @@ void BoundedTextView::LayOut(const Line& line, const QString& end, qreal top)
         return;
     only.setPosition(QPointF(0, top));
     width_ = std::max(width_, only.naturalTextWidth());
-    for (const QGlyphRun& run : layout.glyphRuns())
-        glyphs_.push_back(WithMarksOnTheirBase(run));
+    // The glyphs of the text between the signs, then each sign's.
+    const auto addText = [&](qsizetype from, qsizetype to) {
+        if (from < to)
+            for (const QGlyphRun& run : layout.glyphRuns(int(from), int(to - from)))
+                glyphs_.push_back(WithMarksOnTheirBase(run));
+    };
+    qsizetype from = 0;
+    for (const SignSpan& sign : shown.Signs()) {
+        addText(from, sign.start);
+        // Without its isolates: Qt draws each as a blank placed in no room, whose advance in
+        // the font would widen the box.
+        AddSign(layout, sign.start + 1, sign.length - 2);
+        from = sign.start + sign.length;
+    }
+    addText(from, shown.Text().size());
 }
 
-QString BoundedTextView::ShownText() const
+// The sign laid out at [start, start + length) of the layout, as it is painted: its box holds
+// its glyphs, the narrow spaces at its ends included, but for a gap between neighbouring signs,
+// and reaches as far below the baseline as above the capitals.
+void BoundedTextView::AddSign(const QTextLayout& layout, qsizetype start, qsizetype length)
 {
-    return lines_.join(u'\n');
+    DrawnSign sign;
+    qreal left = std::numeric_limits<qreal>::max();
+    qreal right = std::numeric_limits<qreal>::lowest();
+    qreal baseline = 0;
+    for (const QGlyphRun& run : layout.glyphRuns(int(start), int(length))) {
+        const QList<QPointF> positions = run.positions();
+        const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(run.glyphIndexes());
+        for (qsizetype g = 0; g < positions.size(); ++g) {
+            left = std::min(left, positions[g].x());
+            right = std::max(right, positions[g].x() + advances[g].x());
+            baseline = positions[g].y();
+        }
+        sign.glyphs.push_back(run);
+    }
+    if (sign.glyphs.empty())
+        return;
+    const QFontMetricsF metrics(font());
+    const qreal gap = std::max(1.0, qreal(QFontInfo(font()).pixelSize()) / 12);
+    const qreal padding = metrics.capHeight() / 4;
+    sign.box = QRectF(QPointF(left + gap / 2, baseline - metrics.capHeight() - padding),
+                      QPointF(right - gap / 2, baseline + padding));
+    signs_.push_back(std::move(sign));
 }
 
 QSize BoundedTextView::sizeHint() const
@@ -182,9 +256,16 @@ void BoundedTextView::paintEvent(QPaintEvent* /*event*/)
 {
     AtQtBoundary([&] {
         QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
+        const QColor text = palette().color(QPalette::WindowText);
+        painter.setPen(text);
         for (const QGlyphRun& run : glyphs_)
             painter.drawGlyphRun(QPointF(0, 0), run);
+        painter.setPen(palette().color(QPalette::Window));
+        for (const DrawnSign& sign : signs_) {
+            painter.fillRect(sign.box, text);
+            for (const QGlyphRun& run : sign.glyphs)
+                painter.drawGlyphRun(QPointF(0, 0), run);
+        }
     });
 }
 

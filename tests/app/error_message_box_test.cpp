@@ -46,7 +46,7 @@ private slots:
             QVERIFY(label->text().isEmpty());
         const auto* view = box.findChild<BoundedTextView*>();
         QCOMPARE(view->IsCut(), cut);
-        QString shown = view->ShownText();
+        QString shown = view->Lines().join(u'\n');
         // Every line shows whole.
         const QStringList lines = shown.split('\n');
         QVERIFY(view->height() >= int(lines.size() * QFontMetricsF(view->font()).lineSpacing()));
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const auto* view = box.findChild<BoundedTextView*>();
         QVERIFY(!view->IsCut());
-        const QString shown = view->ShownText().remove('\n');
+        const QString shown = view->Lines().join(QString());
         QVERIFY2(shown.startsWith("'1234567890"), qPrintable(shown));
         QVERIFY2(shown.contains(QString(QChar(0x2026)) + "[4999\u00A0characters]"), qPrintable(shown));
         QVERIFY2(shown.endsWith("789' is not a valid floating point value."), qPrintable(shown));
@@ -120,8 +120,8 @@ private slots:
         QCOMPARE(box.windowModality(), Qt::ApplicationModal);
         QVERIFY(HasCriticalIcon(box));
         QCOMPARE(box.findChildren<QAbstractButton*>().size(), 1);
-        QCOMPARE(box.findChild<BoundedTextView*>()->ShownText(),
-                 QString("Exception EOutOfResources in module pairfield at 00001A2B.\n<b>No</b>."));
+        QCOMPARE(box.findChild<BoundedTextView*>()->Lines(),
+                 QStringList({"Exception EOutOfResources in module pairfield at 00001A2B.", "<b>No</b>."}));
         QCOMPARE(CopiedBy(box, Qt::Key_C),
                  QString("Exception EOutOfResources in module pairfield at 00001A2B.\r\n<b>No</b>.\r\n"));
     }

@@ -2,29 +2,65 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
-
 namespace pairfield {
 
 namespace {
 
-TEST(ShownCharacters, InvisibleCharactersShowAsSigns)
+TEST(ShownCharacters, CharactersThatWouldNotShowHaveSigns)
 {
-    using namespace std::literals;
     const struct {
-        std::u16string_view text;
-        std::u16string_view shown;
+        char16_t character;
+        const char* sign;
     } cases[] = {
-        {u"1,5", u"1,5"},
-        {u"1\u00002\u0007x\u001B"sv, u"1\u24002\u2407x\u241B"sv}, // NUL, BEL, ESC
-        {u"\t\r\n", u"\u2409\u240D\u240A"},
-        {u"\u007F\u0085\u009F", u"\u2421\uFFFD\uFFFD"}, // DEL, then C1 controls
-        {u"a\u2028b\u2029", u"a\u2424b\u2424"},         // the line and paragraph separators
-        {u"1\u0301 \u05E9\u05B8 \u200F\u202E", u"1\u0301 \u05E9\u05B8 \u200F\u202E"}, // marks, direction
-        {u"\U0001F600 \u00A0", u"\U0001F600 \u00A0"},
+        {0x00, "NUL"},
+        {0x07, "BEL"},
+        {0x09, "HT"},
+        {0x0A, "LF"},
+        {0x0D, "CR"},
+        {0x1B, "ESC"},
+        {0x1F, "US"},
+        {0x7F, "DEL"},
+        {0x85, "U+0085"},
+        {0x9F, "U+009F"},
+        {0x2028, "U+2028"},
+        {0x2029, "U+2029"},
+        // Shown as themselves: marks, blanks, the controls of direction.
+        {u'1', ""},
+        {u' ', ""},
+        {0xA0, ""},
+        {0x0301, ""},
+        {0x200F, ""},
+        {0x202E, ""},
+        {0x2066, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ShownCharacters(c.text).toStdString(), QStringView(c.shown).toString().toStdString());
+        EXPECT_EQ(SignOf(QChar(c.character)).toStdString(), c.sign) << int(c.character);
+}
+
+TEST(ShownCharacters, ASignStandsIsolatedForItsCharacterAndTheIndexesMapBothWays)
+{
+    const ShownCharacters shown(u"1\t2\u0085");
+    EXPECT_EQ(shown.Text(), QString::fromUtf16(u"1\u2066\u202FHT\u202F\u2069"
+                                               u"2\u2066\u202FU+0085\u202F\u2069"));
+    ASSERT_EQ(shown.Signs().size(), 2u);
+    EXPECT_EQ(shown.Signs()[0].start, 1);
+    EXPECT_EQ(shown.Signs()[0].length, 6);
+    EXPECT_EQ(shown.Signs()[1].start, 8);
+    EXPECT_EQ(shown.Signs()[1].length, 10);
+    const qsizetype starts[] = {0, 1, 7, 8, 18};
+    for (qsizetype i = 0; i < 5; ++i)
+        EXPECT_EQ(shown.ShownIndex(i), starts[i]);
+    for (qsizetype s = 0; s <= shown.Text().size(); ++s)
+        EXPECT_EQ(shown.TextIndex(s), s == 0 ? 0 : s < 7 ? 1 : s < 8 ? 2 : s < 18 ? 3 : 4) << s;
+}
+
+TEST(ShownCharacters, ATextWithoutSignsStaysAsItIs)
+{
+    const QString text = QString::fromUtf16(u"1,5 \U0001F600 \u05E9\u05B8");
+    const ShownCharacters shown(text);
+    EXPECT_EQ(shown.Text(), text);
+    EXPECT_TRUE(shown.Signs().empty());
+    EXPECT_EQ(shown.TextIndex(3), 3);
 }
 
 } // namespace
