@@ -3,7 +3,8 @@
 #include "cable/cable_solution.h"
 #include "cable/command_error.h"
 #include "cable/command_text.h"
-#include "cable/parallel_for.h"
+#include "cli/buffered_output.h"
+#include "cli/ordered_batch.h"
 #include "csv/csv_reader.h"
 #include "report/csv_writer.h"
 #include "report/result_columns.h"
@@ -17,7 +18,8 @@ namespace pairfield {
 
 namespace {
 
-constexpr std::size_t kBlock = 512;
+// How often the rows done are counted on the terminal.
+constexpr std::size_t kProgressStep = 512;
 constexpr std::size_t kFailedLinesShown = 10;
 
 // Where each input's column stands in the header.
@@ -266,28 +268,27 @@ BatchSummary CsvBatch::Run()
 
     const RowSolver solver(places, columns, dialect, options_);
     BatchSummary summary;
-    std::vector<Row> rows(kBlock);
-    std::string block;
-    for (bool more = true; more;) {
-        std::size_t count = 0;
-        while (count < kBlock && (more = reader.Next(rows[count].record)))
-            count += !Empty(rows[count].record);
-        ParallelFor(count, [&](std::size_t i) { solver.Solve(rows[i]); });
-        block.clear();
-        for (std::size_t i = 0; i < count; ++i) {
-            block += rows[i].output;
-            if (rows[i].failed) {
+    BufferedOutput output(out_);
+    SolveInOrder<Row>(
+        [&](Row& row) {
+            while (reader.Next(row.record))
+                if (!Empty(row.record))
+                    return true;
+            return false;
+        },
+        [&](Row& row) { solver.Solve(row); },
+        [&](const Row& row) {
+            output.Write(row.output);
+            if (row.failed) {
                 if (summary.firstFailedLines.size() < kFailedLinesShown)
-                    summary.firstFailedLines.push_back(rows[i].record.line);
+                    summary.firstFailedLines.push_back(row.record.line);
                 ++summary.failed;
             }
-        }
-        out_.Write(block);
-        summary.rows += count;
-        if (progress_)
-            *progress_ << "\rpairfield-solve: "
-                       << Format(CommandText::tr("%1 rows done"), {std::to_string(summary.rows)}) << std::flush;
-    }
+            if (++summary.rows % kProgressStep == 0 && progress_)
+                *progress_ << "\rpairfield-solve: "
+                           << Format(CommandText::tr("%1 rows done"), {std::to_string(summary.rows)}) << std::flush;
+        });
+    output.Flush();
     if (progress_)
         *progress_ << "\r\033[K" << std::flush;
     return summary;

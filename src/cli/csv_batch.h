@@ -24,8 +24,8 @@ struct BatchSummary {
 // stood, every column of it in its place, followed by the computed columns (then any fields a
 // row has beyond the header's columns); a row that cannot
 // be read or solved gets its line and why in the error column, and the batch goes on. Rows are
-// solved in parallel, a block at a time, so memory stays bounded however long the input, and
-// each block is written as soon as it is solved.
+// solved on every processor, a few in flight for each, and written in their order as soon as
+// they are solved, so that memory stays bounded however long the input.
 class CsvBatch {
 public:
     // progress: where to count the rows done, or null; options: the studies of every row.

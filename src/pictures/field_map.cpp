@@ -1,7 +1,7 @@
 #include "pictures/field_map.h"
 
 #include "cable/command_text.h"
-#include "cable/parallel_for.h"
+#include "platform/parallel_for.h"
 #include "pictures/label_placement.h"
 #include "pictures/picture_style.h"
 #include "pictures/viridis.h"
