@@ -5,6 +5,7 @@
 #include "cable/command_text.h"
 #include "cli/buffered_output.h"
 #include "cli/ordered_batch.h"
+#include "cli/progress_line.h"
 #include "csv/csv_reader.h"
 #include "report/csv_writer.h"
 #include "report/result_columns.h"
@@ -269,6 +270,7 @@ BatchSummary CsvBatch::Run()
     const RowSolver solver(places, columns, dialect, options_);
     BatchSummary summary;
     BufferedOutput output(out_);
+    ProgressLine progress(progress_);
     SolveInOrder<Row>(
         [&](Row& row) {
             while (reader.Next(row.record))
@@ -284,13 +286,11 @@ BatchSummary CsvBatch::Run()
                     summary.firstFailedLines.push_back(row.record.line);
                 ++summary.failed;
             }
-            if (++summary.rows % kProgressStep == 0 && progress_)
-                *progress_ << "\rpairfield-solve: "
-                           << Format(CommandText::tr("%1 rows done"), {std::to_string(summary.rows)}) << std::flush;
+            if (++summary.rows % kProgressStep == 0)
+                progress.Show("pairfield-solve: " +
+                              Format(CommandText::tr("%1 rows done"), {std::to_string(summary.rows)}));
         });
     output.Flush();
-    if (progress_)
-        *progress_ << "\r\033[K" << std::flush;
     return summary;
 }
 
