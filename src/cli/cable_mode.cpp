@@ -38,9 +38,8 @@ ExitStatus RunCableMode(const CommandLine& line, OutputFile& out)
         out.Write(FormatTable(texts, *solution, options, separator));
     if (line.mapFile) {
         if (!solution->exact)
-            throw CommandError::Failure(
-                Format(CommandText::tr("cannot draw the map: the exact solution fails: %1"),
-                       {ExactFailureText(*solution, separator)}));
+            throw CommandError::Failure(Format(CommandText::tr("cannot draw the map: the exact solution fails: %1"),
+                                               {ExactFailureText(*solution, separator)}));
         const std::string picture = EncodePicture(
             PictureFormatOf(*line.mapFile).value_or(PictureFormat::Png), FieldMapSize(), [&](QPainter& painter) {
                 PaintFieldMap(painter, {texts, *solution, separator, line.logScale});

@@ -3,7 +3,9 @@
 #include "cable/cable_solution.h"
 #include "cable/command_error.h"
 #include "cable/command_text.h"
-#include "cable/parallel_for.h"
+#include "cli/buffered_output.h"
+#include "cli/ordered_batch.h"
+#include "cli/progress_line.h"
 #include "csv/csv_reader.h"
 #include "report/csv_writer.h"
 #include "report/result_columns.h"
@@ -17,10 +19,8 @@ namespace pairfield {
 
 namespace {
 
-constexpr std::size_t kBlock = 512;
-// A block ends early when its rows hold this many bytes, so that long rows (wide ones, long
-// notes) keep memory bounded as short ones do.
-constexpr std::size_t kBlockBytes = std::size_t{1} << 22;
+// How often the rows done are counted on the terminal.
+constexpr std::size_t kProgressStep = 512;
 constexpr std::size_t kFailedLinesShown = 10;
 
 // Where each input's column stands in the header.
@@ -280,18 +280,16 @@ BatchSummary CsvBatch::Run()
 
     const RowSolver solver(places, columns, dialect, options_);
     BatchSummary summary;
-    // The next row, and a note of each of its quoted fields that runs over several lines: a
-    // quote left open may take the rows after it into one field, legally, and none of them is
-    // to vanish unsaid.
-    const auto next = [&](CsvRecord& record) {
-        if (!reader.Next(record))
-            return false;
+    BufferedOutput output(out_);
+    ProgressLine progress(progress_);
+    // A note of each quoted field of a row that runs over several lines: a quote left open may
+    // take the rows after it into one field, legally, and none of them is to vanish unsaid.
+    const auto tellSpanningFields = [&](const CsvRecord& record) {
         for (std::size_t k = 0; k < record.FieldCount(); ++k) {
             if (!record.SpansLines(k))
                 continue;
             ++summary.spanningFields;
-            if (progress_)
-                *progress_ << "\r\033[K";
+            progress.Clear();
             notes_ << "pairfield-solve: "
                    << Format(CommandText::tr("lines %1 to %2: a quoted field in column %3 (\"%4\") runs over "
                                              "them; it is read as one field, line breaks included, as spreadsheets "
@@ -300,34 +298,31 @@ BatchSummary CsvBatch::Run()
                               std::to_string(k + 1), header.Value(k)})
                    << "\n";
         }
-        return true;
     };
-    std::vector<Row> rows(kBlock);
-    std::string block;
-    for (bool more = true; more;) {
-        std::size_t count = 0, held = 0;
-        while (count < kBlock && held < kBlockBytes && (more = next(rows[count].record))) {
-            held += rows[count].record.Bytes();
-            count += !Empty(rows[count].record);
-        }
-        ParallelFor(count, [&](std::size_t i) { solver.Solve(rows[i]); });
-        block.clear();
-        for (std::size_t i = 0; i < count; ++i) {
-            block += rows[i].output;
-            if (rows[i].failed) {
+    SolveInOrder<Row>(
+        [&](Row& row) {
+            while (reader.Next(row.record)) {
+                tellSpanningFields(row.record);
+                if (!Empty(row.record))
+                    return true;
+            }
+            return false;
+        },
+        [&](Row& row) { solver.Solve(row); },
+        [&](const Row& row) {
+            output.Write(row.output);
+            if (row.failed) {
                 if (summary.firstFailedLines.size() < kFailedLinesShown)
-                    summary.firstFailedLines.push_back(rows[i].record.line);
+                    summary.firstFailedLines.push_back(row.record.line);
                 ++summary.failed;
             }
-        }
-        out_.Write(block);
-        summary.rows += count;
-        if (progress_)
-            *progress_ << "\rpairfield-solve: "
-                       << Format(CommandText::tr("%1 rows done"), {std::to_string(summary.rows)}) << std::flush;
-    }
-    if (progress_)
-        *progress_ << "\r\033[K" << std::flush;
+            if (++summary.rows % kProgressStep == 0)
+                progress.Show("pairfield-solve: " +
+                              Format(CommandText::tr("%1 rows done"), {std::to_string(summary.rows)}));
+        },
+        [](const Row& row) { return row.record.Bytes(); });
+    output.Flush();
+    progress.Clear();
     summary.lines = reader.LinesRead() - header.lastLine;
     return summary;
 }

@@ -26,8 +26,8 @@ struct BatchSummary {
 // stood, every column of it in its place, followed by the computed columns (then any fields a
 // row has beyond the header's columns); a row that cannot
 // be read or solved gets its line and why in the error column, and the batch goes on. Rows are
-// solved in parallel, a block at a time, so memory stays bounded however long the input, and
-// each block is written as soon as it is solved.
+// solved on every processor, a few in flight for each, and written in their order as soon as
+// they are solved, so that memory stays bounded however long the input.
 class CsvBatch {
 public:
     // notes: where to tell, as they are read, of what the rows are read as, such as quoted fields

@@ -3,6 +3,7 @@
 #include "cable/command_text.h"
 #include "cable/study_options.h"
 #include "cli/csv_batch.h"
+#include "cli/progress_line.h"
 #include "cli/typed_separator.h"
 #include "cli/warning.h"
 
@@ -42,7 +43,8 @@ ExitStatus RunCsvMode(const CommandLine& line, OutputFile& out)
     std::ifstream file;
     std::istream& in = OpenInput(line.csvFile, file);
     const StudyOptions options = ReadStudyOptions(line.studies, SeparatorOf(line));
-    CsvBatch batch(in, out, std::cerr, isatty(STDERR_FILENO) ? &std::cerr : nullptr, options);
+    CsvBatch batch(in, out, std::cerr, ProgressMayBeShown(STDOUT_FILENO, STDERR_FILENO) ? &std::cerr : nullptr,
+                   options);
     const BatchSummary summary = batch.Run();
     if (in.bad())
         throw CommandError::Failure(Format(CommandText::tr("cannot read '%1' to its end: %2"),

@@ -2,7 +2,8 @@
 
 #include "cable/cable_solution.h"
 #include "cable/command_error.h"
-#include "cable/parallel_for.h"
+#include "cli/buffered_output.h"
+#include "cli/ordered_batch.h"
 #include "cli/sweep_points.h"
 #include "report/csv_writer.h"
 #include "report/number_texts.h"
@@ -14,7 +15,6 @@ namespace pairfield {
 
 namespace {
 
-constexpr std::size_t kBlock = 512;
 // How many failed points the summary names by their swept value.
 constexpr std::size_t kFailedValuesShown = 10;
 
@@ -58,6 +58,7 @@ SweepPlotPoint PlotPointOf(double input, const CableSolution& s)
 
 // A point of the sweep, solved: its row and what the summary and the plot take of it.
 struct SolvedPoint {
+    std::size_t index = 0; // from 0, the first end
     SweepPoint swept;
     std::string row;
     bool failed = false;
@@ -123,20 +124,23 @@ SweepSummary RunSweep(const CableTexts& cable, const SweepRequest& sweep, bool p
     out.Write(HeaderLine(DialectOf(separator), options));
 
     SweepSummary summary;
-    std::vector<SolvedPoint> block(kBlock);
-    for (std::size_t first = 0; first < points.Count(); first += kBlock) {
-        const std::size_t count = std::min(kBlock, points.Count() - first);
-        ParallelFor(count, [&](std::size_t i) {
-            block[i].swept = points.At(first + i);
-            solver.Solve(block[i]);
-        });
-        std::string text;
-        for (std::size_t i = 0; i < count; ++i) {
-            text += block[i].row;
-            Count(summary, block[i], plotted);
-        }
-        out.Write(text);
-    }
+    BufferedOutput output(out);
+    std::size_t next = 0;
+    SolveInOrder<SolvedPoint>(
+        [&](SolvedPoint& point) {
+            point.index = next;
+            return next++ < points.Count();
+        },
+        [&](SolvedPoint& point) {
+            point.swept = points.At(point.index);
+            solver.Solve(point);
+        },
+        [&](const SolvedPoint& point) {
+            output.Write(point.row);
+            Count(summary, point, plotted);
+        },
+        [](const SolvedPoint&) { return std::size_t{0}; }); // a point holds a row's few hundred bytes
+    output.Flush();
     return summary;
 }
 

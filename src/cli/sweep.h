@@ -23,8 +23,8 @@ struct SweepSummary {
 // point solved as one cable with the studies asked for, and written as a CSV row with the
 // columns of a batch: the ten inputs, the swept one in its column, then the results. The
 // separator of the numbers decides the dialect, as it does for a batch: "." between "," and
-// "," between ";". Points are solved in parallel, a block at a time, each block written as
-// soon as it is solved. Throws CommandError for ends that are no numbers, for steps of equal
+// "," between ";". Points are solved on every processor, a few in flight for each, and written
+// in their order as soon as they are solved. Throws CommandError for ends that are no numbers, for steps of equal
 // ratio between ends that are not of one sign, and for output that cannot be written.
 // With `plotted` the summary keeps every point for the plot.
 SweepSummary RunSweep(const CableTexts& cable, const SweepRequest& sweep, bool plotted, const std::string& separator,

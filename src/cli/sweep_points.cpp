@@ -3,10 +3,10 @@
 #include "cable/cable_inputs.h"
 #include "cable/command_error.h"
 #include "cable/command_text.h"
-#include "report/number_texts.h"
 #include "number/text_to_number.h"
 #include "platform/checked_arithmetic.h"
 #include "platform/errors.h"
+#include "report/number_texts.h"
 
 #include <cmath>
 
@@ -23,13 +23,19 @@ double ReadEnd(const std::string& text, const std::string& separator)
     }
 }
 
-// The point a fraction t of the way from one end to the other, in equal steps or in steps of
-// equal ratio (the ends of one sign), formed so that nothing between the ends overflows.
-double PointBetween(double from, double to, double t, bool logarithmic)
+// The k-th of n steps from one end to the other, in equal steps or in steps of equal ratio
+// (the ends of one sign): ((n - k)·from + k·to) / n, of the ends or of their logarithms. Formed
+// so, a point that lies on a round value is that value, as 0 between -1 and 2 in three steps,
+// where from + (to - from)·k/n is off by the rounding of k/n; in extended precision, whose
+// range no product of the ends and a count of steps leaves.
+double PointBetween(double from, double to, std::size_t k, std::size_t n, bool logarithmic)
 {
+    const auto between = [&](long double a, long double b) {
+        return (static_cast<long double>(n - k) * a + static_cast<long double>(k) * b) / static_cast<long double>(n);
+    };
     if (!logarithmic)
-        return from * (1 - t) + to * t;
-    const double magnitude = std::pow(10.0, std::log10(std::abs(from)) * (1 - t) + std::log10(std::abs(to)) * t);
+        return StoreDouble(between(from, to));
+    const double magnitude = std::pow(10.0, StoreDouble(between(std::log10(std::abs(from)), std::log10(std::abs(to)))));
     return from < 0 ? -magnitude : magnitude;
 }
 
@@ -51,8 +57,7 @@ SweepPoint SweepPoints::At(std::size_t k) const
         return {sweep_.from, from_};
     if (k == sweep_.steps)
         return {sweep_.to, to_};
-    const double t = static_cast<double>(k) / static_cast<double>(sweep_.steps);
-    std::string text = Significant(PointBetween(from_, to_, t, sweep_.logarithmic), 15, separator_);
+    std::string text = Significant(PointBetween(from_, to_, k, sweep_.steps, sweep_.logarithmic), 15, separator_);
     const double value = ReadEnd(text, separator_);
     return {std::move(text), value};
 }

@@ -1,10 +1,10 @@
 #include "pictures/field_map.h"
 
 #include "cable/command_text.h"
-#include "cable/parallel_for.h"
 #include "pictures/label_placement.h"
 #include "pictures/picture_style.h"
 #include "pictures/viridis.h"
+#include "platform/parallel_for.h"
 #include "report/engineering_number.h"
 #include "report/table_report.h"
 

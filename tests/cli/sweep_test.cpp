@@ -74,8 +74,8 @@ TEST(Sweep, StepsOfEqualRatioInTheCommasDialect)
     }
 }
 
-// Between ends at the edges of the doubles no point overflows, and each point is written as
-// a number of 15 digits, without the steps' rounding.
+// Between ends at the edges of the doubles no point overflows, each point is written as a
+// number of 15 digits, without the steps' rounding, and a round point is itself.
 TEST(Sweep, PointsBetweenAnyEndsAreNumbers)
 {
     const struct {
@@ -87,6 +87,11 @@ TEST(Sweep, PointsBetweenAnyEndsAreNumbers)
         {{"--sweep=voltage=1e-300:1e300:4", "--log", "1", "4", "10", "1000", "1"},
          {"1e-300", "1e-150", "1", "1e+150", "1e300"}},
         {{"--sweep=voltage=2.6:10:4", "1", "4", "10", "1000", "1"}, {"2.6", "4.45", "6.3", "8.15", "10"}},
+        // A round value between the ends lands on itself, 0 with no rounding noise.
+        {{"--sweep=voltage=-1:2:3", "1", "4", "10", "1000", "1"}, {"-1", "0", "1", "2"}},
+        {{"--sweep=voltage=-0.3:0.3:6", "1", "4", "10", "1000", "1"},
+         {"-0.3", "-0.2", "-0.1", "0", "0.1", "0.2", "0.3"}},
+        {{"--sweep=voltage=1:1000:3", "--log", "1", "4", "10", "1000", "1"}, {"1", "10", "100", "1000"}},
     };
     for (const auto& c : cases) {
         const Swept swept = Sweep(c.arguments);

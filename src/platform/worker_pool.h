@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+namespace pairfield {
+
+// How many processors this process may run on: those of its affinity mask (taskset, cgroups'
+// cpusets), at least one.
+std::size_t ProcessorsAvailable();
+
+// One worker thread a processor the process may run on, started at the first use and kept
+// until the process ends, so that a batch of a million rows starts its threads once. Each
+// worker runs every task in the model's floating-point modes, which belong to a thread.
+class WorkerPool {
+public:
+    static WorkerPool& Shared();
+
+    explicit WorkerPool(std::size_t workers);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    std::size_t Size() const;
+
+    // Runs task() on every worker at once and returns when all have returned; the first
+    // exception any of them throws is thrown again then. Called from outside the pool: a
+    // worker that called it would wait for itself.
+    void Run(const std::function<void()>& task);
+
+    // Whether the calling thread is a worker of a pool.
+    static bool OnWorker();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace pairfield
