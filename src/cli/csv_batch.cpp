@@ -21,6 +21,8 @@ namespace {
 
 // How often the rows done are counted on the terminal.
 constexpr std::size_t kProgressStep = 512;
+// What a slot keeps of a row it has written, to be reused by the next.
+constexpr std::size_t kRowBytesKept = std::size_t{64} << 10;
 constexpr std::size_t kFailedLinesShown = 10;
 
 // Where each input's column stands in the header.
@@ -309,12 +311,18 @@ BatchSummary CsvBatch::Run()
             return false;
         },
         [&](Row& row) { solver.Solve(row); },
-        [&](const Row& row) {
+        [&](Row& row) {
             output.Write(row.output);
             if (row.failed) {
                 if (summary.firstFailedLines.size() < kFailedLinesShown)
                     summary.firstFailedLines.push_back(row.record.line);
                 ++summary.failed;
+            }
+            // A long row's storage goes with it: kept in its slot, every slot would come to
+            // hold the longest row.
+            if (row.record.Bytes() + row.output.capacity() > kRowBytesKept) {
+                row.record = CsvRecord();
+                row.output = std::string();
             }
             if (++summary.rows % kProgressStep == 0)
                 progress.Show("pairfield-solve: " +
