@@ -6,6 +6,7 @@
 // mode's charge with Gauss's law around the positive conductor.
 //
 //   exact_accuracy_sweep [COUNT] [SEED]    (default 2000 geometries, seed 1)
+#include "exact/complex_plane.h"
 #include "exact/exact_error.h"
 #include "exact/exact_two_conductors.h"
 #include "exact/screened_pair.h"
@@ -14,11 +15,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <complex>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,9 +25,6 @@
 namespace pairfield {
 
 namespace {
-
-using Complex = std::complex<double>;
-constexpr double kPi = std::numbers::pi;
 
 double Gaps(const TwoConductorGeometry& g)
 {

@@ -1,5 +1,6 @@
 #include "exact/exact_two_conductors.h"
 
+#include "exact/complex_plane.h"
 #include "exact/exact_error.h"
 #include "exact/least_squares.h"
 #include "exact/surface_maximum.h"
@@ -8,17 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <optional>
 
 namespace pairfield {
 
 namespace {
 
-using Complex = std::complex<double>;
-
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kPi = std::numbers::pi;
 
 constexpr double kTargetAccuracy = ExactTwoConductors::kPromisedAccuracy / 2;
 // The field on the third boundary is the one value whose bound is close to its real error (about

@@ -1,14 +1,13 @@
 #include "exact/tolerance_worst_case.h"
 
+#include "exact/complex_plane.h"
 #include "exact/exact_error.h"
 #include "exact/exact_two_conductors.h"
 #include "exact/screened_pair.h"
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <limits>
-#include <numbers>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,8 +15,6 @@
 namespace pairfield {
 
 namespace {
-
-using Complex = std::complex<double>;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -189,12 +186,11 @@ std::vector<Point> EdgePoints(const ToleranceSet& set)
     const double towards[2] = {std::arg(c2 - c1), std::arg(c1 - c2)};
     const Complex centres[2] = {c1, c2};
     const bool mirrored = n.positive.y == 0 && n.negative.y == 0;
-    const auto same = [](double a, double b) { return std::abs(std::remainder(a - b, 2 * std::numbers::pi)) < 1e-9; };
+    const auto same = [](double a, double b) { return std::abs(std::remainder(a - b, 2 * kPi)) < 1e-9; };
     std::vector<double> directions[2];
     for (int k = 0; k < 2; ++k) {
-        const double outward = std::abs(centres[k]) > 0 ? std::arg(centres[k]) : towards[k] + std::numbers::pi;
-        for (const double a : {towards[k], towards[k] + std::numbers::pi, outward, towards[k] + std::numbers::pi / 2,
-                               towards[k] - std::numbers::pi / 2})
+        const double outward = std::abs(centres[k]) > 0 ? std::arg(centres[k]) : towards[k] + kPi;
+        for (const double a : {towards[k], towards[k] + kPi, outward, towards[k] + kPi / 2, towards[k] - kPi / 2})
             if (std::none_of(directions[k].begin(), directions[k].end(), [&](double b) { return same(a, b); }))
                 directions[k].push_back(a);
     }

@@ -1,16 +1,14 @@
 #include "exact/screened_pair.h"
 
+#include "exact/complex_plane.h"
 #include "model/field_constants.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace pairfield {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 double Relative(double value, double reference)
 {
