@@ -3,6 +3,7 @@
 #include "exact/circle_images.h"
 #include "exact/complex_plane.h"
 #include "exact/pair_annulus.h"
+#include "exact/precondition.h"
 
 #include <cstddef>
 #include <vector>
@@ -39,8 +40,16 @@ public:
 
     // The charge a unit coefficient of function k induces on the outer circle and on the inner
     // one, in units of 2 pi eps (each function is a potential in volts per unit coefficient).
-    double OuterCharge(std::size_t k) const { return outerCharge_[k]; }
-    double InnerCharge(std::size_t k) const { return innerCharge_[k]; }
+    double OuterCharge(std::size_t k) const
+    {
+        PAIRFIELD_EXPECTS(k < Size());
+        return outerCharge_[k];
+    }
+    double InnerCharge(std::size_t k) const
+    {
+        PAIRFIELD_EXPECTS(k < Size());
+        return innerCharge_[k];
+    }
 
     // Points on D's circle, as offsets from its centre, for the fit: evenly in angle, and for each
     // close circle evenly in the bipolar angle of the pair, which crowds them into its gap.

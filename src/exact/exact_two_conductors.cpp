@@ -3,6 +3,7 @@
 #include "exact/complex_plane.h"
 #include "exact/exact_error.h"
 #include "exact/least_squares.h"
+#include "exact/precondition.h"
 #include "exact/surface_maximum.h"
 #include "model/field_constants.h"
 
@@ -214,6 +215,7 @@ double ExactTwoConductors::CapacitanceAccuracy(const Fit& fit, const Residual& r
 void ExactTwoConductors::Sample(Fit& fit, FieldBounds& bounds, double differential, int home, const AnnulusPoint& point,
                                 const Local& local, double stretch, double angle) const
 {
+    PAIRFIELD_EXPECTS(home >= 0 && home < 3);
     double bound = differential * std::abs(local.third);
     if (home == annulus_.Third()) { // the tangential field, across the normal (w - d) / |w - d|
         const double tangential = 2 * std::abs((point.fromDisc / std::abs(point.fromDisc) * local.difference).imag());
@@ -427,6 +429,7 @@ Site ExactTwoConductors::SiteOf(double x, double y) const
 
 Site ExactTwoConductors::SurfaceSite(int home, double angle) const
 {
+    PAIRFIELD_EXPECTS(home >= 0 && home < 3);
     if (home == 2)
         return {2, std::polar(1.0, angle)};
     const Circle own = CircleOf(home == 0 ? geometry_.positive : geometry_.negative, geometry_.sheathRadius);
