@@ -117,7 +117,7 @@ std::map<std::string, double> Values(const ExactTwoConductors& exact)
 {
     const CapacitanceMatrix& c = exact.Maxwell();
     const double delay = std::sqrt(exact.Geometry().permittivity) / ScreenedPair::kSpeedOfLight;
-    const double capacitance = (c.c11 - c.c12) / 2;
+    const double capacitance = WorkingCapacitance(c);
     return {{"C11", c.c11},
             {"C12", c.c12},
             {"C22", c.c22},
@@ -192,7 +192,8 @@ int main(int argc, char** argv)
                 if (!(error <= worst[name].error))
                     worst[name] = {error, i};
             }
-            const double charge = pair.Capacitance() * g.voltage;
+            // Q1 = c11 U / 2 - c12 U / 2 with the conductors at +U/2 and -U/2.
+            const double charge = (pair.Maxwell().c11 - pair.Maxwell().c12) / 2 * g.voltage;
             const double error = std::abs(GaussCharge(pair) - charge) / std::abs(charge);
             if (!(error <= gauss.error))
                 gauss = {error, i};

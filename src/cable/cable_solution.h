@@ -27,7 +27,7 @@ struct ExactFigures {
     SurfacePoint strongest;         // on the positive conductor
     SurfacePoint strongestNegative; // on the negative conductor
     SurfacePoint sheathStrongest;
-    double capacitance = 0.0;  // the working capacitance Q1 / U of the differential mode, F/m
+    double capacitance = 0.0;  // the working capacitance, F/m (see WorkingCapacitance)
     CapacitanceMatrix maxwell; // F/m
     double toSheath1 = 0.0;    // the partial capacitances K10, K20, K12, F/m
     double toSheath2 = 0.0;

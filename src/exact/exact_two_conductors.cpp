@@ -348,6 +348,12 @@ ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry)
     Adopt(std::move(*best));
 }
 
+double WorkingCapacitance(const CapacitanceMatrix& c)
+{
+    const double toSheath1 = c.c11 + c.c12, toSheath2 = c.c22 + c.c21, between = -(c.c12 + c.c21) / 2;
+    return between + toSheath1 * toSheath2 / (toSheath1 + toSheath2);
+}
+
 CapacitanceMatrix ExactTwoConductors::MaxwellOf(const Fit& fit, double permittivity)
 {
     // A unit of charge is a line charge of 2 pi eps per volt.

@@ -20,6 +20,13 @@ struct CapacitanceMatrix {
     double c22 = 0.0;
 };
 
+// The working capacitance of the pair, F/m: the capacitance between its conductors with the
+// sheath carrying no net charge (the conductors' charges +Q and -Q, as a pair's currents +I and
+// -I), C = K12 + K10 K20 / (K10 + K20) with the partial capacitances K10 = c11 + c12,
+// K20 = c22 + c21 and K12 = -(c12 + c21) / 2; it is 1 / (S11 - 2 S12 + S22) with S the
+// inverse of the Maxwell matrix, and (c11 - c12) / 2 for a symmetric pair.
+double WorkingCapacitance(const CapacitanceMatrix& maxwell);
+
 // The exact electrostatic field of two round conductors of any radii and positions in a round
 // sheath. A Moebius map makes two of the three boundaries concentric circles (PairAnnulus), in
 // whose annulus their whole field is known in closed form; the third boundary's field is a sum of

@@ -20,7 +20,7 @@ ScreenedPair::ScreenedPair(const TwoConductorGeometry& geometry) : geometry_(geo
     if (!IsSymmetricPair(geometry_)) {
         general_.emplace(geometry_);
         maxwell_ = general_->Maxwell();
-        capacitance_ = (maxwell_.c11 - maxwell_.c12) / 2;
+        capacitance_ = WorkingCapacitance(maxwell_);
         return;
     }
     const PairGeometry pair = SymmetricPair(geometry_);
