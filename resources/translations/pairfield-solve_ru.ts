@@ -816,5 +816,13 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
         <source>the tolerances must be finite and not negative</source>
         <translation>допуски должны быть конечными и неотрицательными</translation>
     </message>
+    <message>
+        <source>--safety %1 is below 1: the voltage allowed then lets the strongest field exceed the insulation&apos;s strength</source>
+        <translation>--safety %1 меньше 1: при допустимом тогда напряжении наибольшее поле превышает электрическую прочность изоляции</translation>
+    </message>
+    <message>
+        <source>the relative permittivity must be at least 1, since no insulation carries a wave faster than light: εr = %1</source>
+        <translation>относительная диэлектрическая проницаемость должна быть не меньше 1, ведь ни в какой изоляции волна не распространяется быстрее света: εr = %1</translation>
+    </message>
 </context>
 </TS>

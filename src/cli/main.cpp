@@ -74,10 +74,19 @@ void Warn(const std::string& message)
     std::cerr << "pairfield-solve: " << message << "\n";
 }
 
+// The study options, with a warning for one unlikely to be meant.
+StudyOptions ReadStudies(const CommandLine& line, const std::string& separator)
+{
+    const StudyOptions options = ReadStudyOptions(line.studies, separator);
+    if (const std::optional<std::string> warning = StudyWarning(line.studies, options))
+        Warn(*warning);
+    return options;
+}
+
 ExitStatus Table(const CommandLine& line, OutputFile& out)
 {
     const std::string separator = SeparatorOf(line);
-    const StudyOptions options = ReadStudyOptions(line.studies, separator);
+    const StudyOptions options = ReadStudies(line, separator);
     const CableTexts& texts = line.cable;
     std::optional<CableSolution> solution;
     try {
@@ -126,7 +135,7 @@ ExitStatus Csv(const CommandLine& line, OutputFile& out)
         file.clear();
     }
     std::istream& in = line.csvFile.empty() ? std::cin : file;
-    const StudyOptions options = ReadStudyOptions(line.studies, SeparatorOf(line));
+    const StudyOptions options = ReadStudies(line, SeparatorOf(line));
     CsvBatch batch(in, out, isatty(STDERR_FILENO) ? &std::cerr : nullptr, options);
     const BatchSummary summary = batch.Run();
     if (in.bad())
@@ -152,7 +161,7 @@ ExitStatus Csv(const CommandLine& line, OutputFile& out)
 ExitStatus Sweep(const CommandLine& line, OutputFile& out)
 {
     const std::string separator = SeparatorOf(line);
-    const StudyOptions options = ReadStudyOptions(line.studies, separator);
+    const StudyOptions options = ReadStudies(line, separator);
     const SweepSummary summary = RunSweep(line.cable, *line.sweep, line.plotFile.has_value(), separator, options, out);
     if (line.plotFile)
         WriteWholeFile(*line.plotFile,

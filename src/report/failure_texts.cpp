@@ -25,6 +25,11 @@ std::string GeometryFaultText(const GeometryFault& f, bool symmetric, const std:
     case GeometryFault::Kind::PermittivityNotPositive:
         return Format(CommandText::tr("the permittivity must be positive: εr = %1"),
                       {Significant(f.permittivity, 6, separator)});
+    case GeometryFault::Kind::PermittivityBelowOne:
+        return Format(
+            CommandText::tr("the relative permittivity must be at least 1, since no insulation carries a wave "
+                            "faster than light: εr = %1"),
+            {Significant(f.permittivity, 6, separator)});
     case GeometryFault::Kind::ConductorsTouch:
         if (symmetric)
             return Format(CommandText::tr("the conductors touch or overlap: 2d = %1 mm is not more than 2r = %2 mm"),
@@ -105,8 +110,9 @@ std::string UnresolvedText(const CableInputs& cable, const std::string& separato
 
 std::string ModelFailureText(const CableSolution& s, const std::string& separator)
 {
-    if (s.geometryFault)
-        return GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), separator);
+    // The window's model solves the nominal pair, whatever the real cable's offsets.
+    if (s.nominalFault)
+        return GeometryFaultText(*s.nominalFault, true, separator);
     if (s.windowOverflowed)
         return CommandText::tr("a result of the window's model lies beyond the range of double-precision numbers")
             .toStdString();

@@ -17,8 +17,8 @@ std::string GeometryFaultText(const GeometryFault& fault, bool symmetric, const 
 // What keeps a cable's tolerances from being solved.
 std::string ToleranceFaultText(const ToleranceFault& fault, const std::string& separator);
 
-// Why the window's model failed: what is wrong with the geometry, a result beyond the range of
-// double-precision numbers, or proportions that the model loses to rounding.
+// Why the window's model failed: what is wrong with the nominal pair it solves, a result beyond
+// the range of double-precision numbers, or proportions that the model loses to rounding.
 std::string ModelFailureText(const CableSolution& solution, const std::string& separator);
 
 // Why the exact solution of the real cable failed: what is wrong with its geometry, a gap too

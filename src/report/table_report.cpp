@@ -17,12 +17,10 @@ namespace {
 
 constexpr int kDigits = 10; // the exact solution is good to 1e-9
 
-// A coordinate in mm, to six digits of the size of what the point lies on (its conductor's
-// reach from the axis, or the sheath): what lies closer to the origin than that is rounding
-// of an angle or a search, and written 0.
+// A coordinate in mm, to six digits of the size of what the point lies on.
 std::string CoordinateMillimetres(double metres, double size, const std::string& separator)
 {
-    return Millimetres(std::abs(metres) < 1e-6 * size ? 0.0 : metres, separator);
+    return Millimetres(WithoutRounding(metres, size), separator);
 }
 
 // A ratio of two fields, to three digits, or four where it lies so near 1 that three would

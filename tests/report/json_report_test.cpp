@@ -44,6 +44,20 @@ TEST(JsonReport, HoldsTheCsvColumnsAsNumbersAndStrings)
         << failed;
 }
 
+// The strongest points' places, as the table shows them, each beside its field: a displaced
+// conductor's maximum facing the sheath, the rounding of its angle's sine made 0.
+TEST(JsonReport, HoldsWhereTheFieldsAreStrongest)
+{
+    ResetFloatingPoint();
+    const CableTexts texts = Texts({"1", "4", "2.6", "1000", "1"}, {{InputId::Dx1, "-0.05"}});
+    const std::string json = FormatJson(texts, SolveCable(texts, ".", InputSource::CommandLine, {}), {}, ".");
+    for (const char* part :
+         {"\"emax_angle_deg\": 180, \"exact_emax_x_mm\": -2.55", "\"exact_emax_y_mm\": 0, \"sheath_emax_v_per_mm\": ",
+          "\"sheath_emax_x_mm\": -2.6, \"sheath_emax_y_mm\": 0, \"model_c_pf_per_m\": ",
+          "\"exact_emax2_x_mm\": 2.5, \"exact_emax2_y_mm\": 0, \"error\": null}"})
+        EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
+}
+
 TEST(JsonReport, StringsAreValidJsonWhateverTheyHold)
 {
     EXPECT_EQ(JsonString("a\"b\\c\n\t\x01"), "\"a\\\"b\\\\c\\u000a\\u0009\\u0001\"");
