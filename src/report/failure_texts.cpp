@@ -128,8 +128,8 @@ std::string ExactFailureText(const CableSolution& s, const std::string& separato
         return GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), separator);
     if (s.exactUnresolved)
         return UnresolvedText(s.cable, separator);
-    if (s.exactBeyondDoubles)
-        return CommandText::tr("its results lie beyond the range of double-precision numbers").toStdString();
+    if (s.figures && !s.exact)
+        return CommandText::tr("its fields in V/m lie beyond the range of double-precision numbers").toStdString();
     return {};
 }
 
@@ -161,7 +161,7 @@ std::string FailureText(const CableSolution& s, const std::string& separator)
     if (!s.window)
         text = Format(CommandText::tr("the window's model fails (\"%1\"): %2"),
                       {s.windowMessage, ModelFailureText(s, separator)});
-    if (!s.exact)
+    if (!s.figures)
         text += (text.empty() ? "" : "; ") +
                 Format(CommandText::tr("the exact solution fails: %1"), {ExactFailureText(s, separator)});
     const std::string worst = WorstCaseFailureText(s, separator);

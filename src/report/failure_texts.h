@@ -21,8 +21,9 @@ std::string ToleranceFaultText(const ToleranceFault& fault, const std::string& s
 // the range of double-precision numbers, or proportions that the model loses to rounding.
 std::string ModelFailureText(const CableSolution& solution, const std::string& separator);
 
-// Why the exact solution of the real cable failed: what is wrong with its geometry, a gap too
-// narrow or sizes too far apart to resolve, or results beyond the range of double-precision numbers.
+// Why the exact solution of the real cable failed: what is wrong with its geometry, or a gap too
+// narrow or sizes too far apart to resolve; or, where there are figures but no solution for the
+// field anywhere, that its fields in V/m lie beyond the range of double-precision numbers.
 std::string ExactFailureText(const CableSolution& solution, const std::string& separator);
 
 // Why there is no worst case over the tolerances.

@@ -88,9 +88,13 @@ std::optional<double> Coordinate(const CableSolution& s, SurfacePoint ExactFigur
 
 const Column kNumberColumns[] = {
     {"exact_e1_v_per_mm",
-     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.pointOne.field / 1000; }); }},
+     [](const CableSolution& s) {
+         return Exact(s, [](const ExactFigures& f) { return f.VoltsPerMillimetre(f.pointOne.field); });
+     }},
     {"exact_emax_v_per_mm",
-     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.strongest.field / 1000; }); }},
+     [](const CableSolution& s) {
+         return Exact(s, [](const ExactFigures& f) { return f.VoltsPerMillimetre(f.strongest.field); });
+     }},
     {"emax_angle_deg",
      [](const CableSolution& s) {
          return Exact(s, [](const ExactFigures& f) { return f.strongest.angle * 180 / std::numbers::pi; });
@@ -101,7 +105,7 @@ const Column kNumberColumns[] = {
      [](const CableSolution& s) { return Coordinate(s, &ExactFigures::strongest, &SurfacePoint::y); }},
     {"sheath_emax_v_per_mm",
      [](const CableSolution& s) {
-         return Exact(s, [](const ExactFigures& f) { return f.sheathStrongest.field / 1000; });
+         return Exact(s, [](const ExactFigures& f) { return f.VoltsPerMillimetre(f.sheathStrongest.field); });
      }},
     {"sheath_emax_x_mm",
      [](const CableSolution& s) { return Coordinate(s, &ExactFigures::sheathStrongest, &SurfacePoint::x); }},
@@ -131,7 +135,7 @@ const Column kNumberColumns[] = {
      [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.commonImpedance; }); }},
     {"exact_emax2_v_per_mm",
      [](const CableSolution& s) {
-         return Exact(s, [](const ExactFigures& f) { return f.strongestNegative.field / 1000; });
+         return Exact(s, [](const ExactFigures& f) { return f.VoltsPerMillimetre(f.strongestNegative.field); });
      }},
     {"exact_emax2_x_mm",
      [](const CableSolution& s) { return Coordinate(s, &ExactFigures::strongestNegative, &SurfacePoint::x); }},

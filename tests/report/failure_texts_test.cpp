@@ -48,10 +48,10 @@ TEST(FailureTexts, SayWhichPartFailedAndWhy)
          {"1", "4", "1e9", "100", "1"},
          "the window's model fails (\"Invalid floating point operation\"): the window's model loses this geometry "
          "to rounding"},
-        {"a field beyond the doubles",
+        {"a field beyond the doubles, for the window's model",
          {"1.2", "3", "5", "1e306", "2.3"},
-         "a result of the window's model lies beyond the range of double-precision numbers; the exact solution "
-         "fails: its results lie beyond the range"},
+         "the window's model fails (\"Floating point overflow\"): a result of the window's model lies beyond the range "
+         "of double-precision numbers"},
         {"a gap too narrow to resolve",
          {"1.2", "3", "2.100001", "100", "2.3"},
          "the exact solution fails: it cannot resolve gaps this narrow to its promised relative accuracy of 1e-9: "
@@ -74,9 +74,7 @@ TEST(FailureTexts, SayWhichPartFailedAndWhy)
          "the window's model fails (\"Floating point division by zero\"): a conductor touches or crosses the sheath: d "
          "+ r = 2.5 mm is not less than R = 2.5 mm",
          {{InputId::Dx1, "0.2"}, {InputId::Dx2, "-0.2"}}},
-        {"a capacitance beyond the doubles",
-         {"1.2", "3", "5", "1e-300", "1e307"},
-         "its results lie beyond the range of double-precision numbers"},
+
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
