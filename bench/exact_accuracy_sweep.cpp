@@ -6,6 +6,7 @@
 // mode's charge with Gauss's law around the positive conductor.
 //
 //   exact_accuracy_sweep [COUNT] [SEED]    (default 2000 geometries, seed 1)
+#include "exact/complex_plane.h"
 #include "exact/exact_error.h"
 #include "exact/exact_two_conductors.h"
 #include "exact/screened_pair.h"
@@ -14,11 +15,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <complex>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,9 +25,6 @@
 namespace pairfield {
 
 namespace {
-
-using Complex = std::complex<double>;
-constexpr double kPi = std::numbers::pi;
 
 double Gaps(const TwoConductorGeometry& g)
 {
@@ -121,7 +117,7 @@ std::map<std::string, double> Values(const ExactTwoConductors& exact)
 {
     const CapacitanceMatrix& c = exact.Maxwell();
     const double delay = std::sqrt(exact.Geometry().permittivity) / ScreenedPair::kSpeedOfLight;
-    const double capacitance = (c.c11 - c.c12) / 2;
+    const double capacitance = WorkingCapacitance(c);
     return {{"C11", c.c11},
             {"C12", c.c12},
             {"C22", c.c22},
@@ -196,7 +192,8 @@ int main(int argc, char** argv)
                 if (!(error <= worst[name].error))
                     worst[name] = {error, i};
             }
-            const double charge = pair.Capacitance() * g.voltage;
+            // Q1 = c11 U / 2 - c12 U / 2 with the conductors at +U/2 and -U/2.
+            const double charge = (pair.Maxwell().c11 - pair.Maxwell().c12) / 2 * g.voltage;
             const double error = std::abs(GaussCharge(pair) - charge) / std::abs(charge);
             if (!(error <= gauss.error))
                 gauss = {error, i};

@@ -12,10 +12,6 @@
         <translation>точное решение не может разрешить каждый кабель в пределах допусков с обещанной относительной точностью 1e-9</translation>
     </message>
     <message>
-        <source>its results lie beyond the range of double-precision numbers</source>
-        <translation>его результаты выходят за пределы чисел двойной точности</translation>
-    </message>
-    <message>
         <source>the window&apos;s model fails (&quot;%1&quot;): %2</source>
         <translation>модель калькулятора не справляется («%1»): %2</translation>
     </message>
@@ -845,6 +841,18 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
     <message>
         <source>rows read: %1, from %2 lines; quoted fields that run over more than one line: %3, each told above</source>
         <translation>прочитано записей: %1 из %2 строк; полей в кавычках, занимающих больше одной строки: %3, каждое названо выше</translation>
+    </message>
+    <message>
+        <source>--safety %1 is below 1: the voltage allowed then lets the strongest field exceed the insulation&apos;s strength</source>
+        <translation>--safety %1 меньше 1: при допустимом тогда напряжении наибольшее поле превышает электрическую прочность изоляции</translation>
+    </message>
+    <message>
+        <source>the relative permittivity must be at least 1, since no insulation carries a wave faster than light: εr = %1</source>
+        <translation>относительная диэлектрическая проницаемость должна быть не меньше 1, ведь ни в какой изоляции волна не распространяется быстрее света: εr = %1</translation>
+    </message>
+    <message>
+        <source>its fields in V/m lie beyond the range of double-precision numbers</source>
+        <translation>его поля в В/м выходят за пределы чисел двойной точности</translation>
     </message>
 </context>
 </TS>

@@ -73,15 +73,11 @@ ExactFigures FiguresOf(const ScreenedPair& exact)
     return figures;
 }
 
-// Whether every figure is a number that can be written: a capacitance or a field beyond the
-// double range is no result.
-bool Finite(const ExactFigures& f)
+// Whether the fields are numbers in V/m: with a voltage near the top of the double range they
+// may lie beyond it, although in V/mm, as they are written, they fit.
+bool FieldsFit(const ExactFigures& f)
 {
-    // The capacitances are written in pF/m.
-    for (const double value :
-         {f.pointOne.field, f.strongest.field, f.strongestNegative.field, f.sheathStrongest.field, f.capacitance * 1e12,
-          f.maxwell.c11 * 1e12, f.maxwell.c12 * 1e12, f.maxwell.c22 * 1e12, f.toSheath1 * 1e12, f.toSheath2 * 1e12,
-          f.between * 1e12, f.differentialImpedance, f.commonImpedance})
+    for (const double value : {f.pointOne.field, f.strongest.field, f.strongestNegative.field, f.sheathStrongest.field})
         if (!std::isfinite(value))
             return false;
     return true;
@@ -102,10 +98,15 @@ void SolveExactly(CableSolution& solution)
         return;
     }
     solution.figures = FiguresOf(*solution.exact);
-    if (!Finite(*solution.figures)) {
+    if (!FieldsFit(*solution.figures)) {
+        // The field is linear in U: solved at U 2^-k, every field is the cable's times 2^-k
+        // exactly, and the capacitances are the same.
+        TwoConductorGeometry scaled = GeometryOf(cable);
+        const int exponent = std::ilogb(scaled.voltage);
+        scaled.voltage = std::ldexp(scaled.voltage, -exponent);
         solution.exact.reset();
-        solution.figures.reset();
-        solution.exactBeyondDoubles = true;
+        solution.figures = FiguresOf(ScreenedPair(scaled));
+        solution.figures->fieldExponent = exponent;
     }
 }
 

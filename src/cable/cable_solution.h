@@ -6,6 +6,7 @@
 #include "exact/tolerance_worst_case.h"
 #include "model/shielded_pair_records.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ struct ExactFigures {
     SurfacePoint strongest;         // on the positive conductor
     SurfacePoint strongestNegative; // on the negative conductor
     SurfacePoint sheathStrongest;
-    double capacitance = 0.0;  // the working capacitance Q1 / U of the differential mode, F/m
+    double capacitance = 0.0;  // the working capacitance, F/m (see WorkingCapacitance)
     CapacitanceMatrix maxwell; // F/m
     double toSheath1 = 0.0;    // the partial capacitances K10, K20, K12, F/m
     double toSheath2 = 0.0;
@@ -35,6 +36,12 @@ struct ExactFigures {
     double differentialImpedance = 0.0; // ohm
     double commonImpedance = 0.0;       // ohm
     double residual = 0.0;              // the boundary residual the solution reached
+    // The fields above are those of U 2^-fieldExponent: 0 but for a voltage whose fields in V/m
+    // lie beyond the range of double-precision numbers, whose figures are those of a voltage a
+    // power of two less. Every other figure, and the angles and places, do not depend on U.
+    int fieldExponent = 0;
+    // A field of the cable's voltage in V/mm, as it is written (beyond the doubles, infinite).
+    double VoltsPerMillimetre(double field) const { return std::ldexp(field / 1000, fieldExponent); }
 
     // The strongest field anywhere in the insulation: on a conductor or on the sheath.
     double StrongestField() const;
@@ -56,12 +63,13 @@ struct CableSolution {
     // cable's geometry (the same for the nominal pair itself); nothing where there is no fault.
     std::optional<GeometryFault> nominalFault;
     std::optional<GeometryFault> geometryFault;
+    // The exact solution and its figures; the solution, for the field anywhere, only where its
+    // fields in V/m lie within the range of double-precision numbers (a fieldExponent of 0).
     std::shared_ptr<const ScreenedPair> exact;
-    std::optional<ExactFigures> figures; // exactly when `exact` is there
-    // Without a geometry fault, why there is no exact solution: it could not resolve the geometry
-    // to its promised accuracy, or its results lie beyond the range of double-precision numbers.
+    std::optional<ExactFigures> figures;
+    // Without a geometry fault, why there are no figures: the exact solution could not resolve
+    // the geometry to its promised accuracy.
     bool exactUnresolved = false;
-    bool exactBeyondDoubles = false;
     // With --tolerance: the worst case over the tolerances, or why there is none: what is wrong
     // with the nominal geometry (the conductors at their nominal places with their own diameters)
     // or with the tolerances, or that a cable within them could not be resolved.

@@ -13,7 +13,8 @@ std::optional<InsulationLimits> InsulationLimitsOf(const CableSolution& solution
     if (!(strongest > 0))
         return std::nullopt;
     const CableInputs& c = solution.cable;
-    const double voltage = std::abs(c.nominal.Voltage);
+    // Of the voltage the figures are solved at: both the fields and U scale alike.
+    const double voltage = std::abs(std::ldexp(c.nominal.Voltage, -solution.figures->fieldExponent));
     const double between = voltage / (std::hypot(c.x2 - c.x1, c.y2 - c.y1) - c.radius1 - c.radius2);
     const double toSheath = voltage / 2 /
                             std::min(c.nominal.SheathRadius - std::hypot(c.x1, c.y1) - c.radius1,

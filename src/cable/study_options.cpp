@@ -47,4 +47,13 @@ StudyOptions ReadStudyOptions(const StudyTexts& line, const std::string& separat
     return options;
 }
 
+std::optional<std::string> StudyWarning(const StudyTexts& line, const StudyOptions& options)
+{
+    if (!line.safety || !(options.safety < 1))
+        return std::nullopt;
+    return Format(CommandText::tr("--safety %1 is below 1: the voltage allowed then lets the strongest field exceed "
+                                  "the insulation's strength"),
+                  {*line.safety});
+}
+
 } // namespace pairfield

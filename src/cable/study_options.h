@@ -38,4 +38,8 @@ struct StudyOptions {
 // diameter tolerance may be zero).
 StudyOptions ReadStudyOptions(const StudyTexts& line, const std::string& separator);
 
+// A warning for options that read but are unlikely to be meant: a safety factor below 1, which
+// lets the strongest field exceed the insulation's strength. Nothing when there is none.
+std::optional<std::string> StudyWarning(const StudyTexts& line, const StudyOptions& options);
+
 } // namespace pairfield

@@ -1,4 +1,5 @@
 #include "cli/cable_mode.h"
+#include "cli/typed_studies.h"
 
 #include "cable/cable_solution.h"
 #include "cable/command_text.h"
@@ -19,7 +20,7 @@ namespace pairfield {
 ExitStatus RunCableMode(const CommandLine& line, OutputFile& out)
 {
     const std::string separator = SeparatorOf(line);
-    const StudyOptions options = ReadStudyOptions(line.studies, separator);
+    const StudyOptions options = ReadTypedStudies(line, separator);
     const CableTexts& texts = line.cable;
     std::optional<CableSolution> solution;
     try {

@@ -1,4 +1,5 @@
 #include "cli/csv_mode.h"
+#include "cli/typed_studies.h"
 
 #include "cable/command_text.h"
 #include "cable/study_options.h"
@@ -42,7 +43,7 @@ ExitStatus RunCsvMode(const CommandLine& line, OutputFile& out)
 {
     std::ifstream file;
     std::istream& in = OpenInput(line.csvFile, file);
-    const StudyOptions options = ReadStudyOptions(line.studies, SeparatorOf(line));
+    const StudyOptions options = ReadTypedStudies(line, SeparatorOf(line));
     CsvBatch batch(in, out, std::cerr, ProgressMayBeShown(STDOUT_FILENO, STDERR_FILENO) ? &std::cerr : nullptr,
                    options);
     const BatchSummary summary = batch.Run();

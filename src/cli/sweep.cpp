@@ -47,8 +47,8 @@ SweepPlotPoint PlotPointOf(double input, const CableSolution& s)
         point.modelField = s.window->model.FieldStrength / 1000;
     if (s.figures) {
         const ExactFigures& f = *s.figures;
-        point.exactField = f.pointOne.field / 1000;
-        point.strongest = std::max(f.strongest.field, f.strongestNegative.field) / 1000;
+        point.exactField = f.VoltsPerMillimetre(f.pointOne.field);
+        point.strongest = f.VoltsPerMillimetre(std::max(f.strongest.field, f.strongestNegative.field));
         point.strongestAtPointOne = !f.StrongestOffPointOne() && !f.StrongestOnNegative();
         point.capacitance = f.capacitance * 1e12;
         point.impedance = f.differentialImpedance;

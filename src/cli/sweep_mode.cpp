@@ -1,4 +1,5 @@
 #include "cli/sweep_mode.h"
+#include "cli/typed_studies.h"
 
 #include "cable/command_text.h"
 #include "cable/study_options.h"
@@ -13,7 +14,7 @@ namespace pairfield {
 ExitStatus RunSweepMode(const CommandLine& line, OutputFile& out)
 {
     const std::string separator = SeparatorOf(line);
-    const StudyOptions options = ReadStudyOptions(line.studies, separator);
+    const StudyOptions options = ReadTypedStudies(line, separator);
     const SweepSummary summary = RunSweep(line.cable, *line.sweep, line.plotFile.has_value(), separator, options, out);
     if (line.plotFile)
         WriteWholeFile(*line.plotFile,

@@ -1,18 +1,15 @@
 #include "exact/annulus_basis.h"
 
-#include "exact/unchecked_complex.h"
+#include "exact/complex_plane.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace pairfield {
 
 namespace {
 
-using Complex = std::complex<double>;
 using namespace unchecked_complex;
-constexpr double kPi = std::numbers::pi;
 
 // A circle of the annulus counts as close to D, and gets families of its own, when the limit point
 // of the pair lies farther than this from D's centre, relative to its radius.

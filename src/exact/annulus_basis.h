@@ -1,9 +1,10 @@
 #pragma once
 
 #include "exact/circle_images.h"
+#include "exact/complex_plane.h"
 #include "exact/pair_annulus.h"
+#include "exact/precondition.h"
 
-#include <complex>
 #include <cstddef>
 #include <vector>
 
@@ -39,61 +40,69 @@ public:
 
     // The charge a unit coefficient of function k induces on the outer circle and on the inner
     // one, in units of 2 pi eps (each function is a potential in volts per unit coefficient).
-    double OuterCharge(std::size_t k) const { return outerCharge_[k]; }
-    double InnerCharge(std::size_t k) const { return innerCharge_[k]; }
+    double OuterCharge(std::size_t k) const
+    {
+        PAIRFIELD_EXPECTS(k < Size());
+        return outerCharge_[k];
+    }
+    double InnerCharge(std::size_t k) const
+    {
+        PAIRFIELD_EXPECTS(k < Size());
+        return innerCharge_[k];
+    }
 
     // Points on D's circle, as offsets from its centre, for the fit: evenly in angle, and for each
     // close circle evenly in the bipolar angle of the pair, which crowds them into its gap.
     // shift moves them by that fraction of their spacing.
-    std::vector<std::complex<double>> BoundaryPoints(double shift) const;
+    std::vector<Complex> BoundaryPoints(double shift) const;
 
     // The same on the annulus's outer circle (|w| = 1) or inner one (|w| = mu): evenly in angle,
     // and, when the circle comes close to D, evenly in the bipolar angle of the two.
-    std::vector<std::complex<double>> CirclePoints(bool outer) const;
+    std::vector<Complex> CirclePoints(bool outer) const;
 
     // The values of all Size() functions at a point of the insulation; Evaluate adds their
     // derivatives dF/dw.
     void Values(const AnnulusPoint& point, double* values) const;
-    void Evaluate(const AnnulusPoint& point, double* values, std::complex<double>* derivatives) const;
+    void Evaluate(const AnnulusPoint& point, double* values, Complex* derivatives) const;
     // The sum of coefficients[k] times function k, and of their derivatives dF/dw.
     double Sum(const AnnulusPoint& point, const double* coefficients) const;
-    std::complex<double> SumDerivative(const AnnulusPoint& point, const double* coefficients) const;
+    Complex SumDerivative(const AnnulusPoint& point, const double* coefficients) const;
     // Both at once, for two sets of coefficients.
     struct Sums {
         double value[2];
-        std::complex<double> slope[2];
+        Complex slope[2];
     };
     Sums SumBoth(const AnnulusPoint& point, const double* first, const double* second) const;
 
 private:
     struct Family {
-        std::complex<double> pole; // p - d
-        double scale;              // s, the distance from the pole to D's circle
+        Complex pole; // p - d
+        double scale; // s, the distance from the pole to D's circle
         std::size_t terms;
-        std::complex<double> t0;     // t(p)
-        std::complex<double> excess; // t(p) / t(d) - 1, to the digits
-        double sigma;                // s |dt/dw| at p, the scale in t
+        Complex t0;     // t(p)
+        Complex excess; // t(p) / t(d) - 1, to the digits
+        double sigma;   // s |dt/dw| at p, the scale in t
     };
     struct Side {
-        std::complex<double> limit; // the limit point, from d
-        std::size_t terms;          // of its families
+        Complex limit;     // the limit point, from d
+        std::size_t terms; // of its families
     };
 
-    void AddFamily(std::complex<double> pole, std::size_t terms);
+    void AddFamily(Complex pole, std::size_t terms);
     // Hands each function's value and derivative, or a part of them, to sink(k, value, slope),
     // which adds them up; the derivatives summed are then to be multiplied by the factor returned.
     template <bool WithValues, bool WithDerivatives, class Sink>
-    std::complex<double> Visit(const AnnulusPoint& point, Sink&& sink) const;
+    Complex Visit(const AnnulusPoint& point, Sink&& sink) const;
     template <bool WithValues, bool WithDerivatives, class Sink>
-    std::complex<double> HalfPlane(const AnnulusPoint& point, Sink&& sink) const;
+    Complex HalfPlane(const AnnulusPoint& point, Sink&& sink) const;
     template <bool WithValues, bool WithDerivatives, class Sink>
-    std::complex<double> Images(const AnnulusPoint& point, Sink&& sink) const;
+    Complex Images(const AnnulusPoint& point, Sink&& sink) const;
 
     double width_;
     Circle disc_;
     std::size_t terms_;
     bool halfPlane_;
-    std::complex<double> tCentre_;  // t(d), on the unit circle
+    Complex tCentre_;               // t(d), on the unit circle
     std::vector<double> copyScale_; // exp(-2 pi^2 k / ln(1/mu)), k = -copies .. copies
     std::vector<double> level_;     // mu^-2l, l = -levels .. levels, of the image sequences
     std::vector<Family> families_;

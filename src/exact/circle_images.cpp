@@ -7,8 +7,7 @@ namespace pairfield {
 namespace {
 
 // The root of D t^2 - s t + D ra^2 = 0 nearer zero, along the unit direction towards b.
-std::complex<double> SmallerRoot(std::complex<double> direction, double distance, double radius, double s,
-                                 double discriminant)
+Complex SmallerRoot(Complex direction, double distance, double radius, double s, double discriminant)
 {
     const double t = 2 * distance * radius * radius / (s + std::copysign(std::sqrt(discriminant), s));
     return t * direction;
@@ -16,9 +15,9 @@ std::complex<double> SmallerRoot(std::complex<double> direction, double distance
 
 } // namespace
 
-std::complex<double> LimitPointBesideConductor(const Circle& a, const Circle& b)
+Complex LimitPointBesideConductor(const Circle& a, const Circle& b)
 {
-    const std::complex<double> between = b.centre - a.centre;
+    const Complex between = b.centre - a.centre;
     const double distance = std::abs(between);
     const double gap = (distance - a.radius) - b.radius;
     const double discriminant = gap * (gap + 2 * a.radius) * (gap + 2 * b.radius) * (gap + 2 * (a.radius + b.radius));
@@ -26,7 +25,7 @@ std::complex<double> LimitPointBesideConductor(const Circle& a, const Circle& b)
     return SmallerRoot(between / distance, distance, a.radius, s, discriminant);
 }
 
-std::complex<double> LimitPointBesideSheath(const Circle& a)
+Complex LimitPointBesideSheath(const Circle& a)
 {
     const double distance = std::abs(a.centre);
     if (distance == 0)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <complex>
+#include "exact/complex_plane.h"
 
 namespace pairfield {
 
 // Circles in the complex plane, in units of the sheath radius: the sheath is the unit circle.
 struct Circle {
-    std::complex<double> centre;
+    Complex centre;
     double radius = 0.0;
 };
 
@@ -17,13 +17,13 @@ struct Circle {
 // solves D t^2 - (ra^2 + D^2 - rb^2) t + D ra^2 = 0 with D the distance of the centres.
 // The discriminant is written as the product of the four gaps ra + rb - D, ..., so that a tight
 // pair keeps its digits; the root is taken in the form that does not cancel.
-std::complex<double> LimitPointBesideConductor(const Circle& a, const Circle& b);
+Complex LimitPointBesideConductor(const Circle& a, const Circle& b);
 // The same with the sheath for b: the unit circle, which encloses a.
-std::complex<double> LimitPointBesideSheath(const Circle& a);
+Complex LimitPointBesideSheath(const Circle& a);
 
 // Kelvin inversion of a point in a circle, z -> c + r^2 / conj(z - c), given the point's offset
 // from that circle's centre; the result is again an offset from it.
-inline std::complex<double> InvertOffset(double radius, std::complex<double> offset)
+inline Complex InvertOffset(double radius, Complex offset)
 {
     return radius * radius / std::conj(offset);
 }

@@ -44,6 +44,11 @@ std::string DescribeFault(const GeometryFault& f)
     case GeometryFault::Kind::SheathRadiusNotPositive:
         return "the sheath radius, " + LengthText(f.sheathRadius) + ", is not positive";
     case GeometryFault::Kind::PermittivityNotPositive: return "the permittivity must be positive";
+    case GeometryFault::Kind::PermittivityBelowOne: {
+        std::ostringstream text;
+        text << "the relative permittivity must be at least 1, and is " << f.permittivity;
+        return text.str();
+    }
     case GeometryFault::Kind::ConductorsTouch:
         return "the conductors touch or overlap: the distance between their centres, " + LengthText(f.distance) +
                ", is not more than the sum of their radii, " + LengthText(f.radius);

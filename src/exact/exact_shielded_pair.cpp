@@ -1,5 +1,6 @@
 #include "exact/exact_shielded_pair.h"
 
+#include "exact/complex_plane.h"
 #include "exact/exact_error.h"
 #include "exact/least_squares.h"
 #include "exact/surface_maximum.h"
@@ -8,15 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
-#include <numbers>
 
 namespace pairfield {
 
 namespace {
-
-using Complex = std::complex<double>;
-constexpr double kPi = std::numbers::pi;
 
 constexpr double kTargetAccuracy = ExactShieldedPair::kPromisedAccuracy / 10;
 // Far beyond what gaps of 1 % of the radius need (about 46).

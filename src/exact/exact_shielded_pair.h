@@ -1,10 +1,10 @@
 #pragma once
 
+#include "exact/complex_plane.h"
 #include "exact/pair_basis.h"
 #include "exact/pair_geometry.h"
 #include "exact/surface_field.h"
 
-#include <complex>
 #include <cstddef>
 #include <vector>
 
@@ -63,9 +63,9 @@ private:
     static Fit FitBoundary(const PairBasis& basis);
     static Fit BestFit(double halfSpacing, double sheathRadius, PairMode mode, double Fit::*accuracy);
     void Adopt(Fit fit);
-    double HalfSpacing() const;                            // d / r
-    double SheathRadius() const;                           // R / r
-    std::complex<double> Offset(double x, double y) const; // (z + d) / r, as PairBasis takes points
+    double HalfSpacing() const;               // d / r
+    double SheathRadius() const;              // R / r
+    Complex Offset(double x, double y) const; // (z + d) / r, as PairBasis takes points
     // The field of the series at a point of the insulation or of its boundary.
     FieldVector FieldAnywhere(double x, double y) const;
 

@@ -1,24 +1,22 @@
 #include "exact/exact_two_conductors.h"
 
+#include "exact/complex_plane.h"
 #include "exact/exact_error.h"
 #include "exact/least_squares.h"
+#include "exact/precondition.h"
 #include "exact/surface_maximum.h"
 #include "model/field_constants.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <optional>
 
 namespace pairfield {
 
 namespace {
 
-using Complex = std::complex<double>;
-
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kPi = std::numbers::pi;
 
 constexpr double kTargetAccuracy = ExactTwoConductors::kPromisedAccuracy / 2;
 // The field on the third boundary is the one value whose bound is close to its real error (about
@@ -217,6 +215,7 @@ double ExactTwoConductors::CapacitanceAccuracy(const Fit& fit, const Residual& r
 void ExactTwoConductors::Sample(Fit& fit, FieldBounds& bounds, double differential, int home, const AnnulusPoint& point,
                                 const Local& local, double stretch, double angle) const
 {
+    PAIRFIELD_EXPECTS(home >= 0 && home < 3);
     double bound = differential * std::abs(local.third);
     if (home == annulus_.Third()) { // the tangential field, across the normal (w - d) / |w - d|
         const double tangential = 2 * std::abs((point.fromDisc / std::abs(point.fromDisc) * local.difference).imag());
@@ -349,6 +348,12 @@ ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry)
     Adopt(std::move(*best));
 }
 
+double WorkingCapacitance(const CapacitanceMatrix& c)
+{
+    const double toSheath1 = c.c11 + c.c12, toSheath2 = c.c22 + c.c21, between = -(c.c12 + c.c21) / 2;
+    return between + toSheath1 * toSheath2 / (toSheath1 + toSheath2);
+}
+
 CapacitanceMatrix ExactTwoConductors::MaxwellOf(const Fit& fit, double permittivity)
 {
     // A unit of charge is a line charge of 2 pi eps per volt.
@@ -430,6 +435,7 @@ Site ExactTwoConductors::SiteOf(double x, double y) const
 
 Site ExactTwoConductors::SurfaceSite(int home, double angle) const
 {
+    PAIRFIELD_EXPECTS(home >= 0 && home < 3);
     if (home == 2)
         return {2, std::polar(1.0, angle)};
     const Circle own = CircleOf(home == 0 ? geometry_.positive : geometry_.negative, geometry_.sheathRadius);

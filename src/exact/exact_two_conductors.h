@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exact/annulus_basis.h"
+#include "exact/complex_plane.h"
 #include "exact/pair_annulus.h"
 #include "exact/surface_field.h"
 #include "exact/two_conductor_geometry.h"
@@ -18,6 +19,13 @@ struct CapacitanceMatrix {
     double c21 = 0.0;
     double c22 = 0.0;
 };
+
+// The working capacitance of the pair, F/m: the capacitance between its conductors with the
+// sheath carrying no net charge (the conductors' charges +Q and -Q, as a pair's currents +I and
+// -I), C = K12 + K10 K20 / (K10 + K20) with the partial capacitances K10 = c11 + c12,
+// K20 = c22 + c21 and K12 = -(c12 + c21) / 2; it is 1 / (S11 - 2 S12 + S22) with S the
+// inverse of the Maxwell matrix, and (c11 - c12) / 2 for a symmetric pair.
+double WorkingCapacitance(const CapacitanceMatrix& maxwell);
 
 // The exact electrostatic field of two round conductors of any radii and positions in a round
 // sheath. A Moebius map makes two of the three boundaries concentric circles (PairAnnulus), in
@@ -97,12 +105,12 @@ private:
     // conductor j is at 1 V and the rest at 0.
     static double BoundaryPotential(int home, int j) { return home == j ? 1.0 : 0.0; }
     static double Step(const PairAnnulus& annulus, int j); // V_out - V_in
-    static double PairPotential(const PairAnnulus& annulus, std::complex<double> w, int j);
-    Site SiteOf(double x, double y) const;                  // from the nearer conductor's centre, in sheath radii
-    Site SurfaceSite(int home, double angle) const;         // on a conductor (from its facing point) or the sheath
-    double AngleOf(int home, std::complex<double> z) const; // the inverse of SurfaceSite
+    static double PairPotential(const PairAnnulus& annulus, Complex w, int j);
+    Site SiteOf(double x, double y) const;          // from the nearer conductor's centre, in sheath radii
+    Site SurfaceSite(int home, double angle) const; // on a conductor (from its facing point) or the sheath
+    double AngleOf(int home, Complex z) const;      // the inverse of SurfaceSite
     // dF/dz of the differential mode, per volt of U, in sheath radii.
-    std::complex<double> Slope(Site site, const double* coefficients, double outer, double inner) const;
+    Complex Slope(Site site, const double* coefficients, double outer, double inner) const;
     double SurfaceField(int home, double angle) const; // |E|, V/m
 
     TwoConductorGeometry geometry_;

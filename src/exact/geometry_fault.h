@@ -13,6 +13,7 @@ struct GeometryFault {
         SpacingNotPositive,      // of a symmetric pair: `distance`, the spacing 2d
         SheathRadiusNotPositive, // `sheathRadius`
         PermittivityNotPositive, // `permittivity`
+        PermittivityBelowOne,    // `permittivity`, positive: a wave faster than light
         // The conductors touch or overlap: the `distance` between their centres is not more than
         // `radius`, the sum of their radii.
         ConductorsTouch,

@@ -94,6 +94,7 @@ void ApplyBlock(const double* const* v, const double* t, std::size_t k, std::siz
 
 ColumnMatrix SolveLeastSquares(ColumnMatrix& a, ColumnMatrix& b)
 {
+    PAIRFIELD_EXPECTS(b.rows == a.rows && a.rows >= a.columns);
     const std::size_t m = a.rows;
     const std::size_t n = a.columns;
     std::vector<double> scale(n, 1.0);

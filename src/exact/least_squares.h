@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exact/precondition.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -12,8 +14,16 @@ struct ColumnMatrix {
     std::vector<double> values; // column j occupies [j * rows, (j + 1) * rows)
 
     ColumnMatrix(std::size_t m, std::size_t n) : rows(m), columns(n), values(m * n) {}
-    double* Column(std::size_t j) { return values.data() + j * rows; }
-    const double* Column(std::size_t j) const { return values.data() + j * rows; }
+    double* Column(std::size_t j)
+    {
+        PAIRFIELD_EXPECTS(j < columns);
+        return values.data() + j * rows;
+    }
+    const double* Column(std::size_t j) const
+    {
+        PAIRFIELD_EXPECTS(j < columns);
+        return values.data() + j * rows;
+    }
 };
 
 // The least-squares solutions X of A X ~ B, one column for each column of B (the right-hand
@@ -21,7 +31,7 @@ struct ColumnMatrix {
 // Each column of A is scaled to unit length first; a column that adds less than a relative 1e-12
 // to the span of those before it is left out (its unknowns are zero), so that nearly dependent
 // basis functions cannot blow up the coefficients; the bases put their leading functions first.
-// A and B are overwritten.
+// A and B, of as many rows, at least as many as A has columns, are overwritten.
 ColumnMatrix SolveLeastSquares(ColumnMatrix& a, ColumnMatrix& b);
 
 } // namespace pairfield

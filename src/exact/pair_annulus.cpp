@@ -1,12 +1,11 @@
 #include "exact/pair_annulus.h"
+#include "exact/complex_plane.h"
 
 #include <cmath>
 
 namespace pairfield {
 
 namespace {
-
-using Complex = std::complex<double>;
 
 // arccosh(1 + y), which keeps the digits of a small y.
 double Arccosh1p(double y)

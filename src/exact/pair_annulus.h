@@ -1,17 +1,16 @@
 #pragma once
 
 #include "exact/circle_images.h"
+#include "exact/complex_plane.h"
 #include "exact/site.h"
-
-#include <complex>
 
 namespace pairfield {
 
 // A point of the w plane of PairAnnulus, with its offset from the centre of the disc D kept to
 // its digits when the point was given from the centre of the third boundary.
 struct AnnulusPoint {
-    std::complex<double> w;
-    std::complex<double> fromDisc; // w - d
+    Complex w;
+    Complex fromDisc; // w - d
 };
 
 // The insulation of two conductors in the sheath (units of the sheath radius) made, by one
@@ -38,18 +37,18 @@ public:
     const Circle& Disc() const { return disc_; }
 
     AnnulusPoint Map(Site site) const;
-    std::complex<double> Derivative(Site site) const; // dw / dz
+    Complex Derivative(Site site) const; // dw / dz
     // The point z of a point w, from the origin, and |dw/dz| there.
-    std::complex<double> Inverse(std::complex<double> w) const;
+    Complex Inverse(Complex w) const;
     double Stretch(const AnnulusPoint& point) const;
 
 private:
-    std::complex<double> Centre(int home) const { return home == 2 ? 0.0 : circle_[home].centre; }
+    Complex Centre(int home) const { return home == 2 ? 0.0 : circle_[home].centre; }
     // z - (c_home + offset) and 1 - conj(c_home + offset) z, from offsets where the homes agree.
-    std::complex<double> Difference(Site site, int home, std::complex<double> offset) const;
-    std::complex<double> ImageDenominator(Site site, int home, std::complex<double> offset) const;
+    Complex Difference(Site site, int home, Complex offset) const;
+    Complex ImageDenominator(Site site, int home, Complex offset) const;
     bool SheathPair() const { return outer_ == 2; }
-    std::complex<double> Raw(Site site) const; // w before the turn
+    Complex Raw(Site site) const; // w before the turn
 
     Circle circle_[2];
     int outer_ = 0, inner_ = 1, third_ = 2;
@@ -57,13 +56,13 @@ private:
     // The limit point a inside the inner boundary, as an offset from its centre, and b inside
     // the outer conductor, from its centre (a pair of conductors: w = lambda (z - a) / (z - b));
     // for the sheath and a conductor, w = (z - a) / (1 - conj(a) z), b = 1 / conj(a).
-    std::complex<double> a_, b_;
-    double scale_ = 1.0;                     // |lambda|
-    std::complex<double> turn_ = 1.0;        // e^{i theta}, which puts d on the positive real axis
-    double oneMinusA2_ = 0.0;                // 1 - |a|^2 of the sheath pair
-    std::complex<double> mirror_;            // the sheath pair: the image of b in the third conductor, from its centre
-    std::complex<double> mirrorDenominator_; // 1 - conj(a) b*, for points near the third conductor
-    std::complex<double> fromPole_;          // the conductor pair: d - lambda, before the turn
+    Complex a_, b_;
+    double scale_ = 1.0;        // |lambda|
+    Complex turn_ = 1.0;        // e^{i theta}, which puts d on the positive real axis
+    double oneMinusA2_ = 0.0;   // 1 - |a|^2 of the sheath pair
+    Complex mirror_;            // the sheath pair: the image of b in the third conductor, from its centre
+    Complex mirrorDenominator_; // 1 - conj(a) b*, for points near the third conductor
+    Complex fromPole_;          // the conductor pair: d - lambda, before the turn
     Circle disc_;
 };
 

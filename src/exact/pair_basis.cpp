@@ -1,6 +1,6 @@
 #include "exact/pair_basis.h"
 
-#include "exact/unchecked_complex.h"
+#include "exact/complex_plane.h"
 
 #include <cmath>
 
@@ -8,7 +8,6 @@ namespace pairfield {
 
 namespace {
 
-using Complex = std::complex<double>;
 using namespace unchecked_complex;
 
 // The line charge -ln(z - x) with its three images (-x, opposite when mirror is 1 and equal when

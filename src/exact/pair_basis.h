@@ -1,7 +1,8 @@
 #pragma once
 
+#include "exact/complex_plane.h"
+
 #include <cmath>
-#include <complex>
 #include <cstddef>
 #include <vector>
 
@@ -39,17 +40,16 @@ public:
     // that its surface is exactly the unit circle however far it lies from the origin.
     // The value of each function (potential) and its complex derivative (dF/dz, whose
     // conjugate is minus the field); both arrays hold Size() values.
-    void Evaluate(std::complex<double> zeta, double* potential, std::complex<double>* derivative) const;
+    void Evaluate(Complex zeta, double* potential, Complex* derivative) const;
 
     // Function 0 plus the sum of coefficients[k - 1] times function k, and its derivative;
     // SumDerivative leaves out the logarithms of the potential, for the field alone.
-    void Sum(std::complex<double> zeta, const double* coefficients, double& potential,
-             std::complex<double>& derivative) const;
-    std::complex<double> SumDerivative(std::complex<double> zeta, const double* coefficients) const;
+    void Sum(Complex zeta, const double* coefficients, double& potential, Complex& derivative) const;
+    Complex SumDerivative(Complex zeta, const double* coefficients) const;
 
 private:
     template <bool WithPotential, class Sink>
-    void Visit(std::complex<double> zeta, Sink&& sink) const;
+    void Visit(Complex zeta, Sink&& sink) const;
 
     double d_;
     double sheath2_; // R^2

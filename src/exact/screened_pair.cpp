@@ -1,7 +1,7 @@
 #include "exact/screened_pair.h"
+#include "exact/complex_plane.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace pairfield {
 
@@ -20,7 +20,7 @@ ScreenedPair::ScreenedPair(const TwoConductorGeometry& geometry) : geometry_(geo
     if (!IsSymmetricPair(geometry_)) {
         general_.emplace(geometry_);
         maxwell_ = general_->Maxwell();
-        capacitance_ = (maxwell_.c11 - maxwell_.c12) / 2;
+        capacitance_ = WorkingCapacitance(maxwell_);
         return;
     }
     const PairGeometry pair = SymmetricPair(geometry_);
@@ -33,7 +33,7 @@ ScreenedPair::ScreenedPair(const TwoConductorGeometry& geometry) : geometry_(geo
     // The negative conductor's strongest point mirrors the positive one's in x = 0; its angle,
     // counted the same way round from the point facing the positive conductor, changes sign.
     const SurfacePoint& positive = symmetric_->ConductorMaximum();
-    negativeMaximum_ = {positive.angle == std::numbers::pi ? positive.angle : -positive.angle, -positive.x, positive.y,
+    negativeMaximum_ = {positive.angle == kPi ? positive.angle : -positive.angle, -positive.x, positive.y,
                         positive.field};
 }
 

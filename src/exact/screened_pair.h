@@ -29,10 +29,11 @@ public:
     const CapacitanceMatrix& Maxwell() const { return maxwell_; }
     double ToSheath(Conductor conductor) const;
     double Between() const { return -maxwell_.c12; }
-    // The working capacitance Q1 / U of the differential mode.
+    // The working capacitance between the conductors with the sheath carrying no net charge
+    // (see WorkingCapacitance): the symmetric pair's Q1 / U in the differential mode.
     double Capacitance() const { return capacitance_; }
 
-    // U / (v Q1) in the differential mode and 1 / (v (Q1 + Q2)) with both conductors at 1 V,
+    // 1 / (v C) of the working capacitance and 1 / (v (Q1 + Q2)) with both conductors at 1 V,
     // ohm, with v = c0 / sqrt(er); and the delay 1 / v, s/m.
     double DifferentialImpedance() const { return Delay() / capacitance_; }
     double CommonImpedance() const { return Delay() / (ToSheath(Conductor::Positive) + ToSheath(Conductor::Negative)); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <complex>
+#include "exact/complex_plane.h"
 
 namespace pairfield {
 
@@ -9,7 +9,7 @@ namespace pairfield {
 // centre, so that a thin conductor far from the origin keeps its digits.
 struct Site {
     int home = 2; // 0, 1: the conductors; 2: the origin
-    std::complex<double> offset;
+    Complex offset;
 };
 
 } // namespace pairfield

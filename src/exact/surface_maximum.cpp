@@ -1,9 +1,9 @@
 #include "exact/surface_maximum.h"
+#include "exact/complex_plane.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <numbers>
 
 namespace pairfield {
 
@@ -105,7 +105,7 @@ AngleMaximum RefinePeriodicMaximum(const std::vector<double>& angles, const std:
                                    const std::function<double(double)>& function)
 {
     const std::size_t count = values.size();
-    const double turn = 2 * std::numbers::pi;
+    const double turn = 2 * kPi;
     // Every local maximum of the samples that comes within a quarter of the largest is searched:
     // a narrow peak can fall between samples that lie lower than those of a broader, lower one.
     const double largest = *std::max_element(values.begin(), values.end());
@@ -123,8 +123,8 @@ AngleMaximum RefinePeriodicMaximum(const std::vector<double>& angles, const std:
             result = peak;
     }
     result.angle = std::remainder(result.angle, turn);
-    if (result.angle <= -std::numbers::pi)
-        result.angle = std::numbers::pi;
+    if (result.angle <= -kPi)
+        result.angle = kPi;
     return result;
 }
 

@@ -1,14 +1,13 @@
 #include "exact/tolerance_worst_case.h"
 
+#include "exact/complex_plane.h"
 #include "exact/exact_error.h"
 #include "exact/exact_two_conductors.h"
 #include "exact/screened_pair.h"
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <limits>
-#include <numbers>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,8 +15,6 @@
 namespace pairfield {
 
 namespace {
-
-using Complex = std::complex<double>;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -81,7 +78,7 @@ double LeastToSheath(const Quantities& q)
 
 Quantities FromMaxwell(const CapacitanceMatrix& c)
 {
-    return {(c.c11 - c.c12) / 2, c.c11 + c.c12 + c.c22 + c.c21, 0.0};
+    return {WorkingCapacitance(c), c.c11 + c.c12 + c.c22 + c.c21, 0.0};
 }
 
 // The search over the set, which compares points by solutions of a fixed number of terms: two
@@ -109,51 +106,63 @@ public:
     }
 
     // Coordinate by coordinate, a step either way and the vertex of the parabola through the
-    // three values, in three rounds of steps shrinking by four: the extremes lie where the
-    // quantities are flat, so that the last steps, a few hundredths of the set's size, find them
-    // to far better than 1e-6.
+    // three values, in two rounds, the second's steps a fifth of the first's: the extremes lie
+    // where the quantities are flat, so that the last steps, a few hundredths of the set's size,
+    // find them to far better than 1e-6. The coordinates are each conductor's direction, reach
+    // and size, and both directions at once: turned as a whole, the pair changes its
+    // capacitances least, and in that valley single steps would creep.
     Point Climb(Point best, double value, Objective objective, bool withField) const
     {
         const bool offsets = set_.offset > 0, sizes = set_.diameter > 0 && withField;
         for (const double scale : {1.0, 0.2}) {
-            for (int k = 0; k < 6; ++k) {
+            for (int k = 0; k < 7; ++k) {
                 const int kind = k / 2, which = k % 2;
-                if ((kind < 2 && !offsets) || (kind == 2 && !sizes))
+                if ((kind != 2 && !offsets) || (kind == 2 && !sizes))
                     continue;
-                double* x = kind == 0 ? &best.angle[which] : kind == 1 ? &best.reach[which] : &best.size[which];
-                const double low = kind == 0 ? -kInfinity : kind == 1 ? 0.0 : -1.0;
-                const double high = kind == 0 ? kInfinity : 1.0;
-                // The first step of a diameter reaches across its whole range.
+                // The room either way, and the first step, which for a diameter reaches across its
+                // whole range.
+                const double now = kind == 1 ? best.reach[which] : kind == 2 ? best.size[which] : 0.0;
+                const double low = kind == 1 ? -now : kind == 2 ? -1.0 - now : -kInfinity;
+                const double high = kind == 1 || kind == 2 ? 1.0 - now : kInfinity;
                 const double step = (kind == 2 ? 2.0 : 0.3) * scale;
-                const double centre = *x;
-                const auto at = [&](double position) {
+                const auto moved = [&](double delta) {
                     Point p = best;
-                    *(kind == 0 ? &p.angle[which] : kind == 1 ? &p.reach[which] : &p.size[which]) = position;
-                    return objective(Evaluate(p, withField));
+                    if (kind == 0) {
+                        p.angle[which] += delta;
+                    } else if (kind == 1) {
+                        p.reach[which] += delta;
+                    } else if (kind == 2) {
+                        p.size[which] += delta;
+                    } else {
+                        p.angle[0] += delta;
+                        p.angle[1] += delta;
+                    }
+                    return p;
                 };
-                double bestPosition = centre, bestValue = value;
-                const auto consider = [&](double position, double v) {
+                const auto at = [&](double delta) { return objective(Evaluate(moved(delta), withField)); };
+                double bestDelta = 0.0, bestValue = value;
+                const auto consider = [&](double delta, double v) {
                     if (v > bestValue) {
-                        bestPosition = position;
+                        bestDelta = delta;
                         bestValue = v;
                     }
                 };
-                const double left = std::max(low, centre - step), right = std::min(high, centre + step);
-                const double fl = left < centre ? at(left) : kNaN, fr = right > centre ? at(right) : kNaN;
-                if (left < centre)
+                const double left = std::max(low, -step), right = std::min(high, step);
+                const double fl = left < 0 ? at(left) : kNaN, fr = right > 0 ? at(right) : kNaN;
+                if (left < 0)
                     consider(left, fl);
-                if (right > centre)
+                if (right > 0)
                     consider(right, fr);
                 // The parabola through three equally spaced values, when it bends down.
-                if (left < centre && right > centre && centre - left == right - centre) {
+                if (left < 0 && right > 0 && -left == right) {
                     const double curvature = fl - 2 * value + fr;
                     if (curvature < 0) {
-                        const double vertex = std::clamp(centre + step * (fl - fr) / (2 * curvature), left, right);
-                        if (vertex != centre && vertex != left && vertex != right)
+                        const double vertex = std::clamp(step * (fl - fr) / (2 * curvature), left, right);
+                        if (vertex != 0 && vertex != left && vertex != right)
                             consider(vertex, at(vertex));
                     }
                 }
-                *x = bestPosition;
+                best = moved(bestDelta);
                 value = bestValue;
             }
         }
@@ -189,12 +198,11 @@ std::vector<Point> EdgePoints(const ToleranceSet& set)
     const double towards[2] = {std::arg(c2 - c1), std::arg(c1 - c2)};
     const Complex centres[2] = {c1, c2};
     const bool mirrored = n.positive.y == 0 && n.negative.y == 0;
-    const auto same = [](double a, double b) { return std::abs(std::remainder(a - b, 2 * std::numbers::pi)) < 1e-9; };
+    const auto same = [](double a, double b) { return std::abs(std::remainder(a - b, 2 * kPi)) < 1e-9; };
     std::vector<double> directions[2];
     for (int k = 0; k < 2; ++k) {
-        const double outward = std::abs(centres[k]) > 0 ? std::arg(centres[k]) : towards[k] + std::numbers::pi;
-        for (const double a : {towards[k], towards[k] + std::numbers::pi, outward, towards[k] + std::numbers::pi / 2,
-                               towards[k] - std::numbers::pi / 2})
+        const double outward = std::abs(centres[k]) > 0 ? std::arg(centres[k]) : towards[k] + kPi;
+        for (const double a : {towards[k], towards[k] + kPi, outward, towards[k] + kPi / 2, towards[k] - kPi / 2})
             if (std::none_of(directions[k].begin(), directions[k].end(), [&](double b) { return same(a, b); }))
                 directions[k].push_back(a);
     }

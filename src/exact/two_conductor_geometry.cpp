@@ -35,6 +35,8 @@ std::optional<GeometryFault> FaultOf(const TwoConductorGeometry& g)
         return GeometryFault{.kind = Kind::SheathRadiusNotPositive, .sheathRadius = g.sheathRadius};
     if (!(g.permittivity > 0))
         return GeometryFault{.kind = Kind::PermittivityNotPositive, .permittivity = g.permittivity};
+    if (!(g.permittivity >= 1))
+        return GeometryFault{.kind = Kind::PermittivityBelowOne, .permittivity = g.permittivity};
     const double between = std::hypot(g.positive.x - g.negative.x, g.positive.y - g.negative.y);
     if (!(between - g.positive.radius > g.negative.radius))
         return GeometryFault{

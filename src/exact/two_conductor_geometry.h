@@ -39,6 +39,7 @@ bool IsSymmetricPair(const TwoConductorGeometry& geometry);
 
 // The first thing wrong with the geometry, in this order: a value that is not finite, a radius
 // (the positive conductor's first), the sheath radius or the permittivity that is not positive,
+// a relative permittivity below 1 (a wave faster than light),
 // conductors that touch or overlap, a conductor that touches or crosses the sheath (the positive
 // one first). Nothing for a geometry the exact solution accepts. Touching surfaces are told by
 // differences, so that no rounding of a sum can let them through.

@@ -68,7 +68,8 @@ double NiceBelow(double value)
     return power;
 }
 
-struct Circle {
+// A conductor as the picture draws it.
+struct DrawnConductor {
     QPointF centre; // metre
     double radius;
 };
@@ -93,7 +94,7 @@ struct View {
 };
 
 struct Scene {
-    Circle positive, negative;
+    DrawnConductor positive, negative;
     double sheathRadius;
     double voltage;
     std::vector<View> views; // the whole cross-section first, then the insets, each enlarging the one before
@@ -101,9 +102,9 @@ struct Scene {
 
 // The gap beside the strongest point of a conductor: to the other conductor or to the sheath,
 // whichever is nearer.
-double GapBeside(const Scene& scene, const SurfacePoint& strongest, const Circle& conductor)
+double GapBeside(const Scene& scene, const SurfacePoint& strongest, const DrawnConductor& conductor)
 {
-    const Circle& other = &conductor == &scene.positive ? scene.negative : scene.positive;
+    const DrawnConductor& other = &conductor == &scene.positive ? scene.negative : scene.positive;
     const double toOther = std::hypot(strongest.x - other.centre.x(), strongest.y - other.centre.y()) - other.radius;
     const double toSheath = scene.sheathRadius - std::hypot(strongest.x, strongest.y);
     return std::max(std::min(toOther, toSheath), 0.0);
@@ -111,7 +112,7 @@ double GapBeside(const Scene& scene, const SurfacePoint& strongest, const Circle
 
 // The width of the region around the strongest point where the field is high: across a gap g
 // beside a conductor of radius r the field falls to half within about sqrt(2 g r) of it.
-double StressWidth(double gap, const Circle& conductor)
+double StressWidth(double gap, const DrawnConductor& conductor)
 {
     return std::sqrt(2 * gap * conductor.radius);
 }
@@ -137,7 +138,7 @@ Scene SceneOf(const CableInputs& cable, const ExactFigures& figures)
             corners.emplace_back(x, y, kInset, kInset);
     const View whole = scene.views[0]; // a copy: the views grow below
     const auto hides = [&](const QRectF& frame) {
-        for (const Circle* c : {&scene.positive, &scene.negative}) {
+        for (const DrawnConductor* c : {&scene.positive, &scene.negative}) {
             const QPointF at = whole.ToPixel(c->centre);
             const double r = c->radius * whole.scale;
             if (frame.adjusted(-r, -r, r, r).contains(at))
@@ -157,7 +158,7 @@ Scene SceneOf(const CableInputs& cable, const ExactFigures& figures)
     // small to see.
     const bool negative = figures.strongestNegative.field > figures.strongest.field;
     const SurfacePoint& strongest = negative ? figures.strongestNegative : figures.strongest;
-    const Circle& conductor = negative ? scene.negative : scene.positive;
+    const DrawnConductor& conductor = negative ? scene.negative : scene.positive;
     const double gap = GapBeside(scene, strongest, conductor);
     const double stress = StressWidth(gap, conductor);
     const double shown = scene.views.back().scale;
@@ -364,7 +365,7 @@ void StrokeWithin(QPainter& painter, const QRectF& frame, const QPainterPath& pa
 void DrawBoundaries(QPainter& painter, const View& view, const Scene& scene, const std::string& separator)
 {
     using namespace layout;
-    for (const Circle* conductor : {&scene.positive, &scene.negative}) {
+    for (const DrawnConductor* conductor : {&scene.positive, &scene.negative}) {
         const QPainterPath disc = CirclePath(view.frame, view.ToPixel(conductor->centre),
                                              conductor->radius * view.scale, true);
         FillWithin(painter, view.frame, disc, kMetal);
@@ -375,7 +376,7 @@ void DrawBoundaries(QPainter& painter, const View& view, const Scene& scene, con
     StrokeWithin(painter, view.frame, CirclePath(view.frame, view.ToPixel({0, 0}), sheath, false), 4);
 
     const double half = std::abs(scene.voltage) / 2;
-    for (const Circle* conductor : {&scene.positive, &scene.negative}) {
+    for (const DrawnConductor* conductor : {&scene.positive, &scene.negative}) {
         const double r = conductor->radius * view.scale;
         const QPointF c = view.ToPixel(conductor->centre);
         // Where it would stand wholly within the view: a text, too, an SVG does not cut.
@@ -508,7 +509,7 @@ void DrawMarkers(QPainter& painter, const Scene& scene, const std::vector<Marker
     }
     for (std::size_t v = 0; v < scene.views.size(); ++v) {
         const View& view = scene.views[v];
-        for (const Circle* conductor : {&scene.positive, &scene.negative})
+        for (const DrawnConductor* conductor : {&scene.positive, &scene.negative})
             obstacles[v].discs.push_back({view.ToPixel(conductor->centre), conductor->radius * view.scale + 3});
         obstacles[v].rings.push_back({view.ToPixel({0, 0}), scene.sheathRadius * view.scale + 1, 4});
         for (std::size_t inset = v + 1; inset < scene.views.size(); ++inset)

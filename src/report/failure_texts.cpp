@@ -25,6 +25,11 @@ std::string GeometryFaultText(const GeometryFault& f, bool symmetric, const std:
     case GeometryFault::Kind::PermittivityNotPositive:
         return Format(CommandText::tr("the permittivity must be positive: εr = %1"),
                       {Significant(f.permittivity, 6, separator)});
+    case GeometryFault::Kind::PermittivityBelowOne:
+        return Format(
+            CommandText::tr("the relative permittivity must be at least 1, since no insulation carries a wave "
+                            "faster than light: εr = %1"),
+            {Significant(f.permittivity, 6, separator)});
     case GeometryFault::Kind::ConductorsTouch:
         if (symmetric)
             return Format(CommandText::tr("the conductors touch or overlap: 2d = %1 mm is not more than 2r = %2 mm"),
@@ -105,8 +110,9 @@ std::string UnresolvedText(const CableInputs& cable, const std::string& separato
 
 std::string ModelFailureText(const CableSolution& s, const std::string& separator)
 {
-    if (s.geometryFault)
-        return GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), separator);
+    // The window's model solves the nominal pair, whatever the real cable's offsets.
+    if (s.nominalFault)
+        return GeometryFaultText(*s.nominalFault, true, separator);
     if (s.windowOverflowed)
         return CommandText::tr("a result of the window's model lies beyond the range of double-precision numbers")
             .toStdString();
@@ -122,8 +128,8 @@ std::string ExactFailureText(const CableSolution& s, const std::string& separato
         return GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), separator);
     if (s.exactUnresolved)
         return UnresolvedText(s.cable, separator);
-    if (s.exactBeyondDoubles)
-        return CommandText::tr("its results lie beyond the range of double-precision numbers").toStdString();
+    if (s.figures && !s.exact)
+        return CommandText::tr("its fields in V/m lie beyond the range of double-precision numbers").toStdString();
     return {};
 }
 
@@ -155,7 +161,7 @@ std::string FailureText(const CableSolution& s, const std::string& separator)
     if (!s.window)
         text = Format(CommandText::tr("the window's model fails (\"%1\"): %2"),
                       {s.windowMessage, ModelFailureText(s, separator)});
-    if (!s.exact)
+    if (!s.figures)
         text += (text.empty() ? "" : "; ") +
                 Format(CommandText::tr("the exact solution fails: %1"), {ExactFailureText(s, separator)});
     const std::string worst = WorstCaseFailureText(s, separator);

@@ -17,12 +17,13 @@ std::string GeometryFaultText(const GeometryFault& fault, bool symmetric, const 
 // What keeps a cable's tolerances from being solved.
 std::string ToleranceFaultText(const ToleranceFault& fault, const std::string& separator);
 
-// Why the window's model failed: what is wrong with the geometry, a result beyond the range of
-// double-precision numbers, or proportions that the model loses to rounding.
+// Why the window's model failed: what is wrong with the nominal pair it solves, a result beyond
+// the range of double-precision numbers, or proportions that the model loses to rounding.
 std::string ModelFailureText(const CableSolution& solution, const std::string& separator);
 
-// Why the exact solution of the real cable failed: what is wrong with its geometry, a gap too
-// narrow or sizes too far apart to resolve, or results beyond the range of double-precision numbers.
+// Why the exact solution of the real cable failed: what is wrong with its geometry, or a gap too
+// narrow or sizes too far apart to resolve; or, where there are figures but no solution for the
+// field anywhere, that its fields in V/m lie beyond the range of double-precision numbers.
 std::string ExactFailureText(const CableSolution& solution, const std::string& separator);
 
 // Why there is no worst case over the tolerances.

@@ -1,6 +1,7 @@
 #include "report/number_texts.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <system_error>
 
@@ -39,6 +40,11 @@ std::string Digits(double value, int digits, const std::string& separator)
 std::string Millimetres(double metres, const std::string& separator)
 {
     return Significant(metres * 1000, 6, separator);
+}
+
+double WithoutRounding(double metres, double size)
+{
+    return std::abs(metres) < 1e-6 * size ? 0.0 : metres;
 }
 
 std::string FullPrecision(double value, const std::string& separator)

@@ -17,6 +17,11 @@ std::string Digits(double value, int digits, const std::string& separator);
 // A length given in metres, in millimetres to six significant digits: "1.5", "0.0129214".
 std::string Millimetres(double metres, const std::string& separator);
 
+// A coordinate of a point (metre), with what lies closer to the origin than a millionth of the
+// size of what the point lies on (its conductor's reach from the axis, or the sheath) made 0:
+// that is the rounding of an angle or of a search.
+double WithoutRounding(double metres, double size);
+
 // A point's two coordinates as written, in parentheses and apart by ", ", or by "; " where
 // "," is the decimal separator: "(-0.05, 0)", "(-0,05; 0)".
 std::string Coordinates(const std::string& x, const std::string& y, const std::string& separator);

@@ -3,6 +3,7 @@
 #include "cable/command_text.h"
 #include "cable/insulation_limits.h"
 #include "report/failure_texts.h"
+#include "report/number_texts.h"
 
 #include <cmath>
 #include <numbers>
@@ -72,19 +73,44 @@ std::optional<double> Exact(const CableSolution& s, double (*of)(const ExactFigu
     return s.figures ? std::optional<double>(of(*s.figures)) : std::nullopt;
 }
 
+// A coordinate of one of the strongest points in mm, as the table writes it: against the reach
+// of its conductor from the axis, or the sheath.
+std::optional<double> Coordinate(const CableSolution& s, SurfacePoint ExactFigures::*point, double SurfacePoint::*axis)
+{
+    if (!s.figures)
+        return std::nullopt;
+    const CableInputs& c = s.cable;
+    const double size = point == &ExactFigures::sheathStrongest ? c.nominal.SheathRadius
+                        : point == &ExactFigures::strongest     ? std::hypot(c.x1, c.y1) + c.radius1
+                                                                : std::hypot(c.x2, c.y2) + c.radius2;
+    return WithoutRounding((*s.figures).*point.*axis, size) * 1000;
+}
+
 const Column kNumberColumns[] = {
     {"exact_e1_v_per_mm",
-     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.pointOne.field / 1000; }); }},
+     [](const CableSolution& s) {
+         return Exact(s, [](const ExactFigures& f) { return f.VoltsPerMillimetre(f.pointOne.field); });
+     }},
     {"exact_emax_v_per_mm",
-     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.strongest.field / 1000; }); }},
+     [](const CableSolution& s) {
+         return Exact(s, [](const ExactFigures& f) { return f.VoltsPerMillimetre(f.strongest.field); });
+     }},
     {"emax_angle_deg",
      [](const CableSolution& s) {
          return Exact(s, [](const ExactFigures& f) { return f.strongest.angle * 180 / std::numbers::pi; });
      }},
+    {"exact_emax_x_mm",
+     [](const CableSolution& s) { return Coordinate(s, &ExactFigures::strongest, &SurfacePoint::x); }},
+    {"exact_emax_y_mm",
+     [](const CableSolution& s) { return Coordinate(s, &ExactFigures::strongest, &SurfacePoint::y); }},
     {"sheath_emax_v_per_mm",
      [](const CableSolution& s) {
-         return Exact(s, [](const ExactFigures& f) { return f.sheathStrongest.field / 1000; });
+         return Exact(s, [](const ExactFigures& f) { return f.VoltsPerMillimetre(f.sheathStrongest.field); });
      }},
+    {"sheath_emax_x_mm",
+     [](const CableSolution& s) { return Coordinate(s, &ExactFigures::sheathStrongest, &SurfacePoint::x); }},
+    {"sheath_emax_y_mm",
+     [](const CableSolution& s) { return Coordinate(s, &ExactFigures::sheathStrongest, &SurfacePoint::y); }},
     {"model_c_pf_per_m",
      [](const CableSolution& s) {
          return s.window ? std::optional<double>(s.window->model.Capacitance * 1e12) : std::nullopt;
@@ -109,8 +135,12 @@ const Column kNumberColumns[] = {
      [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.commonImpedance; }); }},
     {"exact_emax2_v_per_mm",
      [](const CableSolution& s) {
-         return Exact(s, [](const ExactFigures& f) { return f.strongestNegative.field / 1000; });
+         return Exact(s, [](const ExactFigures& f) { return f.VoltsPerMillimetre(f.strongestNegative.field); });
      }},
+    {"exact_emax2_x_mm",
+     [](const CableSolution& s) { return Coordinate(s, &ExactFigures::strongestNegative, &SurfacePoint::x); }},
+    {"exact_emax2_y_mm",
+     [](const CableSolution& s) { return Coordinate(s, &ExactFigures::strongestNegative, &SurfacePoint::y); }},
 };
 
 } // namespace

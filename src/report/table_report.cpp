@@ -17,12 +17,10 @@ namespace {
 
 constexpr int kDigits = 10; // the exact solution is good to 1e-9
 
-// A coordinate in mm, to six digits of the size of what the point lies on (its conductor's
-// reach from the axis, or the sheath): what lies closer to the origin than that is rounding
-// of an angle or a search, and written 0.
+// A coordinate in mm, to six digits of the size of what the point lies on.
 std::string CoordinateMillimetres(double metres, double size, const std::string& separator)
 {
-    return Millimetres(std::abs(metres) < 1e-6 * size ? 0.0 : metres, separator);
+    return Millimetres(WithoutRounding(metres, size), separator);
 }
 
 // A ratio of two fields, to three digits, or four where it lies so near 1 that three would
@@ -32,9 +30,17 @@ std::string Ratio(double ratio, const std::string& separator)
     return Significant(ratio, std::abs(ratio - 1) < 5e-3 ? 4 : 3, separator);
 }
 
+// A value to the exact solution's ten digits; one beyond the range of double-precision numbers
+// is said to be.
+std::string TenDigits(double value, const std::string& separator)
+{
+    return std::isfinite(value) ? Digits(value, kDigits, separator)
+                                : CommandText::tr("(beyond the range of double-precision numbers)").toStdString();
+}
+
 std::string VoltsPerMillimetre(double voltsPerMetre, const std::string& separator)
 {
-    return Digits(voltsPerMetre / 1000, kDigits, separator);
+    return TenDigits(voltsPerMetre / 1000, separator);
 }
 
 std::size_t Characters(const std::string& text)
@@ -87,24 +93,24 @@ std::string ExactPartText(const CableSolution& s, const std::string& separator)
     const std::string& sep = separator;
     const CableInputs& cable = s.cable;
     const std::string dash = "—";
-    std::string text = Columns({{"", CommandText::tr("model").toStdString(), CommandText::tr("exact").toStdString(),
-                                 CommandText::tr("model's error").toStdString()},
-                                {CommandText::tr("field at point 1, V/mm").toStdString(),
-                                 s.window ? s.window->fieldText : dash, VoltsPerMillimetre(f.pointOne.field, sep),
-                                 s.window ? PercentError(s.window->model.FieldStrength, f.pointOne.field, sep) : dash},
-                                {CommandText::tr("capacitance, pF/m").toStdString(),
-                                 s.window ? Digits(s.window->model.Capacitance * 1e12, kDigits, sep) : dash,
-                                 Digits(f.capacitance * 1e12, kDigits, sep),
-                                 s.window ? PercentError(s.window->model.Capacitance, f.capacitance, sep) : dash}});
+    std::string text = Columns(
+        {{"", CommandText::tr("model").toStdString(), CommandText::tr("exact").toStdString(),
+          CommandText::tr("model's error").toStdString()},
+         {CommandText::tr("field at point 1, V/mm").toStdString(), s.window ? s.window->fieldText : dash,
+          TenDigits(f.VoltsPerMillimetre(f.pointOne.field), sep),
+          s.window ? PercentError(s.window->model.FieldStrength, f.pointOne.field, sep) : dash},
+         {CommandText::tr("capacitance, pF/m").toStdString(),
+          s.window ? TenDigits(s.window->model.Capacitance * 1e12, sep) : dash, TenDigits(f.capacitance * 1e12, sep),
+          s.window ? PercentError(s.window->model.Capacitance, f.capacitance, sep) : dash}});
     text += "\n";
-    const auto pf = [&](double faradsPerMetre) { return Digits(faradsPerMetre * 1e12, kDigits, sep); };
+    const auto pf = [&](double faradsPerMetre) { return TenDigits(faradsPerMetre * 1e12, sep); };
     text += Columns(
         {{CommandText::tr("Maxwell capacitances, pF/m").toStdString(), "C11 = " + pf(f.maxwell.c11),
           "C12 = " + pf(f.maxwell.c12), "C22 = " + pf(f.maxwell.c22)},
          {CommandText::tr("partial capacitances, pF/m").toStdString(), "K10 = " + pf(f.toSheath1),
           "K20 = " + pf(f.toSheath2), "K12 = " + pf(f.between)},
-         {CommandText::tr("impedances, Ω").toStdString(), "Zdiff = " + Digits(f.differentialImpedance, kDigits, sep),
-          "Zcomm = " + Digits(f.commonImpedance, kDigits, sep), ""}});
+         {CommandText::tr("impedances, Ω").toStdString(), "Zdiff = " + TenDigits(f.differentialImpedance, sep),
+          "Zcomm = " + TenDigits(f.commonImpedance, sep), ""}});
     text += "\n";
     if (f.strongest.field == 0) {
         text += CommandText::tr("The exact field is zero everywhere: there is no voltage between the conductors.\n")
@@ -112,7 +118,7 @@ std::string ExactPartText(const CableSolution& s, const std::string& separator)
     } else {
         const auto where = [&](const SurfacePoint& p, double size) {
             return Format(CommandText::tr("%1 V/mm, %2° (x = %3 mm, y = %4 mm)"),
-                          {VoltsPerMillimetre(p.field, sep), Degrees(p.angle, sep),
+                          {TenDigits(f.VoltsPerMillimetre(p.field), sep), Degrees(p.angle, sep),
                            CoordinateMillimetres(p.x, size, sep), CoordinateMillimetres(p.y, size, sep)});
         };
         text += CommandText::tr("Exact maxima, the angles counted counter-clockwise from the point facing the other "
@@ -124,7 +130,7 @@ std::string ExactPartText(const CableSolution& s, const std::string& separator)
                           where(f.strongestNegative, std::hypot(cable.x2, cable.y2) + cable.radius2)},
                          {CommandText::tr("on the sheath").toStdString(),
                           Format(CommandText::tr("%1 V/mm (x = %2 mm, y = %3 mm)"),
-                                 {VoltsPerMillimetre(f.sheathStrongest.field, sep),
+                                 {TenDigits(f.VoltsPerMillimetre(f.sheathStrongest.field), sep),
                                   CoordinateMillimetres(f.sheathStrongest.x, cable.nominal.SheathRadius, sep),
                                   CoordinateMillimetres(f.sheathStrongest.y, cable.nominal.SheathRadius, sep)})}});
         const SurfacePoint& c = f.strongest;

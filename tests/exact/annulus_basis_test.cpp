@@ -1,18 +1,15 @@
 #include "exact/annulus_basis.h"
 
+#include "exact/complex_plane.h"
 #include "exact/pair_annulus.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace pairfield {
 namespace {
-
-using Complex = std::complex<double>;
-constexpr double kPi = std::numbers::pi;
 
 // Annuli from thin to wide, D near either circle or free: the half plane with and without copies
 // of the sources, and the image sequences.

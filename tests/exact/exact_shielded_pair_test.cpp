@@ -1,5 +1,6 @@
 #include "exact/exact_shielded_pair.h"
 
+#include "exact/complex_plane.h"
 #include "exact/exact_error.h"
 #include "model/field_constants.h"
 #include "model/shielded_pair.h"
@@ -8,16 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <complex>
 #include <limits>
-#include <numbers>
 #include <string>
 
 namespace pairfield {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kEps0 = static_cast<double>(VacuumPermittivity);
 
 double Relative(double value, double reference)
@@ -51,7 +49,7 @@ TEST(ExactShieldedPair, FarSheathGivesTwoCylindersInFreeSpace)
         double largest = 0;
         for (int k = 0; k <= 36; ++k) {
             const double angle = kPi * k / 36;
-            const std::complex<double> z = -d + std::polar(r, angle);
+            const Complex z = -d + std::polar(r, angle);
             const double closedForm = 2 * a * lambda / std::abs(z * z - a * a);
             EXPECT_LT(Relative(exact.ConductorField(Conductor::Positive, angle), closedForm), 1e-9) << angle;
             largest = std::max(largest, closedForm);

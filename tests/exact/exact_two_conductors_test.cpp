@@ -1,17 +1,16 @@
 #include "exact/exact_two_conductors.h"
 
+#include "exact/complex_plane.h"
 #include "exact/exact_shielded_pair.h"
 #include "model/field_constants.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace pairfield {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kEps0 = static_cast<double>(VacuumPermittivity);
 
 double Relative(double value, double reference)

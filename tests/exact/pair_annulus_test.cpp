@@ -1,15 +1,13 @@
 #include "exact/pair_annulus.h"
 
+#include "exact/complex_plane.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace pairfield {
 namespace {
-
-using Complex = std::complex<double>;
-constexpr double kPi = std::numbers::pi;
 
 // Conductors in units of the sheath radius: which pair is thinnest varies, and so does how small
 // the third boundary's circle D comes out in w.

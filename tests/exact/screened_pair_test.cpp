@@ -1,16 +1,14 @@
 #include "exact/screened_pair.h"
 
+#include "exact/complex_plane.h"
 #include "model/field_constants.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace pairfield {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 double Relative(double value, double reference)
 {
@@ -35,7 +33,8 @@ TEST(ScreenedPair, ImpedancesFollowTheCapacitances)
         EXPECT_DOUBLE_EQ(pair->Between(), -c.c12);
         EXPECT_DOUBLE_EQ(pair->ToSheath(Conductor::Positive), c.c11 + c.c12);
         EXPECT_DOUBLE_EQ(pair->ToSheath(Conductor::Negative), c.c22 + c.c21);
-        EXPECT_DOUBLE_EQ(pair->Capacitance(), (c.c11 - c.c12) / 2);
+        EXPECT_LT(Relative(pair->Capacitance(), WorkingCapacitance(c)), 1e-12);
+        EXPECT_LT(Relative(pair->Capacitance(), (c.c11 - c.c12) / 2), 1e-12);
         EXPECT_DOUBLE_EQ(pair->Delay(), 1 / v);
         EXPECT_DOUBLE_EQ(pair->DifferentialImpedance(), 1 / (v * pair->Capacitance()));
         EXPECT_DOUBLE_EQ(pair->CommonImpedance(), 1 / (v * (c.c11 + c.c12 + c.c22 + c.c21)));
@@ -55,6 +54,56 @@ TEST(ScreenedPair, ImpedancesFollowTheCapacitances)
     EXPECT_EQ(fast.ConductorMaximum(Conductor::Negative).x, 2.5e-3);
     EXPECT_LT(Relative(fast.Field(0.3e-3, 0.4e-3).x, general.Field(0.3e-3, 0.4e-3).x), 1e-9);
     EXPECT_NEAR(fast.Potential(0.3e-3, 0.4e-3), general.Potential(0.3e-3, 0.4e-3), 1e-9 * 1000);
+}
+
+// The working capacitance, 1 / (S11 - 2 S12 + S22) with S the inverse of the Maxwell matrix.
+double FromInverse(const CapacitanceMatrix& c)
+{
+    const double determinant = c.c11 * c.c22 - c.c12 * c.c21;
+    return determinant / (c.c22 + c.c11 + c.c12 + c.c21);
+}
+
+// A cable with its conductors named the other way round is the same cable: the same working
+// capacitance and impedances, and its strongest fields swapped. Q1 / U is not: it counts the
+// charge that the conductor nearer the sheath sends there.
+TEST(ScreenedPair, AMirroredPairHasTheSameCapacitanceAndImpedances)
+{
+    TwoConductorGeometry moved = AsTwoConductors({0.5e-3, 2e-3, 2.6e-3, 1000, 1});
+    TwoConductorGeometry mirrored = moved;
+    moved.positive.x -= 0.05e-3;
+    mirrored.negative.x += 0.05e-3;
+    const ScreenedPair a(moved), b(mirrored);
+    EXPECT_LT(Relative(a.Capacitance(), b.Capacitance()), 1e-10);
+    EXPECT_LT(Relative(a.DifferentialImpedance(), b.DifferentialImpedance()), 1e-10);
+    EXPECT_LT(Relative(a.CommonImpedance(), b.CommonImpedance()), 1e-10);
+    EXPECT_LT(Relative(a.Capacitance(), FromInverse(a.Maxwell())), 1e-12);
+    EXPECT_NEAR(a.Capacitance() * 1e12, 59.41, 0.005);
+    EXPECT_NEAR(a.DifferentialImpedance(), 56.14, 0.005);
+    const double q1 = (a.Maxwell().c11 - a.Maxwell().c12) / 2;
+    EXPECT_GT(Relative(q1, a.Capacitance()), 0.1);
+    const SurfacePoint &strongest = a.ConductorMaximum(Conductor::Positive),
+                       &mirror = b.ConductorMaximum(Conductor::Negative);
+    EXPECT_LT(Relative(strongest.field, mirror.field), 1e-10);
+    EXPECT_NEAR(strongest.x, -mirror.x, 1e-12);
+    EXPECT_LT(Relative(a.ConductorMaximum(Conductor::Negative).field, b.ConductorMaximum(Conductor::Positive).field),
+              1e-10);
+}
+
+// Thin wires far from everything are line charges: in a sheath of radius R their potential
+// coefficients are ln((R^2 - |c_i|^2) / (a_i R)) and ln(|R^2 - c_1 conj(c_2)| / (R |c_1 - c_2|)),
+// over 2 pi eps, and C = 2 pi eps / (P11 - 2 P12 + P22), to (a / distance)^2.
+TEST(ScreenedPair, ThinWiresHaveTheWorkingCapacitanceOfLineCharges)
+{
+    const double R = 10e-3, er = 2.5;
+    const TwoConductorGeometry g{{1e-6, -3e-3, 1e-3}, {2e-6, 4e-3, -2e-3}, R, 100, er};
+    const Complex c1(g.positive.x, g.positive.y), c2(g.negative.x, g.negative.y);
+    const double p11 = std::log((R * R - std::norm(c1)) / (g.positive.radius * R));
+    const double p22 = std::log((R * R - std::norm(c2)) / (g.negative.radius * R));
+    const double p12 = std::log(std::abs(R * R - c1 * std::conj(c2)) / (R * std::abs(c1 - c2)));
+    const double lineCharges = 2 * kPi * static_cast<double>(VacuumPermittivity) * er / (p11 - 2 * p12 + p22);
+    const ScreenedPair pair(g);
+    EXPECT_LT(Relative(pair.Capacitance(), lineCharges), 1e-7);
+    EXPECT_LT(Relative(pair.DifferentialImpedance(), pair.Delay() / lineCharges), 1e-7);
 }
 
 } // namespace

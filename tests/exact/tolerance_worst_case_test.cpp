@@ -1,5 +1,6 @@
 #include "exact/tolerance_worst_case.h"
 
+#include "exact/complex_plane.h"
 #include "exact/exact_error.h"
 #include "exact/screened_pair.h"
 
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -72,7 +72,7 @@ struct BruteForce {
         Sample sample;
     };
     static constexpr int kSteps = 32;
-    static constexpr double kStep = 2 * std::numbers::pi / kSteps;
+    static constexpr double kStep = 2 * kPi / kSteps;
     const ToleranceSet& set;
     std::vector<Point> grid;
 };

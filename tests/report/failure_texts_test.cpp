@@ -24,6 +24,7 @@ TEST(FailureTexts, SayWhichPartFailedAndWhy)
         const char* name;
         NominalTexts numbers;
         std::string error; // a part of it
+        std::initializer_list<std::pair<InputId, std::string>> real = {};
     } cases[] = {
         {"the first worked example", {"1.2", "3", "5", "100", "2.3"}, ""},
         {"touching conductors",
@@ -47,10 +48,10 @@ TEST(FailureTexts, SayWhichPartFailedAndWhy)
          {"1", "4", "1e9", "100", "1"},
          "the window's model fails (\"Invalid floating point operation\"): the window's model loses this geometry "
          "to rounding"},
-        {"a field beyond the doubles",
+        {"a field beyond the doubles, for the window's model",
          {"1.2", "3", "5", "1e306", "2.3"},
-         "a result of the window's model lies beyond the range of double-precision numbers; the exact solution "
-         "fails: its results lie beyond the range"},
+         "the window's model fails (\"Floating point overflow\"): a result of the window's model lies beyond the range "
+         "of double-precision numbers"},
         {"a gap too narrow to resolve",
          {"1.2", "3", "2.100001", "100", "2.3"},
          "the exact solution fails: it cannot resolve gaps this narrow to its promised relative accuracy of 1e-9: "
@@ -63,13 +64,21 @@ TEST(FailureTexts, SayWhichPartFailedAndWhy)
          {"1e-100", "3", "5", "100", "2"},
          "it cannot resolve sizes this far apart to its promised relative accuracy of 1e-9: R is 3.33 times d, and r "
          "is 3.33e-101 times d"},
-        {"a capacitance beyond the doubles",
-         {"1.2", "3", "5", "1e-300", "1e307"},
-         "its results lie beyond the range of double-precision numbers"},
+        {"a nominal pair of overlapping conductors, moved apart",
+         {"1", "0.9", "3", "1000", "1"},
+         "the window's model fails (\"Invalid floating point operation\"): the conductors touch or overlap: 2d = 0.9 "
+         "mm is not more than 2r = 1 mm",
+         {{InputId::Dy1, "0.5"}}},
+        {"a nominal pair on the sheath, moved inwards",
+         {"1", "4", "2.5", "1000", "1"},
+         "the window's model fails (\"Floating point division by zero\"): a conductor touches or crosses the sheath: d "
+         "+ r = 2.5 mm is not less than R = 2.5 mm",
+         {{InputId::Dx1, "0.2"}, {InputId::Dx2, "-0.2"}}},
+
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string error = FailureText(Solve(c.numbers), ".");
+        const std::string error = FailureText(Solve(c.numbers, c.real), ".");
         if (c.error.empty())
             EXPECT_EQ(error, "");
         else
@@ -102,6 +111,12 @@ TEST(FailureTexts, NameEveryRefusedGeometryAndToleranceWithItsNumbers)
         {"the spacing", {"1.2", "-3", "5", "100", "2.3"}, {}, {}, "the spacing must be positive: 2d = -3 mm"},
         {"the sheath", {"1.2", "3", "-5", "100", "2.3"}, {}, {}, "the sheath radius must be positive: R = -5 mm"},
         {"the permittivity", {"1.2", "3", "5", "100", "-2.3"}, {}, {}, "the permittivity must be positive: εr = -2.3"},
+        {"a wave faster than light",
+         {"1.2", "3", "5", "100", "0.5"},
+         {},
+         {},
+         "the relative permittivity must be at least 1, since no insulation carries a wave faster than light: εr = "
+         "0.5"},
         {"the pair's conductors touch",
          {"1", "1", "5", "100", "1"},
          {},

@@ -44,6 +44,41 @@ TEST(JsonReport, HoldsTheCsvColumnsAsNumbersAndStrings)
         << failed;
 }
 
+// The strongest points' places, as the table shows them, each beside its field: a displaced
+// conductor's maximum facing the sheath, the rounding of its angle's sine made 0.
+TEST(JsonReport, HoldsWhereTheFieldsAreStrongest)
+{
+    ResetFloatingPoint();
+    const CableTexts texts = Texts({"1", "4", "2.6", "1000", "1"}, {{InputId::Dx1, "-0.05"}});
+    const std::string json = FormatJson(texts, SolveCable(texts, ".", InputSource::CommandLine, {}), {}, ".");
+    for (const char* part :
+         {"\"emax_angle_deg\": 180, \"exact_emax_x_mm\": -2.55", "\"exact_emax_y_mm\": 0, \"sheath_emax_v_per_mm\": ",
+          "\"sheath_emax_x_mm\": -2.6, \"sheath_emax_y_mm\": 0, \"model_c_pf_per_m\": ",
+          "\"exact_emax2_x_mm\": 2.5, \"exact_emax2_y_mm\": 0, \"error\": null}"})
+        EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
+}
+
+// Every result that fits is kept, and only those that do not are left out and named: C and Z
+// do not depend on U, and a field beyond the doubles in V/m may well fit in V/mm.
+TEST(JsonReport, KeepsEveryResultThatFitsTheDoubles)
+{
+    const std::string huge = Json({"1", "4", "2.6", "5e305", "1"}, ".");
+    for (const char* part : {"\"exact_e1_v_per_mm\": 3.5763965001296", "\"exact_emax_v_per_mm\": 2.68164848764",
+                             "\"exact_c_pf_per_m\": 51.178711748", "\"zdiff_ohm\": 65.176336761",
+                             "\"error\": \"the window's model fails (\\\"Floating point overflow\\\"): a result of "
+                             "the window's model lies beyond the range of double-precision numbers\"}"})
+        EXPECT_NE(huge.find(part), std::string::npos) << part << "\n" << huge;
+    const std::string top = Json({"1", "4", "2.6", "1.7e308", "1"}, ".");
+    EXPECT_NE(top.find("\"exact_e1_v_per_mm\": 1.21597481004"), std::string::npos) << top;
+    EXPECT_NE(top.find("\"exact_emax_v_per_mm\": null"), std::string::npos) << top;
+    EXPECT_NE(top.find("exact_emax_v_per_mm lies beyond the range of double-precision numbers"), std::string::npos);
+    const std::string permittivity = Json({"1.2", "3", "5", "1e-300", "1e307"}, ".");
+    for (const char* part :
+         {"\"exact_c_pf_per_m\": null", "\"k12_pf_per_m\": 8.943234205", "\"zdiff_ohm\": 5.349017287",
+          "exact_c_pf_per_m lies beyond the range of double-precision numbers"})
+        EXPECT_NE(permittivity.find(part), std::string::npos) << part << "\n" << permittivity;
+}
+
 TEST(JsonReport, StringsAreValidJsonWhateverTheyHold)
 {
     EXPECT_EQ(JsonString("a\"b\\c\n\t\x01"), "\"a\\\"b\\\\c\\u000a\\u0009\\u0001\"");

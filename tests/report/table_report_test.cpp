@@ -52,6 +52,18 @@ TEST(TableReport, SaysWhenTheMostStressedPointIsNotPointOne)
         << near;
 }
 
+// The working capacitance and Zdiff of a real cable are the same whichever conductor is moved
+// towards the sheath: the two are one cable with its conductors named the other way round.
+TEST(TableReport, ACableNamedEitherWayRoundHasOneWorkingCapacitance)
+{
+    for (const InputId moved : {InputId::Dx1, InputId::Dx2}) {
+        const std::string table = Table({"1", "4", "2.6", "1000", "1"}, ".", {},
+                                        {{moved, moved == InputId::Dx1 ? "-0.05" : "0.05"}});
+        EXPECT_TRUE(Has(table, "  capacitance, pF/m         52.16420350         59.41375421    -12.2 %")) << table;
+        EXPECT_TRUE(Has(table, "Zdiff = 56.14257163    Zcomm = 14.07115537")) << table;
+    }
+}
+
 TEST(TableReport, ShowsEachPartsFailureBesideTheOthersResult)
 {
     const std::string model = Table({"1", "4", "1e9", "100", "1"}, ".");

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cable/study_options.h"
+#include "cli/command_line.h"
+
+#include <string>
+
+namespace pairfield {
+
+// The study options typed on the command line, read with this separator; a value unlikely to
+// be meant (a safety factor below 1) is read as typed and warned of on standard error.
+StudyOptions ReadTypedStudies(const CommandLine& line, const std::string& separator);
+
+} // namespace pairfield
