@@ -816,5 +816,9 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
         <source>rows read: %1, from %2 lines; quoted fields that run over more than one line: %3, each told above</source>
         <translation>прочитано записей: %1 из %2 строк; полей в кавычках, занимающих больше одной строки: %3, каждое названо выше</translation>
     </message>
+    <message>
+        <source> (the row&apos;s quoted numbers are written with decimal commas, so its other numbers must be too)</source>
+        <translation> (числа этой строки в кавычках записаны с десятичной запятой, значит, и остальные её числа должны быть записаны так же)</translation>
+    </message>
 </context>
 </TS>

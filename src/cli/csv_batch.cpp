@@ -151,7 +151,9 @@ public:
 
     void Solve(Row& row) const
     {
-        const std::vector<ColumnValue> values = Values(row.record);
+        CsvDialect written = dialect_;
+        written.decimalSeparator = DecimalSeparatorOf(row.record);
+        const std::vector<ColumnValue> values = Values(row.record, written.decimalSeparator);
         row.failed = Failed(values);
         row.output = std::string(); // anew, so that a long row leaves no long buffer in its place
         // A row read as it stood is written back byte for byte; one whose quotes could not be
@@ -169,7 +171,7 @@ public:
             if (k < record.FieldCount())
                 field(k);
         }
-        AppendCsvValues(row.output, values, dialect_);
+        AppendCsvValues(row.output, values, written);
         // Fields beyond the header's columns stay in the row, after its results.
         for (std::size_t k = columns_; k < record.FieldCount(); ++k) {
             row.output += dialect_.separator;
@@ -179,7 +181,20 @@ public:
     }
 
 private:
-    std::vector<ColumnValue> Values(const CsvRecord& record) const
+    // The decimal separator of a row's numbers, and of its results: the dialect's; but where ","
+    // separates the fields and is the decimal separator too, a spreadsheet quotes each number
+    // that has one (name,"1,2",3,5,100,"2,3"), and a row so written is read with decimal commas.
+    std::string DecimalSeparatorOf(const CsvRecord& record) const
+    {
+        if (dialect_.separator == ',' && !record.Unreadable())
+            for (const std::optional<std::size_t>& place : places_)
+                if (place && *place < record.FieldCount() && record.Raw(*place).starts_with('"') &&
+                    record.Raw(*place).find(',') != std::string_view::npos)
+                    return ",";
+        return dialect_.decimalSeparator;
+    }
+
+    std::vector<ColumnValue> Values(const CsvRecord& record, const std::string& decimalSeparator) const
     {
         const auto onLine = [&](const std::string& why) {
             return UnsolvedColumnValues(OnLine(record.line, why), options_);
@@ -208,25 +223,28 @@ private:
         }
         try {
             std::vector<ColumnValue> values = ResultColumnValues(
-                SolveCable(texts, dialect_.decimalSeparator, InputSource::Csv, options_), options_,
-                dialect_.decimalSeparator);
+                SolveCable(texts, decimalSeparator, InputSource::Csv, options_), options_, decimalSeparator);
             if (Failed(values))
                 values.back().text = OnLine(record.line, values.back().text);
             return values;
         } catch (const CommandError& unreadable) {
-            return onLine(unreadable.Message() + WrongSeparatorHint(record));
+            return onLine(unreadable.Message() + WrongSeparatorHint(record, decimalSeparator));
         }
     }
 
     // Why a number may not read: it holds the other dialect's decimal separator, or its
     // thousands set apart, as a spreadsheet exports a number formatted so.
-    std::string WrongSeparatorHint(const CsvRecord& record) const
+    std::string WrongSeparatorHint(const CsvRecord& record, const std::string& decimalSeparator) const
     {
-        const char other = dialect_.decimalSeparator == "," ? '.' : ',';
+        const char other = decimalSeparator == "," ? '.' : ',';
         for (const std::optional<std::size_t>& place : places_) {
             if (!place || *place >= record.FieldCount())
                 continue;
             const std::string value = record.Value(*place);
+            if (value.find(other) != std::string::npos && decimalSeparator != dialect_.decimalSeparator)
+                return CommandText::tr(" (the row's quoted numbers are written with decimal commas, so its other "
+                                       "numbers must be too)")
+                    .toStdString();
             if (value.find(other) != std::string::npos)
                 return Format(CommandText::tr(" (numbers in a file whose fields are separated by \"%1\" are written "
                                               "with \"%2\")"),

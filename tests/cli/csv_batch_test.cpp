@@ -47,13 +47,13 @@ TEST(CsvBatch, SolvesGoodRowsAndReportsBadOnesInPlaceWithTheirLines)
 {
     const Batch batch = RunBatch(kHeader + "\n"
                                            "1.2,3,5,100,2.3\n"
-                                           "\n"                    // a blank line is no row
-                                           "\"1,2\",3,5,100,2.3\n" // not a number where \".\" is the separator
-                                           "1,4,2.6,1000,1\n"      // the tight sheath: strongest facing it
-                                           "1.2,3,5,100,-2.3\n"    // the model copes, the exact solution refuses
-                                           "1.2,3\n"               // too short a row
-                                           "3,3,5,100,2.3\n"       // touching conductors
-                                           "1,4,1e9,100,1\n");     // the model fails, the exact solution does not
+                                           "\n"                  // a blank line is no row
+                                           "1.2,3,5,100,2.3.1\n" // not a number
+                                           "1,4,2.6,1000,1\n"    // the tight sheath: strongest facing it
+                                           "1.2,3,5,100,-2.3\n"  // the model copes, the exact solution refuses
+                                           "1.2,3\n"             // too short a row
+                                           "3,3,5,100,2.3\n"     // touching conductors
+                                           "1,4,1e9,100,1\n");   // the model fails, the exact solution does not
     EXPECT_EQ(batch.summary.rows, 7u);
     EXPECT_EQ(batch.summary.failed, 5u);
     EXPECT_EQ(batch.summary.firstFailedLines, (std::vector<std::size_t>{4, 6, 7, 8, 9}));
@@ -68,9 +68,8 @@ TEST(CsvBatch, SolvesGoodRowsAndReportsBadOnesInPlaceWithTheirLines)
     EXPECT_EQ(batch.rows[1][model], "80.5872942261445");
     EXPECT_NEAR(std::stod(batch.rows[1][exact]), 81.6528537, 1e-6);
     EXPECT_EQ(batch.rows[1][error], "");
-    EXPECT_EQ(batch.rows[2][0], "1,2");
-    EXPECT_EQ(batch.rows[2][error], "line 4: diameter_mm: '1,2' is not a valid floating point value (numbers in a "
-                                    "file whose fields are separated by \",\" are written with \".\")");
+    EXPECT_EQ(batch.rows[2][4], "2.3.1");
+    EXPECT_EQ(batch.rows[2][error], "line 4: permittivity: '2.3.1' is not a valid floating point value");
     EXPECT_EQ(batch.rows[3][angle], "180");
     EXPECT_GT(std::stod(batch.rows[3][strongest]), 7 * std::stod(batch.rows[3][exact]));
     EXPECT_EQ(batch.rows[4][model], "80.5872942261445");
@@ -102,6 +101,38 @@ TEST(CsvBatch, ReadsSpreadsheetExportsAndWritesThemBackAlike)
     EXPECT_NE(batch.text.find("\r\n" + name + ";2,3;100;5;3;1,2;;80,5872942261445;"), std::string::npos);
     EXPECT_EQ(batch.rows[0][6], "note");
     EXPECT_EQ(batch.rows[0][7], "model_e1_v_per_mm");
+}
+
+// Where "," separates the fields and is the decimal separator too, a spreadsheet quotes every
+// number that has a decimal comma: such a row is read so, and its results are written alike;
+// a number of the other kind is told why it does not read.
+TEST(CsvBatch, ReadsQuotedDecimalCommasWhereCommasSeparateTheFields)
+{
+    const Batch batch = RunBatch("name," + kHeader +
+                                 "\n"
+                                 "КПП-1,\"1,2\",3,5,100,\"2,3\"\n"
+                                 "КПП-2,1.2,3,5,100,2.3\n"
+                                 "КПП-3,\"1,2\",3.5,5,100,\"2,3\"\n"
+                                 "КПП-4,1.2,3,5,100,\"2,3\"\n"
+                                 "\"1,5\",1.2,3,5,100,2.3\n"); // a quoted comma where no number is
+    const std::size_t model = Column(batch, "model_e1_v_per_mm"), error = Column(batch, "error");
+    ASSERT_EQ(batch.rows.size(), 6u) << batch.text;
+    EXPECT_NE(batch.text.find("\nКПП-1,\"1,2\",3,5,100,\"2,3\",\"80,5872942261445\",\"81,65"), std::string::npos)
+        << batch.text;
+    EXPECT_EQ(batch.rows[1][error], "");
+    EXPECT_EQ(batch.rows[2][model], "80.5872942261445");
+    EXPECT_EQ(batch.rows[3][error], "line 4: spacing_mm: '3.5' is not a valid floating point value (the row's quoted "
+                                    "numbers are written with decimal commas, so its other numbers must be too)");
+    EXPECT_EQ(batch.rows[4][model], "");
+    EXPECT_NE(batch.rows[4][error].find("'1.2' is not a valid floating point value (the row's quoted"),
+              std::string::npos)
+        << batch.rows[4][error];
+    EXPECT_EQ(batch.rows[5][model], "80.5872942261445");
+    // Where ";" separates the fields, decimal points are the other kind.
+    const Batch semicolons = RunBatch("diameter_mm;spacing_mm;sheath_radius_mm;voltage_v;permittivity\n"
+                                      "1.2;3;5;100;2,3\n");
+    EXPECT_EQ(semicolons.rows[1].back(), "line 2: diameter_mm: '1.2' is not a valid floating point value (numbers in "
+                                         "a file whose fields are separated by \";\" are written with \",\")");
 }
 
 // Nothing of a row is lost: fields beyond the header's columns follow its results, and blank
