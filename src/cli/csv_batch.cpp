@@ -291,6 +291,8 @@ BatchSummary CsvBatch::Run()
     reader.ExpectColumns(columns, numeric);
 
     std::string line = dialect.byteOrderMark ? "\xEF\xBB\xBF" : "";
+    if (dialect.declared)
+        line += "sep=" + std::string(1, dialect.separator) + dialect.lineEnd;
     for (std::size_t k = 0; k < columns; ++k)
         line += (k > 0 ? std::string(1, dialect.separator) : std::string()) + std::string(header.Raw(k));
     AppendCsvNames(line, ResultColumnNames(options_), dialect);

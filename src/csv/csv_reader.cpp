@@ -130,13 +130,24 @@ bool CsvReader::ReadHeader(CsvRecord& header)
         dialect_.byteOrderMark = true;
         header.text.erase(0, 3);
     }
-    while (header.text.empty())
-        if (!AppendLine(header.text))
+    const auto headerLine = [&] {
+        while (header.text.empty())
+            if (!AppendLine(header.text))
+                return false;
+        return true;
+    };
+    if (!headerLine())
+        return false;
+    if (header.text == "sep=;" || header.text == "sep=,") {
+        dialect_.declared = true;
+        dialect_.separator = header.text.back();
+        header.text.clear();
+        if (!headerLine())
             return false;
-    if (FieldCount(header.text, ';') > FieldCount(header.text, ',')) {
-        dialect_.separator = ';';
-        dialect_.decimalSeparator = ",";
+    } else {
+        dialect_.separator = FieldCount(header.text, ';') > FieldCount(header.text, ',') ? ';' : ',';
     }
+    dialect_.decimalSeparator = dialect_.separator == ';' ? "," : ".";
     dialect_.lineEnd = lineEnd_.crlf ? "\r\n" : "\n";
     Parse(header);
     return true;

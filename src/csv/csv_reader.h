@@ -56,6 +56,7 @@ struct CsvDialect {
     std::string decimalSeparator = "."; // "," when the fields are separated by ";"
     std::string lineEnd = "\n";         // "\r\n" when the header line ends so
     bool byteOrderMark = false;
+    bool declared = false; // a first line "sep=;" or "sep=," declared the separator, as Excel reads it
 };
 
 // Reads records one at a time, in memory for the record being read. A quoted field may span
@@ -70,7 +71,8 @@ public:
     explicit CsvReader(std::istream& in);
 
     // The header line, read as the first record; false when the input is empty. Decides the
-    // dialect: ";" between fields when splitting at ";" gives more fields than at ",".
+    // dialect: the separator a first line "sep=;" or "sep=," declares; else ";" between fields
+    // when splitting at ";" gives more fields than at ",".
     bool ReadHeader(CsvRecord& header);
     const CsvDialect& Dialect() const { return dialect_; }
 

@@ -135,6 +135,18 @@ TEST(CsvBatch, ReadsQuotedDecimalCommasWhereCommasSeparateTheFields)
                                          "a file whose fields are separated by \";\" are written with \",\")");
 }
 
+// Excel's declaration of the separator is the dialect's: honoured where the header's commas
+// outnumber its semicolons, and written back.
+TEST(CsvBatch, HonoursAndKeepsADeclaredSeparator)
+{
+    const Batch batch = RunBatch("sep=;\r\n"
+                                 "diameter_mm;spacing_mm;sheath_radius_mm;voltage_v;permittivity;a, b, c, d, e, f\r\n"
+                                 "1,2;3;5;100;2,3\r\n");
+    EXPECT_EQ(batch.text.rfind("sep=;\r\ndiameter_mm;spacing_mm;", 0), 0u) << batch.text;
+    EXPECT_NE(batch.text.find("\r\n1,2;3;5;100;2,3;;80,5872942261445;"), std::string::npos) << batch.text;
+    EXPECT_EQ(batch.summary.failed, 0u);
+}
+
 // Nothing of a row is lost: fields beyond the header's columns follow its results, and blank
 // lines before the header are skipped like any other.
 TEST(CsvBatch, KeepsWhatARowHasBeyondTheHeader)

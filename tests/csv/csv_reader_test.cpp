@@ -52,9 +52,10 @@ TEST(CsvReader, ReadsBothDialectsAsSpreadsheetsWriteThem)
         std::string decimal;
         std::string lineEnd;
         bool byteOrderMark;
+        bool declared;
         std::vector<Strings> values;
     } cases[] = {
-        {"commas", "a,b,c\n1.5,2,x\n", ',', ".", "\n", false, {{"a", "b", "c"}, {"1.5", "2", "x"}}},
+        {"commas", "a,b,c\n1.5,2,x\n", ',', ".", "\n", false, false, {{"a", "b", "c"}, {"1.5", "2", "x"}}},
         {"semicolons, CR LF, byte order mark",
          "\xEF\xBB\xBF"
          "a;b;c\r\n1,5;2;\"x;y\"\r\n",
@@ -62,12 +63,14 @@ TEST(CsvReader, ReadsBothDialectsAsSpreadsheetsWriteThem)
          ",",
          "\r\n",
          true,
+         false,
          {{"a", "b", "c"}, {"1,5", "2", "x;y"}}},
         {"a comma inside a name does not make a comma dialect",
          "a;\"b,c\";d\n",
          ';',
          ",",
          "\n",
+         false,
          false,
          {{"a", "b,c", "d"}}},
         {"quotes doubled, a trailing separator is one empty field more",
@@ -76,6 +79,7 @@ TEST(CsvReader, ReadsBothDialectsAsSpreadsheetsWriteThem)
          ".",
          "\n",
          false,
+         false,
          {{"a", "b", "c"}, {"say \"hi\"", "1", ""}}},
         {"blank lines are no records",
          "a,b,c\n\n1,2,3\r\n\r\n",
@@ -83,18 +87,37 @@ TEST(CsvReader, ReadsBothDialectsAsSpreadsheetsWriteThem)
          ".",
          "\n",
          false,
+         false,
          {{"a", "b", "c"}, {"1", "2", "3"}}},
+        {"Excel's declaration of the separator, a byte order mark before it",
+         "\xEF\xBB\xBFsep=;\r\na;b,c;d\r\n1,5;2;3\r\n",
+         ';',
+         ",",
+         "\r\n",
+         true,
+         true,
+         {{"a", "b,c", "d"}, {"1,5", "2", "3"}}},
+        {"a declaration of commas where splitting would choose semicolons",
+         "sep=,\na;b;c,d\n",
+         ',',
+         ".",
+         "\n",
+         false,
+         true,
+         {{"a;b;c", "d"}}},
         {"a note over two lines, where no number is",
          "a,b,c\n1,2,\"two\r\nlines\"\r\n3,4,5\n",
          ',',
          ".",
          "\n",
          false,
+         false,
          {{"a", "b", "c"}, {"1", "2", "two\r\nlines"}, {"3", "4", "5"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Read read = ReadAll(c.text);
+        EXPECT_EQ(read.dialect.declared, c.declared);
         EXPECT_EQ(read.dialect.separator, c.separator);
         EXPECT_EQ(read.dialect.decimalSeparator, c.decimal);
         EXPECT_EQ(read.dialect.lineEnd, c.lineEnd);
