@@ -40,11 +40,21 @@ std::string RequiredColumns()
     return list;
 }
 
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+// A header's name as it is matched: blanks around it ignored, inside its quotes too, and
+// quotes that blanks kept from opening the field (diameter_mm, "spacing_mm" ,…) taken off;
+// any letter case.
 std::string Canonical(const std::string& name)
 {
-    const std::size_t first = name.find_first_not_of(" \t");
-    const std::size_t last = name.find_last_not_of(" \t");
-    std::string text = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+    std::string text = Trimmed(name);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = Trimmed(text.substr(1, text.size() - 2));
     std::transform(text.begin(), text.end(), text.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return text;

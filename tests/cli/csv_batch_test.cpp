@@ -221,6 +221,17 @@ TEST(CsvBatch, TellsOfEveryQuotedFieldOverSeveralLines)
     }
 }
 
+// A name is matched with the blanks around it ignored, whether they stand inside its quotes or
+// outside them.
+TEST(CsvBatch, MatchesQuotedNamesAsUnquotedOnes)
+{
+    for (const std::string name : {"\" spacing_mm \"", " \"spacing_mm\" ", "\"\tSPACING_MM\"", " \" spacing_mm\""}) {
+        const Batch batch = RunBatch("diameter_mm," + name + ",sheath_radius_mm,voltage_v,permittivity\n1,3,5,100,1\n");
+        EXPECT_EQ(batch.summary.failed, 0u) << name;
+        EXPECT_EQ(batch.rows.at(0).at(1), CsvRows("a," + name + "\n").at(0).at(1)) << name; // kept as it was
+    }
+}
+
 TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
 {
     const struct {
