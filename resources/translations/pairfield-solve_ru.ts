@@ -820,5 +820,9 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
         <source> (the row&apos;s quoted numbers are written with decimal commas, so its other numbers must be too)</source>
         <translation> (числа этой строки в кавычках записаны с десятичной запятой, значит, и остальные её числа должны быть записаны так же)</translation>
     </message>
+    <message>
+        <source>the header names %1 result columns of an earlier run, from column %2 on: they are left out, and this run&apos;s results follow each row</source>
+        <translation>в заголовке есть столбцы результатов прежнего расчёта: %1, начиная со столбца %2; они опускаются, а за каждой строкой следуют результаты этого расчёта</translation>
+    </message>
 </context>
 </TS>

@@ -152,10 +152,34 @@ struct Row {
     bool failed = false;
 };
 
+// The header's columns that hold the results of an earlier run, as when the command's own
+// output is read again: the names of any run's result columns, whatever studies it made.
+std::vector<bool> EarlierResults(const CsvRecord& header)
+{
+    StudyOptions everyStudy;
+    everyStudy.tolerance.emplace();
+    everyStudy.strength = 1.0;
+    const std::vector<std::string> names = ResultColumnNames(everyStudy);
+    std::vector<bool> earlier(header.FieldCount());
+    for (std::size_t k = 0; k < earlier.size(); ++k)
+        earlier[k] = std::find(names.begin(), names.end(), Canonical(header.Value(k))) != names.end();
+    return earlier;
+}
+
+// Tells of the rows as they are read, on a line of its own, clear of the count of rows done.
+void Note(std::ostream& notes, std::ostream* progress, const std::string& text)
+{
+    if (progress)
+        *progress << "\r\033[K";
+    notes << "pairfield-solve: " << text << "\n";
+}
+
 class RowSolver {
 public:
-    RowSolver(const ColumnPlaces& places, std::size_t columns, const CsvDialect& dialect, const StudyOptions& options)
-        : places_(places), columns_(columns), dialect_(dialect), options_(options)
+    // replaced: the columns of earlier results, left out, since the row's results follow anew.
+    RowSolver(const ColumnPlaces& places, const std::vector<bool>& replaced, const CsvDialect& dialect,
+              const StudyOptions& options)
+        : places_(places), replaced_(replaced), columns_(replaced.size()), dialect_(dialect), options_(options)
     {
     }
 
@@ -175,9 +199,13 @@ public:
             else
                 row.output += record.Raw(k);
         };
+        bool first = true;
         for (std::size_t k = 0; k < columns_; ++k) {
-            if (k > 0)
+            if (replaced_[k])
+                continue;
+            if (!first)
                 row.output += dialect_.separator;
+            first = false;
             if (k < record.FieldCount())
                 field(k);
         }
@@ -271,6 +299,7 @@ private:
     }
 
     const ColumnPlaces& places_;
+    const std::vector<bool>& replaced_;
     std::size_t columns_;
     const CsvDialect& dialect_;
     const StudyOptions& options_;
@@ -303,12 +332,22 @@ BatchSummary CsvBatch::Run()
     std::string line = dialect.byteOrderMark ? "\xEF\xBB\xBF" : "";
     if (dialect.declared)
         line += "sep=" + std::string(1, dialect.separator) + dialect.lineEnd;
+    const std::vector<bool> replaced = EarlierResults(header);
+    std::string names;
     for (std::size_t k = 0; k < columns; ++k)
-        line += (k > 0 ? std::string(1, dialect.separator) : std::string()) + std::string(header.Raw(k));
+        if (!replaced[k])
+            names += (names.empty() ? "" : std::string(1, dialect.separator)) + std::string(header.Raw(k));
+    line += names;
     AppendCsvNames(line, ResultColumnNames(options_), dialect);
     out_.Write(line + dialect.lineEnd);
+    if (const auto count = std::count(replaced.begin(), replaced.end(), true); count > 0)
+        Note(notes_, progress_,
+             Format(CommandText::tr("the header names %1 result columns of an earlier run, from column %2 on: they "
+                                    "are left out, and this run's results follow each row"),
+                    {std::to_string(count),
+                     std::to_string(std::find(replaced.begin(), replaced.end(), true) - replaced.begin() + 1)}));
 
-    const RowSolver solver(places, columns, dialect, options_);
+    const RowSolver solver(places, replaced, dialect, options_);
     BatchSummary summary;
     // The next row, and a note of each of its quoted fields that runs over several lines: a
     // quote left open may take the rows after it into one field, legally, and none of them is
@@ -320,15 +359,11 @@ BatchSummary CsvBatch::Run()
             if (!record.SpansLines(k))
                 continue;
             ++summary.spanningFields;
-            if (progress_)
-                *progress_ << "\r\033[K";
-            notes_ << "pairfield-solve: "
-                   << Format(CommandText::tr("lines %1 to %2: a quoted field in column %3 (\"%4\") runs over "
-                                             "them; it is read as one field, line breaks included, as spreadsheets "
-                                             "read it"),
-                             {std::to_string(record.FirstLineOf(k)), std::to_string(record.LastLineOf(k)),
-                              std::to_string(k + 1), header.Value(k)})
-                   << "\n";
+            Note(notes_, progress_,
+                 Format(CommandText::tr("lines %1 to %2: a quoted field in column %3 (\"%4\") runs over them; it is "
+                                        "read as one field, line breaks included, as spreadsheets read it"),
+                        {std::to_string(record.FirstLineOf(k)), std::to_string(record.LastLineOf(k)),
+                         std::to_string(k + 1), header.Value(k)}));
         }
         return true;
     };

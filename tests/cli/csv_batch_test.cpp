@@ -3,6 +3,7 @@
 #include "cable/command_error.h"
 #include "captured_output.h"
 #include "platform/floating_point_modes.h"
+#include "report/result_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,25 @@ TEST(CsvBatch, TellsOfEveryQuotedFieldOverSeveralLines)
             from = at + 1;
         }
         EXPECT_EQ(batch.notes.empty(), c.notes.empty()) << batch.notes;
+    }
+}
+
+// The command's own output read again: the results of the earlier run, whatever its studies,
+// are replaced by this run's, said once, not written twice under the same names.
+TEST(CsvBatch, ReplacesTheResultsOfAnEarlierRun)
+{
+    StudyOptions studies;
+    studies.strength = 20e6;
+    studies.tolerance.emplace();
+    const std::string input = kHeader + ",name\n1.2,3,5,100,2.3,a\n1,4,10,1000,1,b\n";
+    const Batch once = RunBatch(input);
+    for (const StudyOptions& earlier : {StudyOptions{}, studies}) {
+        const Batch again = RunBatch(RunBatch(input, earlier).text);
+        EXPECT_EQ(again.text, once.text);
+        EXPECT_EQ(again.notes, "pairfield-solve: the header names " +
+                                   std::to_string(ResultColumnNames(earlier).size()) +
+                                   " result columns of an earlier run, from column 7 on: they are left out, and this "
+                                   "run's results follow each row\n");
     }
 }
 
