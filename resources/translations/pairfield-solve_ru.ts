@@ -484,10 +484,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Zcomm, Ом</translation>
     </message>
     <message>
-        <source>at column %1, %2; the row is left unsolved and the next line is read as the next row</source>
-        <translation>в позиции %1 %2; строка не решается, а следующая строка читается как следующая запись</translation>
-    </message>
-    <message>
         <source>%1; neither part can solve this geometry (the window&apos;s model: &quot;%2&quot;)</source>
         <translation>%1; эту геометрию не решает ни одна из частей (модель окна: «%2»)</translation>
     </message>
@@ -823,6 +819,22 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
     <message>
         <source>the header names %1 result columns of an earlier run, from column %2 on: they are left out, and this run&apos;s results follow each row</source>
         <translation>в заголовке есть столбцы результатов прежнего расчёта: %1, начиная со столбца %2; они опускаются, а за каждой строкой следуют результаты этого расчёта</translation>
+    </message>
+    <message>
+        <source>a NUL byte stands here, which no text holds: the input is not CSV and is read no further</source>
+        <translation>здесь стоит нулевой байт (NUL), какого не бывает в тексте: вход — не CSV и дальше не читается</translation>
+    </message>
+    <message>
+        <source>the line has no &quot;,&quot; or &quot;;&quot; in its first %1 bytes, as a header would have: the input is read no further</source>
+        <translation>в первых %1 байтах строки нет ни «,», ни «;», какие были бы в заголовке: вход дальше не читается</translation>
+    </message>
+    <message>
+        <source>at column %1, %2</source>
+        <translation>в позиции %1 %2</translation>
+    </message>
+    <message>
+        <source>%1; the row is left unsolved and the next line is read as the next row</source>
+        <translation>%1; строка не решается, а следующая строка читается как следующая запись</translation>
     </message>
 </context>
 </TS>

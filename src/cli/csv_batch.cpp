@@ -60,27 +60,45 @@ std::string Canonical(const std::string& name)
     return text;
 }
 
-// Why the reader could not read a record, in words.
+// Why the reader could not read a record, and where, in words.
 std::string ProblemText(const CsvRecord& record)
 {
-    QString problem;
+    std::string problem;
     switch (record.problem) {
     case CsvProblem::None: return {};
-    case CsvProblem::UnclosedQuote: problem = CommandText::tr("a quote opens a field here and is never closed"); break;
+    case CsvProblem::NulByte:
+        problem = CommandText::tr("a NUL byte stands here, which no text holds: the input is not CSV and is read no "
+                                  "further")
+                      .toStdString();
+        break;
+    case CsvProblem::NoSeparator: // nowhere in particular
+        return Format(CommandText::tr("the line has no \",\" or \";\" in its first %1 bytes, as a header would "
+                                      "have: the input is read no further"),
+                      {std::to_string(kSeparatorSearch)});
+    case CsvProblem::UnclosedQuote:
+        problem = CommandText::tr("a quote opens a field here and is never closed").toStdString();
+        break;
     case CsvProblem::TextAfterQuote:
-        problem = CommandText::tr("a quoted field is followed by other text before the next separator");
+        problem = CommandText::tr("a quoted field is followed by other text before the next separator").toStdString();
         break;
     case CsvProblem::QuoteIntoNumbers:
-        problem = CommandText::tr("a quote opens a field here that runs over the next lines into the numbers");
+        problem =
+            CommandText::tr("a quote opens a field here that runs over the next lines into the numbers").toStdString();
         break;
     }
-    return Format(CommandText::tr("at column %1, %2; the row is left unsolved and the next line is read as "
-                                  "the next row"),
-                  {std::to_string(record.problemColumn), problem.toStdString()});
+    return Format(CommandText::tr("at column %1, %2"), {std::to_string(record.problemColumn), problem});
 }
 
 ColumnPlaces PlacesOf(const CsvRecord& header)
 {
+    // A NUL byte after a byte order mark of UTF-16, or after the one byte of an ASCII character
+    // in it: a text in UTF-16.
+    if (header.problem == CsvProblem::NulByte &&
+        (header.text.size() == 1 || header.text.starts_with("\xFF\xFE") || header.text.starts_with("\xFE\xFF")))
+        throw CommandError::Failure(
+            Format(CommandText::tr("the header (line %1) holds NUL bytes, as a text in UTF-16 (\"Unicode text\") "
+                                   "does: save the file as CSV in UTF-8"),
+                   {std::to_string(header.line)}));
     if (header.Unreadable())
         throw CommandError::Failure(
             Format(CommandText::tr("line %1, the header: %2"), {std::to_string(header.line), ProblemText(header)}));
@@ -103,19 +121,14 @@ ColumnPlaces PlacesOf(const CsvRecord& header)
             missing += (missing.empty() ? "" : ", ") + std::string(CableInputTable()[input].column);
     if (missing.empty())
         return places;
-    // What a header that names none of its columns usually is: a text in UTF-16, lines ended by
-    // CR alone, as old Mac programs write them, or fields split by another character than ","
-    // and ";".
+    // What a header that names none of its columns usually is: lines ended by CR alone, as old
+    // Mac programs write them, or fields split by another character than "," and ";".
     const std::string line = std::to_string(header.line);
-    const std::pair<char, QString> tellTales[] = {
-        {'\0', CommandText::tr("the header (line %1) holds NUL bytes, as a text in UTF-16 (\"Unicode text\") does: "
-                               "save the file as CSV in UTF-8")},
-        {'\r', CommandText::tr("the header (line %1) holds a carriage return (CR) that ends no line: lines ended by "
-                               "CR alone are not read; save the file with CR LF or LF line ends")},
-    };
-    for (const auto& [byte, message] : tellTales)
-        if (header.text.find(byte) != std::string::npos)
-            throw CommandError::Failure(Format(message, {line}));
+    if (header.text.find('\r') != std::string::npos)
+        throw CommandError::Failure(
+            Format(CommandText::tr("the header (line %1) holds a carriage return (CR) that ends no line: lines ended "
+                                   "by CR alone are not read; save the file with CR LF or LF line ends"),
+                   {line}));
     if (header.FieldCount() == 1 &&
         std::none_of(places.begin(), places.end(),
                      [](const std::optional<std::size_t>& place) { return place.has_value(); }))
@@ -238,7 +251,9 @@ private:
             return UnsolvedColumnValues(OnLine(record.line, why), options_);
         };
         if (record.Unreadable())
-            return onLine(ProblemText(record));
+            return onLine(Format(CommandText::tr("%1; the row is left unsolved and the next line is read as the next "
+                                                 "row"),
+                                 {ProblemText(record)}));
         for (std::size_t k = columns_; k < record.FieldCount(); ++k)
             if (!record.Empty(k))
                 return onLine(Format(CommandText::tr("%1 filled fields where the header has %2 columns: the columns "

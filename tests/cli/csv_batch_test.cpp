@@ -271,6 +271,9 @@ TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
                      "d\0i\0a\0m\0,\0\r\0\n\0",
                      16),
          "holds NUL bytes, as a text in UTF-16"},
+        {std::string("d\0i\0a\0m\0", 8), "holds NUL bytes, as a text in UTF-16"},
+        {std::string(100000, '\0') + kHeader + "\n", "line 1, the header: at column 1, a NUL byte stands here"},
+        {std::string(100000, ' ') + kHeader + "\n", "the line has no \",\" or \";\" in its first 4096 bytes"},
     };
     for (const auto& c : cases) {
         try {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
 namespace pairfield {
@@ -197,6 +198,53 @@ TEST(CsvReader, ReadsNoFurtherThanARecordNeeds)
     EXPECT_EQ(read.records[1].text, "1,2,\"open");
     EXPECT_EQ(read.records[1001].line, 1002u);
     EXPECT_EQ(Values(read.records[1001]), (Strings{"1", "2", "x"}));
+}
+
+// An input without end, one byte over and over, as a device gives it.
+class Endless : public std::streambuf {
+public:
+    explicit Endless(char byte) { buffer_.fill(byte); }
+    std::size_t Given() const { return given_; }
+
+protected:
+    int_type underflow() override
+    {
+        given_ += buffer_.size();
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+private:
+    std::array<char, 256> buffer_;
+    std::size_t given_ = 0;
+};
+
+// What cannot be a header is read no further than it takes to tell: a NUL byte, or no separator
+// in the first bytes of the line.
+TEST(CsvReader, StopsAtALineThatCannotBeAHeader)
+{
+    const struct {
+        char byte;
+        CsvProblem problem;
+        std::size_t read; // at most
+    } cases[] = {
+        {'\0', CsvProblem::NulByte, 256},
+        {'x', CsvProblem::NoSeparator, kSeparatorSearch + 256},
+    };
+    for (const auto& c : cases) {
+        Endless endless(c.byte);
+        std::istream in(&endless);
+        CsvReader reader(in);
+        CsvRecord header;
+        ASSERT_TRUE(reader.ReadHeader(header));
+        EXPECT_EQ(header.problem, c.problem);
+        EXPECT_LE(endless.Given(), c.read);
+    }
+    const Read read = ReadAll(std::string("\xEF\xBB\xBF\n\nab\0c,d\ne,f\n", 16));
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].problem, CsvProblem::NulByte);
+    EXPECT_EQ(read.records[0].line, 3u);
+    EXPECT_EQ(read.records[0].problemColumn, 3u);
 }
 
 TEST(CsvReader, WritesFieldsQuotedOnlyWhereTheyMustBe)
