@@ -829,12 +829,16 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
         <translation>в первых %1 байтах строки нет ни «,», ни «;», какие были бы в заголовке: вход дальше не читается</translation>
     </message>
     <message>
-        <source>at column %1, %2</source>
-        <translation>в позиции %1 %2</translation>
-    </message>
-    <message>
         <source>%1; the row is left unsolved and the next line is read as the next row</source>
         <translation>%1; строка не решается, а следующая строка читается как следующая запись</translation>
+    </message>
+    <message>
+        <source>at character %1 of the line, %2</source>
+        <translation>в символе %1 строки: %2</translation>
+    </message>
+    <message>
+        <source>the input is a spreadsheet workbook (.xlsx, .ods or .xls), not CSV: save the sheet from the spreadsheet as CSV and give that file</source>
+        <translation>вход — книга электронной таблицы (.xlsx, .ods или .xls), а не CSV: сохраните лист из электронной таблицы в формате CSV и укажите этот файл</translation>
     </message>
 </context>
 </TS>

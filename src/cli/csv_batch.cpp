@@ -86,11 +86,19 @@ std::string ProblemText(const CsvRecord& record)
             CommandText::tr("a quote opens a field here that runs over the next lines into the numbers").toStdString();
         break;
     }
-    return Format(CommandText::tr("at column %1, %2"), {std::to_string(record.problemColumn), problem});
+    return Format(CommandText::tr("at character %1 of the line, %2"), {std::to_string(record.problemColumn), problem});
 }
 
 ColumnPlaces PlacesOf(const CsvRecord& header)
 {
+    // A workbook given for its CSV export: the signature of a ZIP archive (.xlsx, .ods) or of an
+    // OLE compound file (.xls), as its first bytes.
+    for (const std::string_view signature : {"PK\x03\x04", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"})
+        if (header.line == 1 && header.text.starts_with(signature))
+            throw CommandError::Failure(
+                CommandText::tr("the input is a spreadsheet workbook (.xlsx, .ods or .xls), not CSV: save the sheet "
+                                "from the spreadsheet as CSV and give that file")
+                    .toStdString());
     // A NUL byte after a byte order mark of UTF-16, or after the one byte of an ASCII character
     // in it: a text in UTF-16.
     if (header.problem == CsvProblem::NulByte &&

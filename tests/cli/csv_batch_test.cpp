@@ -272,7 +272,13 @@ TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
                      16),
          "holds NUL bytes, as a text in UTF-16"},
         {std::string("d\0i\0a\0m\0", 8), "holds NUL bytes, as a text in UTF-16"},
-        {std::string(100000, '\0') + kHeader + "\n", "line 1, the header: at column 1, a NUL byte stands here"},
+        {std::string(100000, '\0') + kHeader + "\n",
+         "line 1, the header: at character 1 of the line, a NUL byte stands here"},
+        {std::string("PK\x03\x04\x14\0\x06\0", 8) + "[Content_Types].xml", "the input is a spreadsheet workbook"},
+        {std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10), "the input is a spreadsheet workbook"},
+        {"diameter_mm,\"spacing_mm\nsheath_radius_mm,voltage_v,permittivity\n",
+         "line 1, the header: at character 13 of the line, a quote opens a field here that runs over the next lines "
+         "into the numbers"},
         {std::string(100000, ' ') + kHeader + "\n", "the line has no \",\" or \";\" in its first 4096 bytes"},
     };
     for (const auto& c : cases) {
@@ -282,6 +288,7 @@ TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
         } catch (const CommandError& error) {
             EXPECT_EQ(error.Status(), ExitStatus::Failed);
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+            EXPECT_EQ(std::string(error.what()).find("the next line is read"), std::string::npos) << error.what();
         }
     }
 }
