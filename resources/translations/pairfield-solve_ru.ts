@@ -480,10 +480,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Zcomm, Ом</translation>
     </message>
     <message>
-        <source>at column %1, %2; the row is left unsolved and the next line is read as the next row</source>
-        <translation>в позиции %1 %2; строка не решается, а следующая строка читается как следующая запись</translation>
-    </message>
-    <message>
         <source>%1; neither part can solve this geometry (the window&apos;s model: &quot;%2&quot;)</source>
         <translation>%1; эту геометрию не решает ни одна из частей (модель калькулятора: «%2»)</translation>
     </message>
@@ -853,6 +849,34 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
     <message>
         <source>its fields in V/m lie beyond the range of double-precision numbers</source>
         <translation>его поля в В/м выходят за пределы чисел двойной точности</translation>
+    </message>
+    <message>
+        <source> (the row&apos;s quoted numbers are written with decimal commas, so its other numbers must be too)</source>
+        <translation> (числа этой строки в кавычках записаны с десятичной запятой, значит, и остальные её числа должны быть записаны так же)</translation>
+    </message>
+    <message>
+        <source>the header names %1 result columns of an earlier run, from column %2 on: they are left out, and this run&apos;s results follow each row</source>
+        <translation>в заголовке есть столбцы результатов прежнего расчёта: %1, начиная со столбца %2; они опускаются, а за каждой строкой следуют результаты этого расчёта</translation>
+    </message>
+    <message>
+        <source>a NUL byte stands here, which no text holds: the input is not CSV and is read no further</source>
+        <translation>здесь стоит нулевой байт (NUL), какого не бывает в тексте: вход — не CSV и дальше не читается</translation>
+    </message>
+    <message>
+        <source>the line has no &quot;,&quot; or &quot;;&quot; in its first %1 bytes, as a header would have: the input is read no further</source>
+        <translation>в первых %1 байтах строки нет ни «,», ни «;», какие были бы в заголовке: вход дальше не читается</translation>
+    </message>
+    <message>
+        <source>%1; the row is left unsolved and the next line is read as the next row</source>
+        <translation>%1; строка не решается, а следующая строка читается как следующая запись</translation>
+    </message>
+    <message>
+        <source>at character %1 of the line, %2</source>
+        <translation>в символе %1 строки: %2</translation>
+    </message>
+    <message>
+        <source>the input is a spreadsheet workbook (.xlsx, .ods or .xls), not CSV: save the sheet from the spreadsheet as CSV and give that file</source>
+        <translation>вход — книга электронной таблицы (.xlsx, .ods или .xls), а не CSV: сохраните лист из электронной таблицы в формате CSV и укажите этот файл</translation>
     </message>
 </context>
 </TS>

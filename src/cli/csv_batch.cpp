@@ -42,37 +42,73 @@ std::string RequiredColumns()
     return list;
 }
 
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+// A header's name as it is matched: blanks around it ignored, inside its quotes too, and
+// quotes that blanks kept from opening the field (diameter_mm, "spacing_mm" ,…) taken off;
+// any letter case.
 std::string Canonical(const std::string& name)
 {
-    const std::size_t first = name.find_first_not_of(" \t");
-    const std::size_t last = name.find_last_not_of(" \t");
-    std::string text = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+    std::string text = Trimmed(name);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = Trimmed(text.substr(1, text.size() - 2));
     std::transform(text.begin(), text.end(), text.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return text;
 }
 
-// Why the reader could not read a record, in words.
+// Why the reader could not read a record, and where, in words.
 std::string ProblemText(const CsvRecord& record)
 {
-    QString problem;
+    std::string problem;
     switch (record.problem) {
     case CsvProblem::None: return {};
-    case CsvProblem::UnclosedQuote: problem = CommandText::tr("a quote opens a field here and is never closed"); break;
+    case CsvProblem::NulByte:
+        problem = CommandText::tr("a NUL byte stands here, which no text holds: the input is not CSV and is read no "
+                                  "further")
+                      .toStdString();
+        break;
+    case CsvProblem::NoSeparator: // nowhere in particular
+        return Format(CommandText::tr("the line has no \",\" or \";\" in its first %1 bytes, as a header would "
+                                      "have: the input is read no further"),
+                      {std::to_string(kSeparatorSearch)});
+    case CsvProblem::UnclosedQuote:
+        problem = CommandText::tr("a quote opens a field here and is never closed").toStdString();
+        break;
     case CsvProblem::TextAfterQuote:
-        problem = CommandText::tr("a quoted field is followed by other text before the next separator");
+        problem = CommandText::tr("a quoted field is followed by other text before the next separator").toStdString();
         break;
     case CsvProblem::QuoteIntoNumbers:
-        problem = CommandText::tr("a quote opens a field here that runs over the next lines into the numbers");
+        problem =
+            CommandText::tr("a quote opens a field here that runs over the next lines into the numbers").toStdString();
         break;
     }
-    return Format(CommandText::tr("at column %1, %2; the row is left unsolved and the next line is read as "
-                                  "the next row"),
-                  {std::to_string(record.problemColumn), problem.toStdString()});
+    return Format(CommandText::tr("at character %1 of the line, %2"), {std::to_string(record.problemColumn), problem});
 }
 
 ColumnPlaces PlacesOf(const CsvRecord& header)
 {
+    // A workbook given for its CSV export: the signature of a ZIP archive (.xlsx, .ods) or of an
+    // OLE compound file (.xls), as its first bytes.
+    for (const std::string_view signature : {"PK\x03\x04", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"})
+        if (header.line == 1 && header.text.starts_with(signature))
+            throw CommandError::Failure(
+                CommandText::tr("the input is a spreadsheet workbook (.xlsx, .ods or .xls), not CSV: save the sheet "
+                                "from the spreadsheet as CSV and give that file")
+                    .toStdString());
+    // A NUL byte after a byte order mark of UTF-16, or after the one byte of an ASCII character
+    // in it: a text in UTF-16.
+    if (header.problem == CsvProblem::NulByte &&
+        (header.text.size() == 1 || header.text.starts_with("\xFF\xFE") || header.text.starts_with("\xFE\xFF")))
+        throw CommandError::Failure(
+            Format(CommandText::tr("the header (line %1) holds NUL bytes, as a text in UTF-16 (\"Unicode text\") "
+                                   "does: save the file as CSV in UTF-8"),
+                   {std::to_string(header.line)}));
     if (header.Unreadable())
         throw CommandError::Failure(
             Format(CommandText::tr("line %1, the header: %2"), {std::to_string(header.line), ProblemText(header)}));
@@ -95,19 +131,14 @@ ColumnPlaces PlacesOf(const CsvRecord& header)
             missing += (missing.empty() ? "" : ", ") + std::string(CableInputTable()[input].column);
     if (missing.empty())
         return places;
-    // What a header that names none of its columns usually is: a text in UTF-16, lines ended by
-    // CR alone, as old Mac programs write them, or fields split by another character than ","
-    // and ";".
+    // What a header that names none of its columns usually is: lines ended by CR alone, as old
+    // Mac programs write them, or fields split by another character than "," and ";".
     const std::string line = std::to_string(header.line);
-    const std::pair<char, QString> tellTales[] = {
-        {'\0', CommandText::tr("the header (line %1) holds NUL bytes, as a text in UTF-16 (\"Unicode text\") does: "
-                               "save the file as CSV in UTF-8")},
-        {'\r', CommandText::tr("the header (line %1) holds a carriage return (CR) that ends no line: lines ended by "
-                               "CR alone are not read; save the file with CR LF or LF line ends")},
-    };
-    for (const auto& [byte, message] : tellTales)
-        if (header.text.find(byte) != std::string::npos)
-            throw CommandError::Failure(Format(message, {line}));
+    if (header.text.find('\r') != std::string::npos)
+        throw CommandError::Failure(
+            Format(CommandText::tr("the header (line %1) holds a carriage return (CR) that ends no line: lines ended "
+                                   "by CR alone are not read; save the file with CR LF or LF line ends"),
+                   {line}));
     if (header.FieldCount() == 1 &&
         std::none_of(places.begin(), places.end(),
                      [](const std::optional<std::size_t>& place) { return place.has_value(); }))
@@ -144,16 +175,42 @@ struct Row {
     bool failed = false;
 };
 
+// The header's columns that hold the results of an earlier run, as when the command's own
+// output is read again: the names of any run's result columns, whatever studies it made.
+std::vector<bool> EarlierResults(const CsvRecord& header)
+{
+    StudyOptions everyStudy;
+    everyStudy.tolerance.emplace();
+    everyStudy.strength = 1.0;
+    const std::vector<std::string> names = ResultColumnNames(everyStudy);
+    std::vector<bool> earlier(header.FieldCount());
+    for (std::size_t k = 0; k < earlier.size(); ++k)
+        earlier[k] = std::find(names.begin(), names.end(), Canonical(header.Value(k))) != names.end();
+    return earlier;
+}
+
+// Tells of the rows as they are read, on a line of its own, clear of the count of rows done.
+void Note(std::ostream& notes, std::ostream* progress, const std::string& text)
+{
+    if (progress)
+        *progress << "\r\033[K";
+    notes << "pairfield-solve: " << text << "\n";
+}
+
 class RowSolver {
 public:
-    RowSolver(const ColumnPlaces& places, std::size_t columns, const CsvDialect& dialect, const StudyOptions& options)
-        : places_(places), columns_(columns), dialect_(dialect), options_(options)
+    // replaced: the columns of earlier results, left out, since the row's results follow anew.
+    RowSolver(const ColumnPlaces& places, const std::vector<bool>& replaced, const CsvDialect& dialect,
+              const StudyOptions& options)
+        : places_(places), replaced_(replaced), columns_(replaced.size()), dialect_(dialect), options_(options)
     {
     }
 
     void Solve(Row& row) const
     {
-        const std::vector<ColumnValue> values = Values(row.record);
+        CsvDialect written = dialect_;
+        written.decimalSeparator = DecimalSeparatorOf(row.record);
+        const std::vector<ColumnValue> values = Values(row.record, written.decimalSeparator);
         row.failed = Failed(values);
         row.output = std::string(); // anew, so that a long row leaves no long buffer in its place
         // A row read as it stood is written back byte for byte; one whose quotes could not be
@@ -165,13 +222,17 @@ public:
             else
                 row.output += record.Raw(k);
         };
+        bool first = true;
         for (std::size_t k = 0; k < columns_; ++k) {
-            if (k > 0)
+            if (replaced_[k])
+                continue;
+            if (!first)
                 row.output += dialect_.separator;
+            first = false;
             if (k < record.FieldCount())
                 field(k);
         }
-        AppendCsvValues(row.output, values, dialect_);
+        AppendCsvValues(row.output, values, written);
         // Fields beyond the header's columns stay in the row, after its results.
         for (std::size_t k = columns_; k < record.FieldCount(); ++k) {
             row.output += dialect_.separator;
@@ -181,13 +242,28 @@ public:
     }
 
 private:
-    std::vector<ColumnValue> Values(const CsvRecord& record) const
+    // The decimal separator of a row's numbers, and of its results: the dialect's; but where ","
+    // separates the fields and is the decimal separator too, a spreadsheet quotes each number
+    // that has one (name,"1,2",3,5,100,"2,3"), and a row so written is read with decimal commas.
+    std::string DecimalSeparatorOf(const CsvRecord& record) const
+    {
+        if (dialect_.separator == ',' && !record.Unreadable())
+            for (const std::optional<std::size_t>& place : places_)
+                if (place && *place < record.FieldCount() && record.Raw(*place).starts_with('"') &&
+                    record.Raw(*place).find(',') != std::string_view::npos)
+                    return ",";
+        return dialect_.decimalSeparator;
+    }
+
+    std::vector<ColumnValue> Values(const CsvRecord& record, const std::string& decimalSeparator) const
     {
         const auto onLine = [&](const std::string& why) {
             return UnsolvedColumnValues(OnLine(record.line, why), options_);
         };
         if (record.Unreadable())
-            return onLine(ProblemText(record));
+            return onLine(Format(CommandText::tr("%1; the row is left unsolved and the next line is read as the next "
+                                                 "row"),
+                                 {ProblemText(record)}));
         for (std::size_t k = columns_; k < record.FieldCount(); ++k)
             if (!record.Empty(k))
                 return onLine(Format(CommandText::tr("%1 filled fields where the header has %2 columns: the columns "
@@ -210,25 +286,28 @@ private:
         }
         try {
             std::vector<ColumnValue> values = ResultColumnValues(
-                SolveCable(texts, dialect_.decimalSeparator, InputSource::Csv, options_), options_,
-                dialect_.decimalSeparator);
+                SolveCable(texts, decimalSeparator, InputSource::Csv, options_), options_, decimalSeparator);
             if (Failed(values))
                 values.back().text = OnLine(record.line, values.back().text);
             return values;
         } catch (const CommandError& unreadable) {
-            return onLine(unreadable.Message() + WrongSeparatorHint(record));
+            return onLine(unreadable.Message() + WrongSeparatorHint(record, decimalSeparator));
         }
     }
 
     // Why a number may not read: it holds the other dialect's decimal separator, or its
     // thousands set apart, as a spreadsheet exports a number formatted so.
-    std::string WrongSeparatorHint(const CsvRecord& record) const
+    std::string WrongSeparatorHint(const CsvRecord& record, const std::string& decimalSeparator) const
     {
-        const char other = dialect_.decimalSeparator == "," ? '.' : ',';
+        const char other = decimalSeparator == "," ? '.' : ',';
         for (const std::optional<std::size_t>& place : places_) {
             if (!place || *place >= record.FieldCount())
                 continue;
             const std::string value = record.Value(*place);
+            if (value.find(other) != std::string::npos && decimalSeparator != dialect_.decimalSeparator)
+                return CommandText::tr(" (the row's quoted numbers are written with decimal commas, so its other "
+                                       "numbers must be too)")
+                    .toStdString();
             if (value.find(other) != std::string::npos)
                 return Format(CommandText::tr(" (numbers in a file whose fields are separated by \"%1\" are written "
                                               "with \"%2\")"),
@@ -245,6 +324,7 @@ private:
     }
 
     const ColumnPlaces& places_;
+    const std::vector<bool>& replaced_;
     std::size_t columns_;
     const CsvDialect& dialect_;
     const StudyOptions& options_;
@@ -275,12 +355,24 @@ BatchSummary CsvBatch::Run()
     reader.ExpectColumns(columns, numeric);
 
     std::string line = dialect.byteOrderMark ? "\xEF\xBB\xBF" : "";
+    if (dialect.declared)
+        line += "sep=" + std::string(1, dialect.separator) + dialect.lineEnd;
+    const std::vector<bool> replaced = EarlierResults(header);
+    std::string names;
     for (std::size_t k = 0; k < columns; ++k)
-        line += (k > 0 ? std::string(1, dialect.separator) : std::string()) + std::string(header.Raw(k));
+        if (!replaced[k])
+            names += (names.empty() ? "" : std::string(1, dialect.separator)) + std::string(header.Raw(k));
+    line += names;
     AppendCsvNames(line, ResultColumnNames(options_), dialect);
     out_.Write(line + dialect.lineEnd);
+    if (const auto count = std::count(replaced.begin(), replaced.end(), true); count > 0)
+        Note(notes_, progress_,
+             Format(CommandText::tr("the header names %1 result columns of an earlier run, from column %2 on: they "
+                                    "are left out, and this run's results follow each row"),
+                    {std::to_string(count),
+                     std::to_string(std::find(replaced.begin(), replaced.end(), true) - replaced.begin() + 1)}));
 
-    const RowSolver solver(places, columns, dialect, options_);
+    const RowSolver solver(places, replaced, dialect, options_);
     BatchSummary summary;
     BufferedOutput output(out_);
     ProgressLine progress(progress_);
@@ -292,13 +384,11 @@ BatchSummary CsvBatch::Run()
                 continue;
             ++summary.spanningFields;
             progress.Clear();
-            notes_ << "pairfield-solve: "
-                   << Format(CommandText::tr("lines %1 to %2: a quoted field in column %3 (\"%4\") runs over "
-                                             "them; it is read as one field, line breaks included, as spreadsheets "
-                                             "read it"),
-                             {std::to_string(record.FirstLineOf(k)), std::to_string(record.LastLineOf(k)),
-                              std::to_string(k + 1), header.Value(k)})
-                   << "\n";
+            Note(notes_, nullptr,
+                 Format(CommandText::tr("lines %1 to %2: a quoted field in column %3 (\"%4\") runs over them; it is "
+                                        "read as one field, line breaks included, as spreadsheets read it"),
+                        {std::to_string(record.FirstLineOf(k)), std::to_string(record.LastLineOf(k)),
+                         std::to_string(k + 1), header.Value(k)}));
         }
     };
     SolveInOrder<Row>(

@@ -30,6 +30,15 @@ void SplitLiterally(CsvRecord& record, char separator)
         record.starts.push_back(at + 1);
 }
 
+// Continuation bytes of UTF-8 do not count.
+std::size_t Characters(std::string_view text)
+{
+    std::size_t characters = 0;
+    for (const char c : text)
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return characters;
+}
+
 std::size_t Count(std::string_view text, char c)
 {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
@@ -82,10 +91,7 @@ std::size_t CsvRecord::CharacterOf(std::size_t k) const
 {
     const std::size_t newline = starts[k] == 0 ? std::string::npos : text.rfind('\n', starts[k] - 1);
     const std::size_t begin = newline == std::string::npos ? 0 : newline + 1;
-    std::size_t characters = 0;
-    for (std::size_t i = begin; i < starts[k]; ++i)
-        characters += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-    return characters + 1;
+    return Characters(std::string_view(text).substr(begin, starts[k] - begin)) + 1;
 }
 
 CsvReader::CsvReader(std::istream& in) : in_(in) {}
@@ -120,25 +126,80 @@ bool CsvReader::AppendLine(std::string& text)
     return true;
 }
 
+bool CsvReader::ReadHeaderLine(std::string& text, CsvProblem& stop)
+{
+    std::streambuf& in = *in_.rdbuf();
+    text.clear();
+    bool separator = false;
+    for (;;) {
+        const int c = in.sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in_.setstate(std::ios::eofbit);
+            if (text.empty())
+                return false;
+            lineEnd_.newline = false;
+            break;
+        }
+        if (c == '\n') {
+            lineEnd_.newline = true;
+            break;
+        }
+        if (c == '\0') {
+            stop = CsvProblem::NulByte;
+            break;
+        }
+        text += static_cast<char>(c);
+        separator = separator || c == ',' || c == ';';
+        if (!separator && text.size() == kSeparatorSearch) {
+            stop = CsvProblem::NoSeparator;
+            break;
+        }
+    }
+    lineEnd_.crlf = !text.empty() && text.back() == '\r';
+    if (lineEnd_.crlf)
+        text.pop_back();
+    ++lineNumber_;
+    return true;
+}
+
 bool CsvReader::ReadHeader(CsvRecord& header)
 {
     // The byte order mark is the file's first bytes; blank lines before the header are none.
-    header.text.clear();
-    if (!AppendLine(header.text))
+    CsvProblem stop = CsvProblem::None;
+    if (!ReadHeaderLine(header.text, stop))
         return false;
     if (header.text.rfind("\xEF\xBB\xBF", 0) == 0) {
         dialect_.byteOrderMark = true;
         header.text.erase(0, 3);
     }
-    while (header.text.empty())
-        if (!AppendLine(header.text))
+    const auto headerLine = [&] {
+        while (header.text.empty() && stop == CsvProblem::None)
+            if (!ReadHeaderLine(header.text, stop))
+                return false;
+        return true;
+    };
+    if (!headerLine())
+        return false;
+    if (stop == CsvProblem::None && (header.text == "sep=;" || header.text == "sep=,")) {
+        dialect_.declared = true;
+        dialect_.separator = header.text.back();
+        header.text.clear();
+        if (!headerLine())
             return false;
-    if (FieldCount(header.text, ';') > FieldCount(header.text, ',')) {
-        dialect_.separator = ';';
-        dialect_.decimalSeparator = ",";
+    } else {
+        dialect_.separator = FieldCount(header.text, ';') > FieldCount(header.text, ',') ? ';' : ',';
     }
+    dialect_.decimalSeparator = dialect_.separator == ';' ? "," : ".";
     dialect_.lineEnd = lineEnd_.crlf ? "\r\n" : "\n";
-    Parse(header);
+    if (stop == CsvProblem::None) {
+        Parse(header);
+        return true;
+    }
+    stopped_ = true;
+    header.line = header.lastLine = lineNumber_;
+    SplitLiterally(header, dialect_.separator);
+    header.problem = stop;
+    header.problemColumn = Characters(header.text) + 1;
     return true;
 }
 
@@ -150,6 +211,8 @@ void CsvReader::ExpectColumns(std::size_t count, std::vector<bool> numeric)
 
 bool CsvReader::Next(CsvRecord& record)
 {
+    if (stopped_)
+        return false;
     // A record's text starts anew, so that one long record leaves no long buffer behind.
     do {
         std::string().swap(record.text);

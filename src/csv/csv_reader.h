@@ -12,13 +12,19 @@ namespace pairfield {
 // separator, a quote or a line break is quoted, a quote inside doubled; lines end in LF or
 // CR LF; the first line may begin with a byte order mark.
 
-// Why a record's quotes cannot be read as a spreadsheet writes them.
+// Why a record cannot be read: its quotes are not as a spreadsheet writes them, or its line
+// cannot be a header.
 enum class CsvProblem {
     None,
     UnclosedQuote,    // a quote opens a field and is never closed
     TextAfterQuote,   // a quoted field is followed by other text before the next separator
     QuoteIntoNumbers, // a quoted field runs over the next lines into the numbers
+    NulByte,          // the header holds a NUL byte, which no text does
+    NoSeparator,      // the header has no separator in its first kSeparatorSearch bytes
 };
+
+// How far into its line a header is read for a separator before it is taken for no header.
+constexpr std::size_t kSeparatorSearch = 4096;
 
 // One record, its bytes held once: the fields are places in its text.
 struct CsvRecord {
@@ -29,7 +35,7 @@ struct CsvRecord {
     std::string text;
     std::vector<std::size_t> starts;       // where each field begins in the text
     CsvProblem problem = CsvProblem::None; // why it could not be read
-    std::size_t problemColumn = 0;         // where the quote that could not be read opened, in characters from 1
+    std::size_t problemColumn = 0;         // where the problem lies in its line, in characters from 1
 
     bool Unreadable() const { return problem != CsvProblem::None; }
     std::size_t FieldCount() const { return starts.size(); }
@@ -56,6 +62,7 @@ struct CsvDialect {
     std::string decimalSeparator = "."; // "," when the fields are separated by ";"
     std::string lineEnd = "\n";         // "\r\n" when the header line ends so
     bool byteOrderMark = false;
+    bool declared = false; // a first line "sep=;" or "sep=," declared the separator, as Excel reads it
 };
 
 // Reads records one at a time, in memory for the record being read. A quoted field may span
@@ -70,7 +77,10 @@ public:
     explicit CsvReader(std::istream& in);
 
     // The header line, read as the first record; false when the input is empty. Decides the
-    // dialect: ";" between fields when splitting at ";" gives more fields than at ",".
+    // dialect: the separator a first line "sep=;" or "sep=," declares; else ";" between fields
+    // when splitting at ";" gives more fields than at ",". A line that cannot be a header, one
+    // with a NUL byte or without a separator in its first kSeparatorSearch bytes, is read no
+    // further: the header then has that problem, and no record follows it.
     bool ReadHeader(CsvRecord& header);
     const CsvDialect& Dialect() const { return dialect_; }
 
@@ -97,6 +107,9 @@ private:
     };
     // Appends the next line to `text`, without its line end; false at the end of the input.
     bool AppendLine(std::string& text);
+    // Reads the next line into `text` as AppendLine does, byte by byte, stopping where it
+    // cannot be a header's; `stop` then says why.
+    bool ReadHeaderLine(std::string& text, CsvProblem& stop);
     // Reads the record whose first line `record.text` holds; may take further lines.
     void Parse(CsvRecord& record);
     // Splits the record into its fields, taking the lines its quoted fields reach into.
@@ -116,6 +129,7 @@ private:
 
     std::istream& in_;
     CsvDialect dialect_;
+    bool stopped_ = false;       // at a line that cannot be a header
     std::size_t lineNumber_ = 0; // of the last line read
     LineEnd lineEnd_;            // of the last line read
     std::string ahead_;          // lines to be read again, with their line ends

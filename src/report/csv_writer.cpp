@@ -10,7 +10,9 @@ void AppendCsvValues(std::string& row, const std::vector<ColumnValue>& values, c
         row += dialect.separator;
         switch (value.kind) {
         case ColumnValue::Kind::Empty: break;
-        case ColumnValue::Kind::Number: row += FullPrecision(value.number, dialect.decimalSeparator); break;
+        case ColumnValue::Kind::Number:
+            row += CsvText(FullPrecision(value.number, dialect.decimalSeparator), dialect.separator);
+            break;
         case ColumnValue::Kind::WindowText:
         case ColumnValue::Kind::Text: row += CsvText(value.text, dialect.separator); break;
         }

@@ -3,6 +3,7 @@
 #include "cable/command_error.h"
 #include "captured_output.h"
 #include "platform/floating_point_modes.h"
+#include "report/result_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +48,13 @@ TEST(CsvBatch, SolvesGoodRowsAndReportsBadOnesInPlaceWithTheirLines)
 {
     const Batch batch = RunBatch(kHeader + "\n"
                                            "1.2,3,5,100,2.3\n"
-                                           "\n"                    // a blank line is no row
-                                           "\"1,2\",3,5,100,2.3\n" // not a number where \".\" is the separator
-                                           "1,4,2.6,1000,1\n"      // the tight sheath: strongest facing it
-                                           "1.2,3,5,100,-2.3\n"    // the model copes, the exact solution refuses
-                                           "1.2,3\n"               // too short a row
-                                           "3,3,5,100,2.3\n"       // touching conductors
-                                           "1,4,1e9,100,1\n");     // the model fails, the exact solution does not
+                                           "\n"                  // a blank line is no row
+                                           "1.2,3,5,100,2.3.1\n" // not a number
+                                           "1,4,2.6,1000,1\n"    // the tight sheath: strongest facing it
+                                           "1.2,3,5,100,-2.3\n"  // the model copes, the exact solution refuses
+                                           "1.2,3\n"             // too short a row
+                                           "3,3,5,100,2.3\n"     // touching conductors
+                                           "1,4,1e9,100,1\n");   // the model fails, the exact solution does not
     EXPECT_EQ(batch.summary.rows, 7u);
     EXPECT_EQ(batch.summary.failed, 5u);
     EXPECT_EQ(batch.summary.firstFailedLines, (std::vector<std::size_t>{4, 6, 7, 8, 9}));
@@ -68,9 +69,8 @@ TEST(CsvBatch, SolvesGoodRowsAndReportsBadOnesInPlaceWithTheirLines)
     EXPECT_EQ(batch.rows[1][model], "80.5872942261445");
     EXPECT_NEAR(std::stod(batch.rows[1][exact]), 81.6528537, 1e-6);
     EXPECT_EQ(batch.rows[1][error], "");
-    EXPECT_EQ(batch.rows[2][0], "1,2");
-    EXPECT_EQ(batch.rows[2][error], "line 4: diameter_mm: '1,2' is not a valid floating point value (numbers in a "
-                                    "file whose fields are separated by \",\" are written with \".\")");
+    EXPECT_EQ(batch.rows[2][4], "2.3.1");
+    EXPECT_EQ(batch.rows[2][error], "line 4: permittivity: '2.3.1' is not a valid floating point value");
     EXPECT_EQ(batch.rows[3][angle], "180");
     EXPECT_GT(std::stod(batch.rows[3][strongest]), 7 * std::stod(batch.rows[3][exact]));
     EXPECT_EQ(batch.rows[4][model], "80.5872942261445");
@@ -102,6 +102,50 @@ TEST(CsvBatch, ReadsSpreadsheetExportsAndWritesThemBackAlike)
     EXPECT_NE(batch.text.find("\r\n" + name + ";2,3;100;5;3;1,2;;80,5872942261445;"), std::string::npos);
     EXPECT_EQ(batch.rows[0][6], "note");
     EXPECT_EQ(batch.rows[0][7], "model_e1_v_per_mm");
+}
+
+// Where "," separates the fields and is the decimal separator too, a spreadsheet quotes every
+// number that has a decimal comma: such a row is read so, and its results are written alike;
+// a number of the other kind is told why it does not read.
+TEST(CsvBatch, ReadsQuotedDecimalCommasWhereCommasSeparateTheFields)
+{
+    const Batch batch = RunBatch("name," + kHeader +
+                                 "\n"
+                                 "КПП-1,\"1,2\",3,5,100,\"2,3\"\n"
+                                 "КПП-2,1.2,3,5,100,2.3\n"
+                                 "КПП-3,\"1,2\",3.5,5,100,\"2,3\"\n"
+                                 "КПП-4,1.2,3,5,100,\"2,3\"\n"
+                                 "\"1,5\",1.2,3,5,100,2.3\n"); // a quoted comma where no number is
+    const std::size_t model = Column(batch, "model_e1_v_per_mm"), error = Column(batch, "error");
+    ASSERT_EQ(batch.rows.size(), 6u) << batch.text;
+    EXPECT_NE(batch.text.find("\nКПП-1,\"1,2\",3,5,100,\"2,3\",\"80,5872942261445\",\"81,65"), std::string::npos)
+        << batch.text;
+    EXPECT_EQ(batch.rows[1][error], "");
+    EXPECT_EQ(batch.rows[2][model], "80.5872942261445");
+    EXPECT_EQ(batch.rows[3][error], "line 4: spacing_mm: '3.5' is not a valid floating point value (the row's quoted "
+                                    "numbers are written with decimal commas, so its other numbers must be too)");
+    EXPECT_EQ(batch.rows[4][model], "");
+    EXPECT_NE(batch.rows[4][error].find("'1.2' is not a valid floating point value (the row's quoted"),
+              std::string::npos)
+        << batch.rows[4][error];
+    EXPECT_EQ(batch.rows[5][model], "80.5872942261445");
+    // Where ";" separates the fields, decimal points are the other kind.
+    const Batch semicolons = RunBatch("diameter_mm;spacing_mm;sheath_radius_mm;voltage_v;permittivity\n"
+                                      "1.2;3;5;100;2,3\n");
+    EXPECT_EQ(semicolons.rows[1].back(), "line 2: diameter_mm: '1.2' is not a valid floating point value (numbers in "
+                                         "a file whose fields are separated by \";\" are written with \",\")");
+}
+
+// Excel's declaration of the separator is the dialect's: honoured where the header's commas
+// outnumber its semicolons, and written back.
+TEST(CsvBatch, HonoursAndKeepsADeclaredSeparator)
+{
+    const Batch batch = RunBatch("sep=;\r\n"
+                                 "diameter_mm;spacing_mm;sheath_radius_mm;voltage_v;permittivity;a, b, c, d, e, f\r\n"
+                                 "1,2;3;5;100;2,3\r\n");
+    EXPECT_EQ(batch.text.rfind("sep=;\r\ndiameter_mm;spacing_mm;", 0), 0u) << batch.text;
+    EXPECT_NE(batch.text.find("\r\n1,2;3;5;100;2,3;;80,5872942261445;"), std::string::npos) << batch.text;
+    EXPECT_EQ(batch.summary.failed, 0u);
 }
 
 // Nothing of a row is lost: fields beyond the header's columns follow its results, and blank
@@ -178,6 +222,36 @@ TEST(CsvBatch, TellsOfEveryQuotedFieldOverSeveralLines)
     }
 }
 
+// The command's own output read again: the results of the earlier run, whatever its studies,
+// are replaced by this run's, said once, not written twice under the same names.
+TEST(CsvBatch, ReplacesTheResultsOfAnEarlierRun)
+{
+    StudyOptions studies;
+    studies.strength = 20e6;
+    studies.tolerance.emplace();
+    const std::string input = kHeader + ",name\n1.2,3,5,100,2.3,a\n1,4,10,1000,1,b\n";
+    const Batch once = RunBatch(input);
+    for (const StudyOptions& earlier : {StudyOptions{}, studies}) {
+        const Batch again = RunBatch(RunBatch(input, earlier).text);
+        EXPECT_EQ(again.text, once.text);
+        EXPECT_EQ(again.notes, "pairfield-solve: the header names " +
+                                   std::to_string(ResultColumnNames(earlier).size()) +
+                                   " result columns of an earlier run, from column 7 on: they are left out, and this "
+                                   "run's results follow each row\n");
+    }
+}
+
+// A name is matched with the blanks around it ignored, whether they stand inside its quotes or
+// outside them.
+TEST(CsvBatch, MatchesQuotedNamesAsUnquotedOnes)
+{
+    for (const std::string name : {"\" spacing_mm \"", " \"spacing_mm\" ", "\"\tSPACING_MM\"", " \" spacing_mm\""}) {
+        const Batch batch = RunBatch("diameter_mm," + name + ",sheath_radius_mm,voltage_v,permittivity\n1,3,5,100,1\n");
+        EXPECT_EQ(batch.summary.failed, 0u) << name;
+        EXPECT_EQ(batch.rows.at(0).at(1), CsvRows("a," + name + "\n").at(0).at(1)) << name; // kept as it was
+    }
+}
+
 TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
 {
     const struct {
@@ -197,6 +271,15 @@ TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
                      "d\0i\0a\0m\0,\0\r\0\n\0",
                      16),
          "holds NUL bytes, as a text in UTF-16"},
+        {std::string("d\0i\0a\0m\0", 8), "holds NUL bytes, as a text in UTF-16"},
+        {std::string(100000, '\0') + kHeader + "\n",
+         "line 1, the header: at character 1 of the line, a NUL byte stands here"},
+        {std::string("PK\x03\x04\x14\0\x06\0", 8) + "[Content_Types].xml", "the input is a spreadsheet workbook"},
+        {std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10), "the input is a spreadsheet workbook"},
+        {"diameter_mm,\"spacing_mm\nsheath_radius_mm,voltage_v,permittivity\n",
+         "line 1, the header: at character 13 of the line, a quote opens a field here that runs over the next lines "
+         "into the numbers"},
+        {std::string(100000, ' ') + kHeader + "\n", "the line has no \",\" or \";\" in its first 4096 bytes"},
     };
     for (const auto& c : cases) {
         try {
@@ -205,6 +288,7 @@ TEST(CsvBatch, RefusesAHeaderWithoutTheFiveColumns)
         } catch (const CommandError& error) {
             EXPECT_EQ(error.Status(), ExitStatus::Failed);
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+            EXPECT_EQ(std::string(error.what()).find("the next line is read"), std::string::npos) << error.what();
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
 namespace pairfield {
@@ -52,9 +53,10 @@ TEST(CsvReader, ReadsBothDialectsAsSpreadsheetsWriteThem)
         std::string decimal;
         std::string lineEnd;
         bool byteOrderMark;
+        bool declared;
         std::vector<Strings> values;
     } cases[] = {
-        {"commas", "a,b,c\n1.5,2,x\n", ',', ".", "\n", false, {{"a", "b", "c"}, {"1.5", "2", "x"}}},
+        {"commas", "a,b,c\n1.5,2,x\n", ',', ".", "\n", false, false, {{"a", "b", "c"}, {"1.5", "2", "x"}}},
         {"semicolons, CR LF, byte order mark",
          "\xEF\xBB\xBF"
          "a;b;c\r\n1,5;2;\"x;y\"\r\n",
@@ -62,12 +64,14 @@ TEST(CsvReader, ReadsBothDialectsAsSpreadsheetsWriteThem)
          ",",
          "\r\n",
          true,
+         false,
          {{"a", "b", "c"}, {"1,5", "2", "x;y"}}},
         {"a comma inside a name does not make a comma dialect",
          "a;\"b,c\";d\n",
          ';',
          ",",
          "\n",
+         false,
          false,
          {{"a", "b,c", "d"}}},
         {"quotes doubled, a trailing separator is one empty field more",
@@ -76,6 +80,7 @@ TEST(CsvReader, ReadsBothDialectsAsSpreadsheetsWriteThem)
          ".",
          "\n",
          false,
+         false,
          {{"a", "b", "c"}, {"say \"hi\"", "1", ""}}},
         {"blank lines are no records",
          "a,b,c\n\n1,2,3\r\n\r\n",
@@ -83,18 +88,37 @@ TEST(CsvReader, ReadsBothDialectsAsSpreadsheetsWriteThem)
          ".",
          "\n",
          false,
+         false,
          {{"a", "b", "c"}, {"1", "2", "3"}}},
+        {"Excel's declaration of the separator, a byte order mark before it",
+         "\xEF\xBB\xBFsep=;\r\na;b,c;d\r\n1,5;2;3\r\n",
+         ';',
+         ",",
+         "\r\n",
+         true,
+         true,
+         {{"a", "b,c", "d"}, {"1,5", "2", "3"}}},
+        {"a declaration of commas where splitting would choose semicolons",
+         "sep=,\na;b;c,d\n",
+         ',',
+         ".",
+         "\n",
+         false,
+         true,
+         {{"a;b;c", "d"}}},
         {"a note over two lines, where no number is",
          "a,b,c\n1,2,\"two\r\nlines\"\r\n3,4,5\n",
          ',',
          ".",
          "\n",
          false,
+         false,
          {{"a", "b", "c"}, {"1", "2", "two\r\nlines"}, {"3", "4", "5"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Read read = ReadAll(c.text);
+        EXPECT_EQ(read.dialect.declared, c.declared);
         EXPECT_EQ(read.dialect.separator, c.separator);
         EXPECT_EQ(read.dialect.decimalSeparator, c.decimal);
         EXPECT_EQ(read.dialect.lineEnd, c.lineEnd);
@@ -174,6 +198,53 @@ TEST(CsvReader, ReadsNoFurtherThanARecordNeeds)
     EXPECT_EQ(read.records[1].text, "1,2,\"open");
     EXPECT_EQ(read.records[1001].line, 1002u);
     EXPECT_EQ(Values(read.records[1001]), (Strings{"1", "2", "x"}));
+}
+
+// An input without end, one byte over and over, as a device gives it.
+class Endless : public std::streambuf {
+public:
+    explicit Endless(char byte) { buffer_.fill(byte); }
+    std::size_t Given() const { return given_; }
+
+protected:
+    int_type underflow() override
+    {
+        given_ += buffer_.size();
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+private:
+    std::array<char, 256> buffer_;
+    std::size_t given_ = 0;
+};
+
+// What cannot be a header is read no further than it takes to tell: a NUL byte, or no separator
+// in the first bytes of the line.
+TEST(CsvReader, StopsAtALineThatCannotBeAHeader)
+{
+    const struct {
+        char byte;
+        CsvProblem problem;
+        std::size_t read; // at most
+    } cases[] = {
+        {'\0', CsvProblem::NulByte, 256},
+        {'x', CsvProblem::NoSeparator, kSeparatorSearch + 256},
+    };
+    for (const auto& c : cases) {
+        Endless endless(c.byte);
+        std::istream in(&endless);
+        CsvReader reader(in);
+        CsvRecord header;
+        ASSERT_TRUE(reader.ReadHeader(header));
+        EXPECT_EQ(header.problem, c.problem);
+        EXPECT_LE(endless.Given(), c.read);
+    }
+    const Read read = ReadAll(std::string("\xEF\xBB\xBF\n\nab\0c,d\ne,f\n", 16));
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].problem, CsvProblem::NulByte);
+    EXPECT_EQ(read.records[0].line, 3u);
+    EXPECT_EQ(read.records[0].problemColumn, 3u);
 }
 
 TEST(CsvReader, WritesFieldsQuotedOnlyWhereTheyMustBe)

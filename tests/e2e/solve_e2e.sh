@@ -109,7 +109,7 @@ python3 -c 'import json, sys; d = json.load(sys.stdin); assert d["exact_e1_v_per
 
 # A batch from standard input with good and bad rows: one output row each, exit code 1.
 header=diameter_mm,spacing_mm,sheath_radius_mm,voltage_v,permittivity
-printf '%s\n' "$header" 1.2,3,5,100,2.3 1,4,10,1000,1 0.9,2,3.5,500,2.2 '"1,2",3,5,100,2.3' 3,3,5,100,2.3 >"$work/rows.csv"
+printf '%s\n' "$header" 1.2,3,5,100,2.3 1,4,10,1000,1 0.9,2,3.5,500,2.2 '"1,2",3.5,5,100,2.3' 3,3,5,100,2.3 >"$work/rows.csv"
 status=0
 "$program" --csv <"$work/rows.csv" >"$work/results.csv" 2>"$work/err" || status=$?
 expect_status 1 "a batch with bad rows"
@@ -118,7 +118,7 @@ head -1 "$work/results.csv" | grep -q "^$header,model_e1_v_per_mm,exact_e1_v_per
     fail "header: $(head -1 "$work/results.csv")"
 grep -q '^1.2,3,5,100,2.3,80.5872942261445,81.652853713456[0-9]*,' "$work/results.csv" ||
     fail "first row: $(sed -n 2p "$work/results.csv")"
-has "\"line 5: diameter_mm: '1,2' is not a valid floating point value (numbers" "$(cat "$work/results.csv")"
+has "\"line 5: spacing_mm: '3.5' is not a valid floating point value (the row's quoted numbers" "$(cat "$work/results.csv")"
 has 'rows that could not be solved: 2 of 5, on the lines 5, 6' "$(cat "$work/err")"
 
 # A spreadsheet's export: ";" between fields, decimal commas, a byte order mark, CR LF, the
@@ -140,7 +140,7 @@ grep -qa $'\r$' "$work/out" || fail "no CR LF"
 run --csv "$work/stray.csv"
 expect_status 1 "a stray quote"
 [ "$(wc -l <<<"$out")" = 1001 ] || fail "the stray quote lost rows: $(wc -l <<<"$out")"
-has 'line 11: at column 1, a quote opens a field here that runs over the next lines into the numbers' "$out"
+has 'line 11: at character 1 of the line, a quote opens a field here that runs over the next lines into the numbers' "$out"
 has 'one row of 1000 could not be solved, on line 11; the error column says why' "$err"
 run --csv "$work/missing.csv"
 expect_status 1 "a missing file"

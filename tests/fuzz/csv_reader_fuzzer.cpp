@@ -1,6 +1,6 @@
 // The CSV reader on any bytes: it ends, and every line after the header belongs to exactly one
 // record, in order; a record that was read holds its lines' bytes exactly, and one that could
-// not be read its first line's.
+// not be read its first line's. A header is refused unread only for what no header has.
 #include "csv/csv_reader.h"
 #include "fuzz_check.h"
 
@@ -59,6 +59,17 @@ int FuzzCsvReader(const std::uint8_t* data, std::size_t size)
     CsvRecord record;
     if (!reader.ReadHeader(record))
         return 0;
+    if (record.problem == CsvProblem::NulByte || record.problem == CsvProblem::NoSeparator) {
+        // What cannot be a header is read no further: the first line that is not blank has a
+        // NUL byte, or no separator in its first bytes.
+        const std::size_t line = record.line - 1;
+        const std::vector<Line> lines = LinesOf(input);
+        FUZZ_CHECK(line < lines.size() && (lines[line].text.find('\0') != std::string::npos ||
+                                           (lines[line].text.size() >= kSeparatorSearch &&
+                                            lines[line].text.find_first_of(",;") >= kSeparatorSearch)),
+                   "line %zu refused as a header", record.line);
+        return 0;
+    }
     const char separator = reader.Dialect().separator;
     // The first byte says which columns hold numbers.
     std::vector<bool> numeric(record.FieldCount());
@@ -67,9 +78,17 @@ int FuzzCsvReader(const std::uint8_t* data, std::size_t size)
     reader.ExpectColumns(record.FieldCount(), numeric);
 
     const std::vector<Line> lines = LinesOf(input);
-    for (std::size_t before = 1; before < record.line; ++before)
-        FUZZ_CHECK(lines[before - 1].text.empty() || (before == 1 && lines[0].text == "\xEF\xBB\xBF"),
-                   "line %zu before the header lost", before);
+    // Before the header: blank lines, a byte order mark, and once the declaration of the separator.
+    bool declaration = reader.Dialect().declared;
+    for (std::size_t before = 1; before < record.line; ++before) {
+        std::string text = lines[before - 1].text;
+        if (before == 1 && text.starts_with("\xEF\xBB\xBF"))
+            text.erase(0, 3);
+        const bool declares = declaration && text == std::string("sep=") + separator;
+        declaration = declaration && !declares;
+        FUZZ_CHECK(text.empty() || declares, "line %zu before the header lost", before);
+    }
+    FUZZ_CHECK(!declaration, "no line declares the separator");
     std::size_t next = record.lastLine + 1; // the first line a record may begin on
     while (reader.Next(record)) {
         FUZZ_CHECK(record.line >= next && record.line <= record.lastLine && record.lastLine <= lines.size(),

@@ -105,12 +105,11 @@ TEST(TableReport, ShowsTheStudiesAskedFor)
     options.tolerance = StudyOptions::Tolerance{0.05e-3, 0};
     options.strength = 20e6;
     const std::string table = Table({"1", "4", "2.6", "1000", "1"}, ".", options);
-    for (const char* part :
-         {"Within the tolerance (each centre within 0.05 mm of its nominal place):\n",
-          "strongest field", "capacitance, pF/m",
-          "The insulation (strength 20 kV/mm, safety "
-          "factor 1) allows at most U = 3729.05 V; the utilisation factor is 0.9323; within the "
-          "tolerances at most U = "})
+    for (const char* part : {"Within the tolerance (each centre within 0.05 mm of its nominal place):\n",
+                             "strongest field", "capacitance, pF/m",
+                             "The insulation (strength 20 kV/mm, safety "
+                             "factor 1) allows at most U = 3729.05 V; the utilisation factor is 0.9323; within the "
+                             "tolerances at most U = "})
         EXPECT_TRUE(Has(table, part)) << part << "\n" << table;
     // The utilisation factor of a displaced cable is that of its own gaps, never above 1.
     const std::string displaced = Table({"1", "4", "2.6", "1000", "1"}, ".", options,
