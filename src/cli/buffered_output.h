@@ -16,6 +16,12 @@ public:
 
     void Write(std::string_view bytes)
     {
+        // A row as long as a write goes out as it is, never copied.
+        if (bytes.size() >= kWriteSize) {
+            Flush();
+            out_.Write(bytes);
+            return;
+        }
         buffer_ += bytes;
         if (buffer_.size() >= kWriteSize)
             Flush();

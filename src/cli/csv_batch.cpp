@@ -21,6 +21,8 @@ namespace {
 
 // How often the rows done are counted on the terminal.
 constexpr std::size_t kProgressStep = 512;
+// Room for a row's results beside its own text.
+constexpr std::size_t kResultsBytes = 1024;
 // What a slot keeps of a row it has written, to be reused by the next.
 constexpr std::size_t kRowBytesKept = std::size_t{64} << 10;
 constexpr std::size_t kFailedLinesShown = 10;
@@ -212,10 +214,11 @@ public:
         written.decimalSeparator = DecimalSeparatorOf(row.record);
         const std::vector<ColumnValue> values = Values(row.record, written.decimalSeparator);
         row.failed = Failed(values);
-        row.output = std::string(); // anew, so that a long row leaves no long buffer in its place
         // A row read as it stood is written back byte for byte; one whose quotes could not be
         // read, quoted anew, so that the output stays CSV that reads back to the same texts.
         const CsvRecord& record = row.record;
+        row.output.clear();
+        row.output.reserve(record.text.size() + kResultsBytes); // the row's bytes once, not doubled
         const auto field = [&](std::size_t k) {
             if (record.Unreadable())
                 row.output += CsvText(record.Raw(k), dialect_.separator);
@@ -411,8 +414,10 @@ BatchSummary CsvBatch::Run()
             // A long row's storage goes with it: kept in its slot, every slot would come to
             // hold the longest row.
             if (row.record.Bytes() + row.output.capacity() > kRowBytesKept) {
-                row.record = CsvRecord();
-                row.output = std::string();
+                // Swapped, not assigned: a string assigned an empty one keeps its buffer.
+                CsvRecord().text.swap(row.record.text);
+                std::vector<std::size_t>().swap(row.record.starts);
+                std::string().swap(row.output);
             }
             if (++summary.rows % kProgressStep == 0)
                 progress.Show("pairfield-solve: " +
