@@ -8,109 +8,80 @@ namespace pairfield {
 
 namespace {
 
+using Complex = std::complex<double>;
 using Values = std::array<double, 3>;
 
-constexpr int kOrder = 16;
-constexpr int kFirstPanels = 8;
-constexpr double kRelativeTolerance = 1e-12;
-// A panel 2^-40 of a turn wide is far below any scale of the field that the exact solution
-// resolves; there it is taken as it stands.
-constexpr int kDeepest = 40;
+constexpr double kPi = std::numbers::pi;
+constexpr int kFirstPoints = 32;
+constexpr int kMostPoints = 1 << 16;
+constexpr double kAgreement = 1e-9;
 
-struct GaussLegendre {
-    double node[kOrder];
-    double weight[kOrder];
-};
+// The mean of the two maps and its slope at an angle.
+struct MeanMap {
+    Complex a, b;
 
-// The nodes of the Legendre polynomial P16 by Newton's method from Tricomi's estimate, and the
-// weights 2 / ((1 - x^2) P16'(x)^2).
-GaussLegendre MakeRule()
-{
-    GaussLegendre rule{};
-    for (int i = 0; i < kOrder; ++i) {
-        double x = std::cos(std::numbers::pi * (i + 0.75) / (kOrder + 0.5));
-        double derivative = 0.0;
-        for (int iteration = 0; iteration < 100; ++iteration) {
-            double p0 = 1.0, p1 = x;
-            for (int n = 2; n <= kOrder; ++n) {
-                const double p2 = ((2 * n - 1) * x * p1 - (n - 1) * p0) / n;
-                p0 = p1;
-                p1 = p2;
-            }
-            derivative = kOrder * (x * p1 - p0) / (x * x - 1);
-            const double step = p1 / derivative;
-            x -= step;
-            if (std::abs(step) < 1e-16)
-                break;
-        }
-        rule.node[i] = x;
-        rule.weight[i] = 2 / ((1 - x * x) * derivative * derivative);
-    }
-    return rule;
-}
-
-const GaussLegendre& Rule()
-{
-    static const GaussLegendre rule = MakeRule();
-    return rule;
-}
-
-struct Integrator {
-    const std::function<Values(double)>& integrand;
-    double tolerance = 0.0; // absolute, per radian
-
-    Values Panel(double from, double to) const
+    double At(double angle) const { return angle - std::arg(Towards(a, angle)) - std::arg(Towards(b, angle)); }
+    double Slope(double angle) const { return (Kernel(a, angle) + Kernel(b, angle)) / 2; }
+    static Complex Towards(Complex limit, double angle) { return 1.0 - std::conj(limit) * std::polar(1.0, angle); }
+    static double Kernel(Complex limit, double angle)
     {
-        const GaussLegendre& rule = Rule();
-        const double half = (to - from) / 2, middle = (to + from) / 2;
-        Values sum{};
-        for (int i = 0; i < kOrder; ++i) {
-            const Values values = integrand(middle + half * rule.node[i]);
-            for (std::size_t k = 0; k < sum.size(); ++k)
-                sum[k] += half * rule.weight[i] * values[k];
-        }
-        return sum;
+        return (1 - std::norm(limit)) / std::norm(Towards(limit, angle));
     }
 
-    Values Refine(double from, double to, const Values& whole, int depth) const
+    // The angle at which the map reaches t: it lies within pi of t (each arg is less than pi/2);
+    // Newton's method, kept inside a bracket that bisection narrows where a step would leave it.
+    double Inverse(double t) const
     {
-        const double middle = (from + to) / 2;
-        const Values left = Panel(from, middle), right = Panel(middle, to);
-        Values halves{};
-        double difference = 0.0;
-        for (std::size_t k = 0; k < halves.size(); ++k) {
-            halves[k] = left[k] + right[k];
-            difference = std::max(difference, std::abs(halves[k] - whole[k]));
+        double low = t - kPi, high = t + kPi, angle = t;
+        for (int iteration = 0; iteration < 200; ++iteration) {
+            const double excess = At(angle) - t;
+            (excess > 0 ? high : low) = angle;
+            double next = angle - excess / Slope(angle);
+            if (!(next > low && next < high))
+                next = (low + high) / 2;
+            if (std::abs(next - angle) <= 1e-15 * (1 + std::abs(angle)) || high - low <= 1e-15)
+                return next;
+            angle = next;
         }
-        if (difference <= tolerance * (to - from) || depth >= kDeepest)
-            return halves;
-        const Values a = Refine(from, middle, left, depth + 1), b = Refine(middle, to, right, depth + 1);
-        return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+        return angle;
     }
 };
 
 } // namespace
 
-Values IntegrateAround(const std::function<Values(double)>& integrand)
+Values IntegrateAround(const std::function<Values(double)>& integrand, Complex a, Complex b)
 {
-    Integrator integrator{integrand};
-    const double width = 2 * std::numbers::pi / kFirstPanels;
-    Values first[kFirstPanels];
-    double largest = 0.0;
-    for (int i = 0; i < kFirstPanels; ++i) {
-        first[i] = integrator.Panel(-std::numbers::pi + i * width, -std::numbers::pi + (i + 1) * width);
-        for (const double value : first[i])
-            largest = std::max(largest, std::abs(value));
+    const MeanMap map{a, b};
+    // The sum of integrand * d(angle)/dt at the points t = offset + 2 pi k / n, k = 0 .. n-1.
+    const auto sum = [&](int n, double offset) {
+        Values total{};
+        for (int k = 0; k < n; ++k) {
+            const double angle = map.Inverse(offset + 2 * kPi * k / n);
+            const double weight = 1 / map.Slope(angle);
+            const Values values = integrand(angle);
+            for (std::size_t i = 0; i < total.size(); ++i)
+                total[i] += weight * values[i];
+        }
+        return total;
+    };
+    int n = kFirstPoints;
+    Values sums = sum(n, 0.0);
+    for (;;) {
+        // The points of the doubled rule are the old ones and those halfway between them.
+        const Values between = sum(n, kPi / n);
+        Values previous{}, next{};
+        double difference = 0.0, largest = 0.0;
+        for (std::size_t i = 0; i < sums.size(); ++i) {
+            previous[i] = 2 * kPi / n * sums[i];
+            sums[i] += between[i];
+            next[i] = kPi / n * sums[i];
+            difference = std::max(difference, std::abs(next[i] - previous[i]));
+            largest = std::max(largest, std::abs(next[i]));
+        }
+        n *= 2;
+        if (difference <= kAgreement * largest || n >= kMostPoints)
+            return next;
     }
-    integrator.tolerance = kRelativeTolerance * largest / (2 * std::numbers::pi);
-    Values total{};
-    for (int i = 0; i < kFirstPanels; ++i) {
-        const double from = -std::numbers::pi + i * width;
-        const Values part = integrator.Refine(from, from + width, first[i], 0);
-        for (std::size_t k = 0; k < total.size(); ++k)
-            total[k] += part[k];
-    }
-    return total;
 }
 
 } // namespace pairfield

@@ -1,5 +1,6 @@
 #include "line/homogeneous_cross_section.h"
 
+#include "exact/circle_images.h"
 #include "line/boundary_quadrature.h"
 #include "line/potential_solutions.h"
 #include "model/field_constants.h"
@@ -17,6 +18,21 @@ LineMatrix<double> MatrixOf(const CapacitanceMatrix& c)
 LineMatrix<double> SymmetricOf(const std::array<double, 3>& products)
 {
     return {products[0], products[1], products[1], products[2]};
+}
+
+Circle CircleOf(const RoundConductor& conductor, double sheathRadius)
+{
+    return {std::complex<double>(conductor.x, conductor.y) / sheathRadius, conductor.radius / sheathRadius};
+}
+
+// The limit points towards which a conductor's charge crowds, in its own unit radius and its
+// angles from the point facing the other conductor: of the pair it makes with the other conductor
+// and of the pair it makes with the sheath.
+std::array<std::complex<double>, 2> ConductorCrowding(const Circle& own, const Circle& other)
+{
+    const std::complex<double> facing = (other.centre - own.centre) / std::abs(other.centre - own.centre);
+    return {LimitPointBesideConductor(own, other) / own.radius * std::conj(facing),
+            LimitPointBesideSheath(own) / own.radius * std::conj(facing)};
 }
 
 } // namespace
@@ -39,13 +55,20 @@ LineCrossSection HomogeneousCrossSection(const TwoConductorGeometry& geometry)
         // dl = radius d(angle).
         return std::array<double, 3>{radius * first * first, radius * first * second, radius * second * second};
     };
+    const Circle circles[2] = {CircleOf(geometry.positive, geometry.sheathRadius),
+                               CircleOf(geometry.negative, geometry.sheathRadius)};
     for (const Conductor conductor : {Conductor::Positive, Conductor::Negative}) {
-        const double radius = conductor == Conductor::Positive ? geometry.positive.radius : geometry.negative.radius;
-        section.conductorSurface[conductor == Conductor::Positive ? 0 : 1] = SymmetricOf(
-            IntegrateAround([&](double angle) { return products(solutions.OnConductor(conductor, angle), radius); }));
+        const int own = conductor == Conductor::Positive ? 0 : 1;
+        const double radius = circles[own].radius * geometry.sheathRadius;
+        const auto crowding = ConductorCrowding(circles[own], circles[1 - own]);
+        section.conductorSurface[static_cast<std::size_t>(own)] = SymmetricOf(
+            IntegrateAround([&](double angle) { return products(solutions.OnConductor(conductor, angle), radius); },
+                            crowding[0], crowding[1]));
     }
     section.sheathSurface = SymmetricOf(
-        IntegrateAround([&](double angle) { return products(solutions.OnSheath(angle), geometry.sheathRadius); }));
+        IntegrateAround([&](double angle) { return products(solutions.OnSheath(angle), geometry.sheathRadius); },
+                        circles[0].centre + LimitPointBesideSheath(circles[0]),
+                        circles[1].centre + LimitPointBesideSheath(circles[1])));
     return section;
 }
 

@@ -50,10 +50,12 @@ TEST(PotentialSolutions, AreTheExactSolutionsOnes)
         const double eps = static_cast<double>(VacuumPermittivity) * geometry.permittivity;
         const CapacitanceMatrix& c = solutions.Maxwell();
         const auto charges = [&](Conductor conductor, double radius) {
-            return IntegrateAround([&](double angle) {
-                const auto normal = solutions.OnConductor(conductor, angle);
-                return std::array<double, 3>{eps * radius * normal[0], eps * radius * normal[1], 0.0};
-            });
+            return IntegrateAround(
+                [&](double angle) {
+                    const auto normal = solutions.OnConductor(conductor, angle);
+                    return std::array<double, 3>{eps * radius * normal[0], eps * radius * normal[1], 0.0};
+                },
+                0.0, 0.0);
         };
         const auto onPositive = charges(Conductor::Positive, geometry.positive.radius);
         const auto onNegative = charges(Conductor::Negative, geometry.negative.radius);
@@ -80,24 +82,27 @@ TEST(HomogeneousCrossSection, CoaxialLineHasTheClosedForm)
 
 // Two equal wires, centres D apart, in a sheath ever farther away: the loop's factor tends to
 // (1 / (pi r)) (D / 2r) / sqrt((D / 2r)^2 - 1), the charge of each wire crowding towards the
-// other, by (D / R)^2, and the sheath's share vanishes as (D / R)^3.
+// other, by (D / R)^2, and the sheath's share vanishes as (D / R)^3; also with a gap of 1 % of
+// the radius, where the charge crowds into a tenth of the perimeter.
 TEST(HomogeneousCrossSection, TwoWiresInFreeSpaceHaveTheClosedForm)
 {
-    const double r = 0.5e-3, spacing = 1.2e-3, x = spacing / (2 * r);
-    const double closedForm = 1 / (kPi * r) * x / std::sqrt(x * x - 1);
-    for (const double sheath : {0.12, 120.0}) {
-        const LineCrossSection section = HomogeneousCrossSection(
-            {{r, -spacing / 2, 0}, {r, spacing / 2, 0}, sheath, 1, 1});
-        const double ratio = spacing / sheath;
-        const double conductors = Loop(section.conductorSurface[0]) + Loop(section.conductorSurface[1]);
-        EXPECT_LT(Relative(conductors, closedForm), ratio * ratio) << sheath;
-        EXPECT_LT(Loop(section.sheathSurface) / closedForm, ratio * ratio * ratio) << sheath;
-        if (sheath > 1) {
-            EXPECT_LT(Relative(conductors, closedForm), 1e-9);
+    const double r = 0.5e-3;
+    for (const double x : {1.2, 1.01}) {
+        const double spacing = 2 * r * x, closedForm = 1 / (kPi * r) * x / std::sqrt(x * x - 1);
+        for (const double sheath : {0.12, 120.0}) {
+            const LineCrossSection section = HomogeneousCrossSection(
+                {{r, -spacing / 2, 0}, {r, spacing / 2, 0}, sheath, 1, 1});
+            const double ratio = spacing / sheath;
+            const double conductors = Loop(section.conductorSurface[0]) + Loop(section.conductorSurface[1]);
+            EXPECT_LT(Relative(conductors, closedForm), ratio * ratio) << x << ' ' << sheath;
+            EXPECT_LT(Loop(section.sheathSurface) / closedForm, ratio * ratio * ratio) << x << ' ' << sheath;
+            if (sheath > 1) {
+                EXPECT_LT(Relative(conductors, closedForm), 1e-9) << x;
+            }
+            // The two wires mirror each other.
+            EXPECT_LT(Relative(section.conductorSurface[0].m11, section.conductorSurface[1].m22), 1e-12);
+            EXPECT_LT(Relative(section.conductorSurface[0].m12, section.conductorSurface[1].m12), 1e-9);
         }
-        // The two wires mirror each other.
-        EXPECT_LT(Relative(section.conductorSurface[0].m11, section.conductorSurface[1].m22), 1e-12);
-        EXPECT_LT(Relative(section.conductorSurface[0].m12, section.conductorSurface[1].m12), 1e-9);
     }
 }
 
