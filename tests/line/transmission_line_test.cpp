@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace pairfield {
 namespace {
@@ -114,6 +115,24 @@ TEST(TransmissionLine, ConductorResistanceHasItsExactLimits)
     EXPECT_LT(Relative(internal * omega, high.differential.resistance), delta / r);
     // The proximity of the tight pair raises its loss well above that of two isolated wires.
     EXPECT_GT(high.differential.conductorResistance, 1.5 * 2 * rs / (2 * kPi * r));
+}
+
+// Where the approximation between the limits can be compared: two wires in free space at low
+// frequency, whose currents are uniform, have the exact loop inductance
+// (mu0 / pi)(ln(D / r) + 1/4). The external inductance of the surface currents and the internal
+// inductance scaled by the proximity come within 5 % of it over the tightest spacings, where
+// the two limits differ the most, and ever closer for wider ones.
+TEST(TransmissionLine, LowFrequencyInductanceOfTwoWiresIsCloseToTheExactOne)
+{
+    const double r = 0.5e-3;
+    for (const auto& [x, within] : {std::pair{1.1, 0.006}, {1.2, 0.046}, {2.0, 0.019}, {3.0, 0.007}}) {
+        const double spacing = 2 * r * x;
+        const TwoConductorGeometry apart{{r, -spacing / 2, 0}, {r, spacing / 2, 0}, 200 * spacing, 1, 1};
+        const LineParameters p = TransmissionLine(HomogeneousCrossSection(apart), Copper(0)).At(1.0);
+        const double exact = kVacuumPermeability / kPi * (std::log(spacing / r) + 0.25);
+        EXPECT_LT(Relative(p.differential.inductance, exact), within) << x;
+        EXPECT_LT(Relative(p.differential.resistance, 2 / (kCopper * kPi * r * r)), 1e-8) << x;
+    }
 }
 
 // The sheath takes no current at all from two wires in free space, and the whole return
