@@ -1,0 +1,172 @@
+#include "line/transmission_line.h"
+
+#include "exact/screened_pair.h"
+#include "line/homogeneous_cross_section.h"
+#include "line/line_error.h"
+#include "line/magnetic_constant.h"
+#include "line/wire_impedance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace pairfield {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kCopper = 58e6; // S/m
+constexpr double c0 = ScreenedPair::kSpeedOfLight;
+
+double Relative(double value, double reference)
+{
+    return std::abs(value - reference) / std::abs(reference);
+}
+
+LineMaterials Copper(double lossTangent)
+{
+    return {kCopper, kCopper, std::nullopt, {lossTangent}};
+}
+
+// A data-cable pair, tight (D / 2r = 1.2), in polyethylene; the same with the conductors
+// swapped and moved off the axis (the field does not care which is positive); and unequal
+// conductors near the sheath.
+const TwoConductorGeometry kPair{{0.5e-3, -0.6e-3, 0}, {0.5e-3, 0.6e-3, 0}, 2.6e-3, 1, 2.3};
+const TwoConductorGeometry kGeometries[] = {
+    kPair,
+    {{1e-3, -1.0e-3, 0}, {0.5e-3, 0.505e-3, 0.05e-3}, 4e-3, 1, 1},
+    {{0.6e-3, -1.5e-3, 0.4e-3}, {0.35e-3, 1.2e-3, -0.9e-3}, 3e-3, 1, 2.3},
+};
+
+// In one dielectric, with perfect conductors, the line's L C is er / c0^2 for both modes, its
+// delay sqrt(er) / c0 and its attenuation pi f sqrt(er) tan(delta) / c0 (to tan(delta)^2),
+// whatever the geometry; with real conductors the parts of the attenuation add up to it.
+TEST(TransmissionLine, HomogeneousLineHasTheSpeedAndDielectricLossOfItsDielectric)
+{
+    const double tangent = 2e-4, f = 1e9;
+    for (const TwoConductorGeometry& geometry : kGeometries) {
+        const double er = geometry.permittivity;
+        const LineCrossSection section = HomogeneousCrossSection(geometry);
+        const LineParameters lossless = TransmissionLine(section, {1e30, 1e30, std::nullopt, {0.0}}).At(f);
+        const LineParameters lossy = TransmissionLine(section, {1e30, 1e30, std::nullopt, {tangent}}).At(f);
+        const LineParameters copper = TransmissionLine(section, Copper(tangent)).At(f);
+        for (const auto mode : {&LineParameters::differential, &LineParameters::common}) {
+            const LineMode& ideal = lossless.*mode;
+            EXPECT_LT(Relative(ideal.inductance * ideal.capacitance, er / (c0 * c0)), 1e-11);
+            EXPECT_LT(Relative(ideal.delay, std::sqrt(er) / c0), 1e-11);
+            EXPECT_LT(std::abs(ideal.impedance.imag()), 1e-12 * ideal.impedance.real());
+            const double dielectric = kPi * f * std::sqrt(er) * tangent / c0;
+            EXPECT_LT(Relative((lossy.*mode).attenuation, dielectric), 1e-8);
+            EXPECT_LT(Relative((lossy.*mode).dielectricAttenuation, dielectric), 1e-8);
+            const LineMode& real = copper.*mode;
+            EXPECT_LT(Relative(real.conductorAttenuation + real.sheathAttenuation + real.dielectricAttenuation,
+                               real.attenuation),
+                      1e-12);
+            EXPECT_DOUBLE_EQ(real.delay, 1 / real.phaseVelocity);
+        }
+    }
+}
+
+// The differential mode's capacitance is the working capacitance and its impedance the field's
+// for the symmetric pair; both modes are the same with the conductors called the other way.
+TEST(TransmissionLine, ModesAreTheFieldsAndIndependentOfWhichConductorIsPositive)
+{
+    const ScreenedPair pair(kPair);
+    const LineParameters p = TransmissionLine(HomogeneousCrossSection(kPair), {1e30, 1e30, std::nullopt, {0}}).At(1e9);
+    EXPECT_LT(Relative(p.differential.capacitance, pair.Capacitance()), 1e-9);
+    EXPECT_LT(Relative(p.differential.impedance.real(), pair.DifferentialImpedance()), 1e-9);
+    EXPECT_LT(Relative(p.common.capacitance, pair.ToSheath(Conductor::Positive) + pair.ToSheath(Conductor::Negative)),
+              1e-9);
+    EXPECT_LT(Relative(p.common.impedance.real(), pair.CommonImpedance()), 1e-9);
+
+    const TwoConductorGeometry& unequal = kGeometries[1];
+    const TwoConductorGeometry swapped{unequal.negative, unequal.positive, unequal.sheathRadius, 1, 1};
+    const LineParameters a = TransmissionLine(HomogeneousCrossSection(unequal), Copper(1e-4)).At(1e7);
+    const LineParameters b = TransmissionLine(HomogeneousCrossSection(swapped), Copper(1e-4)).At(1e7);
+    for (const auto mode : {&LineParameters::differential, &LineParameters::common}) {
+        EXPECT_LT(Relative((a.*mode).resistance, (b.*mode).resistance), 1e-9);
+        EXPECT_LT(Relative((a.*mode).capacitance, (b.*mode).capacitance), 1e-9);
+        EXPECT_LT(Relative((a.*mode).inductance, (b.*mode).inductance), 1e-9);
+        EXPECT_LT(Relative((a.*mode).attenuation, (b.*mode).attenuation), 1e-9);
+    }
+}
+
+// The conductors' resistance at its two exact limits: direct current, where the currents are
+// uniform whatever the proximity (the loop is 2 / (sigma pi r^2) and the common mode half of
+// one wire's); and high frequency, where the differential mode's internal impedance is
+// (1 + j) Rs times the loop's surface factor and its internal inductance R / omega.
+TEST(TransmissionLine, ConductorResistanceHasItsExactLimits)
+{
+    const LineCrossSection section = HomogeneousCrossSection(kPair);
+    const TransmissionLine line(section, Copper(0));
+    const double r = kPair.positive.radius, direct = 1 / (kCopper * kPi * r * r);
+    const LineParameters low = line.At(1.0);
+    EXPECT_LT(Relative(low.differential.conductorResistance, 2 * direct), 1e-8);
+    EXPECT_LT(Relative(low.common.conductorResistance, direct / 2), 1e-8);
+
+    const double f = 1e10, omega = 2 * kPi * f, rs = 1 / (kCopper * SkinDepth(f, kCopper));
+    const LineParameters high = line.At(f);
+    const double loop = Form(section.conductorSurface[0], 1, -1) + Form(section.conductorSurface[1], 1, -1);
+    const double delta = high.skinDepth;
+    EXPECT_LT(Relative(high.differential.conductorResistance, rs * loop), delta / r);
+    const double external = Form(high.matrices.externalInductance, 1, -1);
+    const double internal = high.differential.inductance - external;
+    EXPECT_LT(Relative(internal * omega, high.differential.resistance), delta / r);
+    // The proximity of the tight pair raises its loss well above that of two isolated wires.
+    EXPECT_GT(high.differential.conductorResistance, 1.5 * 2 * rs / (2 * kPi * r));
+}
+
+// Where the approximation between the limits can be compared: two wires in free space at low
+// frequency, whose currents are uniform, have the exact loop inductance
+// (mu0 / pi)(ln(D / r) + 1/4). The external inductance of the surface currents and the internal
+// inductance scaled by the proximity come within 5 % of it over the tightest spacings, where
+// the two limits differ the most, and ever closer for wider ones.
+TEST(TransmissionLine, LowFrequencyInductanceOfTwoWiresIsCloseToTheExactOne)
+{
+    const double r = 0.5e-3;
+    for (const auto& [x, within] : {std::pair{1.1, 0.006}, {1.2, 0.046}, {2.0, 0.019}, {3.0, 0.007}}) {
+        const double spacing = 2 * r * x;
+        const TwoConductorGeometry apart{{r, -spacing / 2, 0}, {r, spacing / 2, 0}, 200 * spacing, 1, 1};
+        const LineParameters p = TransmissionLine(HomogeneousCrossSection(apart), Copper(0)).At(1.0);
+        const double exact = kVacuumPermeability / kPi * (std::log(spacing / r) + 0.25);
+        EXPECT_LT(Relative(p.differential.inductance, exact), within) << x;
+        EXPECT_LT(Relative(p.differential.resistance, 2 / (kCopper * kPi * r * r)), 1e-8) << x;
+    }
+}
+
+// The sheath takes no current at all from two wires in free space, and the whole return
+// current of a centred conductor, uniformly: Rs / (2 pi R) in R11.
+TEST(TransmissionLine, SheathLossFollowsItsCurrent)
+{
+    const double f = 1e8, rs = 1 / (kCopper * SkinDepth(f, kCopper));
+    const TwoConductorGeometry coaxial{{1e-3, 0, 0}, {5e-12, 2.5e-3, 0}, 5e-3, 1, 2.0};
+    const LineParameters coax = TransmissionLine(HomogeneousCrossSection(coaxial), Copper(0)).At(f);
+    EXPECT_LT(Relative(coax.matrices.sheath.m11.real(), rs / (2 * kPi * 5e-3)), 1e-9);
+    EXPECT_LT(Relative(coax.matrices.sheath.m11.imag(), rs / (2 * kPi * 5e-3)), 1e-9);
+
+    const TwoConductorGeometry apart{{0.5e-3, -0.6e-3, 0}, {0.5e-3, 0.6e-3, 0}, 1.2, 1, 1};
+    const LineParameters far = TransmissionLine(HomogeneousCrossSection(apart), Copper(0)).At(f);
+    EXPECT_LT(far.differential.sheathResistance / far.differential.conductorResistance, 1e-8);
+}
+
+TEST(TransmissionLine, RefusesWhatNoLineHas)
+{
+    const LineCrossSection section = HomogeneousCrossSection(kPair);
+    const LineMaterials bad[] = {
+        {0, kCopper, std::nullopt, {0}},
+        {kCopper, -1, std::nullopt, {0}},
+        {kCopper, kCopper, 0.0, {0}},
+        {kCopper, kCopper, std::nullopt, {-1e-4}},
+        {kCopper, kCopper, std::nullopt, {std::nan("")}},
+        {kCopper, kCopper, std::nullopt, {0, 0}},
+    };
+    for (const LineMaterials& materials : bad)
+        EXPECT_THROW(TransmissionLine(section, materials), LineError);
+    const TransmissionLine line(section, Copper(0));
+    for (const double f : {0.0, -1.0, std::nan(""), HUGE_VAL})
+        EXPECT_THROW(line.At(f), LineError) << f;
+}
+
+} // namespace
+} // namespace pairfield
