@@ -1,5 +1,7 @@
 #include "line/boundary_quadrature.h"
 
+#include "exact/complex_plane.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -8,10 +10,8 @@ namespace pairfield {
 
 namespace {
 
-using Complex = std::complex<double>;
 using Values = std::array<double, 3>;
 
-constexpr double kPi = std::numbers::pi;
 constexpr int kFirstPoints = 32;
 constexpr int kMostPoints = 1 << 16;
 constexpr double kAgreement = 1e-9;

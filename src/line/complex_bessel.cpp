@@ -1,13 +1,13 @@
 #include "line/complex_bessel.h"
 
+#include "exact/complex_plane.h"
+
 #include <cmath>
 #include <numbers>
 
 namespace pairfield {
 
 namespace {
-
-using Complex = std::complex<double>;
 
 // Below this |z| the power series, above it the asymptotic expansion. At |z| = 17 the series
 // loses about exp(0.3 |z|), a factor of 200, to cancellation on the diagonals where the wire's

@@ -1,11 +1,11 @@
 #include "line/line_mode.h"
 
+#include "exact/complex_plane.h"
+
 #include <cmath>
 #include <numbers>
 
 namespace pairfield {
-
-using Complex = std::complex<double>;
 
 LineMode ModeOf(const LineImmittances& line, double omega, ModeCurrents a)
 {

@@ -1,5 +1,6 @@
 #include "line/potential_solutions.h"
 
+#include "exact/complex_plane.h"
 #include "exact/least_squares.h"
 
 #include <cmath>
@@ -7,8 +8,6 @@
 namespace pairfield {
 
 namespace {
-
-using Complex = std::complex<double>;
 
 Circle CircleOf(const RoundConductor& conductor, double sheathRadius)
 {

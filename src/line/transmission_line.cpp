@@ -1,5 +1,6 @@
 #include "line/transmission_line.h"
 
+#include "exact/complex_plane.h"
 #include "line/line_error.h"
 #include "line/magnetic_constant.h"
 #include "line/wire_impedance.h"
@@ -13,10 +14,6 @@
 namespace pairfield {
 
 namespace {
-
-using Complex = std::complex<double>;
-
-constexpr double kPi = std::numbers::pi;
 
 void RequirePositive(double value, const char* what)
 {

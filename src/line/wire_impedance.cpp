@@ -1,5 +1,6 @@
 #include "line/wire_impedance.h"
 
+#include "exact/complex_plane.h"
 #include "line/complex_bessel.h"
 #include "line/magnetic_constant.h"
 
@@ -9,10 +10,6 @@
 namespace pairfield {
 
 namespace {
-
-using Complex = std::complex<double>;
-
-constexpr double kPi = std::numbers::pi;
 
 // coth((1 + j) a) for a real a > 0, as (1 + e^-2u) / (1 - e^-2u) with u = (1 + j) a: the
 // denominator's real part 1 - e^-2a cos 2a is written as -expm1(-2a) cos 2a + 2 sin^2 a, which

@@ -1,13 +1,13 @@
 #include "line/complex_bessel.h"
 
+#include "exact/complex_plane.h"
+
 #include <gtest/gtest.h>
 
 #include <complex>
 
 namespace pairfield {
 namespace {
-
-using Complex = std::complex<double>;
 
 struct KnownRatio {
     Complex z;

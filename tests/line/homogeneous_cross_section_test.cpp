@@ -1,5 +1,6 @@
 #include "line/homogeneous_cross_section.h"
 
+#include "exact/complex_plane.h"
 #include "exact/exact_two_conductors.h"
 #include "line/boundary_quadrature.h"
 #include "line/potential_solutions.h"
@@ -12,8 +13,6 @@
 
 namespace pairfield {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 double Relative(double value, double reference)
 {

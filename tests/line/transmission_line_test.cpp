@@ -1,5 +1,6 @@
 #include "line/transmission_line.h"
 
+#include "exact/complex_plane.h"
 #include "exact/screened_pair.h"
 #include "line/homogeneous_cross_section.h"
 #include "line/line_error.h"
@@ -15,7 +16,6 @@
 namespace pairfield {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kCopper = 58e6; // S/m
 constexpr double c0 = ScreenedPair::kSpeedOfLight;
 

@@ -1,5 +1,6 @@
 #include "line/wire_impedance.h"
 
+#include "exact/complex_plane.h"
 #include "line/magnetic_constant.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 namespace pairfield {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kCopper = 58e6; // S/m
 
 double Relative(double value, double reference)

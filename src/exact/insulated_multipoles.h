@@ -1,0 +1,127 @@
+#pragma once
+
+#include <complex>
+#include <cstddef>
+#include <vector>
+
+namespace pairfield {
+
+// An insulated conductor in units of the sheath radius: the centre, the conductor's radius r,
+// its insulation's outer radius a >= r and the insulation's relative permittivity.
+struct InsulatedBody {
+    std::complex<double> centre;
+    double conductorRadius = 0.0;
+    double insulationRadius = 0.0;
+    double permittivity = 0.0;
+};
+
+// The field of given conductor potentials as multipole coefficients (see InsulatedMultipoles).
+struct MultipoleField {
+    double potential[2] = {};                       // V_i, volt
+    double logarithm[2] = {};                       // gamma_i
+    std::vector<std::complex<double>> scattered[2]; // S_i,n at [n - 1], n = 1..N
+    std::vector<std::complex<double>> incident[2];  // F_i,k at [k], k = 0..N
+};
+
+// The electrostatics of two insulated round conductors in an earthed round sheath of radius 1
+// filled with a second dielectric, by cylindrical multipoles about the two insulations' centres,
+// N orders each, for conductor potentials (1, 0) and (0, 1).
+//
+// The filler. About each centre c_j the field of the body j is a line charge and outgoing
+// multipoles, g_j(z)^n with g_j = a_j / (z - c_j); the sheath |z| = 1 is made an equipotential at
+// 0 by Kelvin's images, the reflection f -> -conj(f(1 / conj z)), which maps g_j^n to
+// h_j^n with h_j = a_j z / (1 - conj(c_j) z), regular in the sheath. So, with Omega the complex
+// potential (phi = Re Omega),
+//   Omega_filler = sum_j gamma_j [log(z - c_j) - log(1 - conj(c_j) z)]
+//                + sum_j sum_n [S_jn g_j^n - conj(S_jn) h_j^n],
+// which vanishes on the sheath exactly (|1 - conj(c) z| = |z - c| there, and h = conj(g)).
+//
+// The insulation. In r_i < |z - c_i| < a_i, with zeta = (z - c_i) / a_i and t = r_i / a_i, the
+// harmonics that keep the conductor at V_i are
+//   phi_insulation = V_i + beta_i ln(|zeta| / t) + Re sum_n A_n (zeta^n - t^2n conj(zeta)^-n),
+// (t^2n conj(zeta)^-n written as conj of (t^2 / zeta)^n, conj(A_n) (t^2 / zeta)^n, in Omega).
+//
+// The interface |zeta| = 1. The filler's field there is body i's own part, gamma_i ln|zeta|
+// (up to a constant) + Re sum S_in zeta^-n, and the incident rest, regular about c_i:
+// Re sum_k F_ik zeta^k. Continuity of phi and of er d(phi)/dn, harmonic by harmonic
+// (Re[F e^ik theta + S e^-ik theta] = Re[(F + conj S) e^ik theta]):
+//   F_n + conj(S_n) = A_n (1 - tau),   er_f (F_n - conj(S_n)) = er_i A_n (1 + tau),   tau = t^2n,
+// so that each body scatters each incident harmonic by itself,
+//   S_n = Gamma_n conj(F_n),   Gamma_n = (er_f (1 - tau) - er_i (1 + tau)) / (er_f (1 - tau) + er_i (1 + tau)),
+//   A_n = 2 er_f F_n / (er_f (1 - tau) + er_i (1 + tau)),
+// Gamma = -1 for a bare conductor (tau = 1), -(er_i - er_f) / (er_i + er_f) for a harmonic that
+// does not reach it (tau -> 0). The constant: er_f gamma_i = er_i beta_i (Gauss), and
+//   Re F_i0 - (er_f / er_i) ln(a_i / r_i) gamma_i = V_i,
+// whose single centred conductor gives the two-layer coaxial line,
+// C = 2 pi eps0 / (ln(a / r) / er_i + ln(1 / a) / er_f).
+//
+// The incident coefficients are the re-expansions about c_i of the other body's line charge and
+// multipoles and of every image, with u = conj(c_j) a_i / (1 - conj(c_j) c_i), d = c_i - c_j:
+//   log(z - c_j) = log d - sum_k (-a_i / d)^k zeta^k / k,   -log(1 - conj(c_j) z) = const + sum_k u^k zeta^k / k,
+//   g_j^n = g_j^(n-1) p / (1 - q zeta) with p = a_j / d, q = -a_i / d,
+//   h_j^n = h_j^(n-1) (alpha + alpha' zeta / (1 - u zeta)) with alpha = h_j(c_i), alpha' = alpha u + a_j a_i / (1 -
+//   conj(c_j) c_i),
+// each series of order n obtained from that of order n - 1 by a first-order recursion in k
+// (a division by 1 - x zeta is w_k = y_k + x w_(k-1)): exact, and stable since |q|, |u| < 1.
+//
+// Truncation at order N leaves the incident harmonics k > N unanswered: the interface residual
+// (potential and normal displacement both jump by them) is sum_(k>N) |F_ik|, which the solution
+// measures up to order 2 N; the coefficients fall geometrically, about 0.87 an order for
+// insulations of er 2.3 in air touching or not. The charges keep that residual (their error is
+// about its square). For the field each body then answers the harmonics N < k <= 2 N alone,
+// S_k = Gamma_k conj(F_k); the residual of that field is the incident field those answers make
+// at both bodies, up to order 2 N, and the part beyond 2 N extrapolated.
+class InsulatedMultipoles {
+public:
+    InsulatedMultipoles(const InsulatedBody (&bodies)[2], double fillerPermittivity, std::size_t orders);
+
+    // The orders of the field: the N solved for and as many more answered by each body alone.
+    std::size_t Orders() const { return orders_; }
+    const InsulatedBody& Body(int i) const { return bodies_[i]; }
+    double FillerPermittivity() const { return filler_; }
+    // Conductor j at 1 V, the other at 0.
+    const MultipoleField& Unit(int j) const { return unit_[j]; }
+    // The field of the conductors at v0 and v1.
+    MultipoleField Combination(double v0, double v1) const;
+
+    // The largest interface residual of the unit solutions: sum_(k>N) |F_ik|, volt per volt, and
+    // sum_(k>N) k |F_ik| / a_i, its field, per volt in sheath radii.
+    double PotentialResidual() const { return potentialResidual_; }
+    double FieldResidual() const { return fieldResidual_; }
+
+    // The charge of conductor i, in units of 2 pi eps0 volt: -er_f gamma_i.
+    double Charge(const MultipoleField& field, int i) const { return -filler_ * field.logarithm[i]; }
+
+    // dOmega/dz (the field is -conj of it) and the potential, in the filler and in insulation i;
+    // the insulation's at its conductor's surface is the conductor's field, except for a bare one.
+    std::complex<double> FillerSlope(const MultipoleField& field, std::complex<double> z) const;
+    double FillerPotential(const MultipoleField& field, std::complex<double> z) const;
+    std::complex<double> InsulationSlope(const MultipoleField& field, int i, std::complex<double> z) const;
+    double InsulationPotential(const MultipoleField& field, int i, std::complex<double> z) const;
+
+    // The integral over insulation i of er grad(phi_f) . grad(phi_g), in units of eps0 volt^2:
+    // by Green's identity on its two circles, harmonic by harmonic,
+    //   er_i [2 pi beta_f beta_g ln(a / r) + pi sum_n n (1 - tau^2) Re(A_fn conj A_gn)].
+    double InsulationEnergy(int i, const MultipoleField& f, const MultipoleField& g) const;
+
+private:
+    // A_n / F_n and Gamma_n of body i, order n at [n - 1].
+    struct Response {
+        std::vector<double> inside;
+        std::vector<double> reflection;
+    };
+    std::complex<double> InsideCoefficient(const MultipoleField& field, int i, std::size_t n) const
+    {
+        return response_[i].inside[n - 1] * field.incident[i][n];
+    }
+
+    InsulatedBody bodies_[2];
+    double filler_;
+    std::size_t orders_;
+    Response response_[2];
+    MultipoleField unit_[2];
+    double potentialResidual_ = 0.0;
+    double fieldResidual_ = 0.0;
+};
+
+} // namespace pairfield

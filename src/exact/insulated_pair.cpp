@@ -1,0 +1,335 @@
+#include "exact/insulated_pair.h"
+
+#include "exact/complex_plane.h"
+#include "exact/exact_error.h"
+#include "exact/surface_maximum.h"
+#include "model/field_constants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <string>
+
+namespace pairfield {
+
+namespace {
+
+constexpr double kEps0 = static_cast<double>(VacuumPermittivity);
+constexpr double kTarget = InsulatedPair::kPromisedAccuracy / 2;
+// Beyond these orders (solved for) a solution takes longer than 50 ms.
+constexpr std::size_t kMostOrders = 128;
+constexpr double kResidualFall = 0.87;
+// Samples of |E| round each circle for its maximum, per multipole order and at least.
+constexpr std::size_t kSamplesPerOrder = 8;
+constexpr std::size_t kFewestSamples = 96;
+
+const InsulatedPairGeometry& Validated(const InsulatedPairGeometry& geometry)
+{
+    ValidateGeometry(geometry);
+    return geometry;
+}
+
+const InsulatedConductor& BodyOf(const InsulatedPairGeometry& g, int i)
+{
+    return i == 0 ? g.positive : g.negative;
+}
+
+InsulatedBody InSheathRadii(const InsulatedConductor& body, double sheathRadius)
+{
+    return {Complex(body.conductor.x, body.conductor.y) / sheathRadius, body.conductor.radius / sheathRadius,
+            body.insulationRadius / sheathRadius, body.permittivity};
+}
+
+// The narrowest gap relative to the smaller radius beside it: between the insulations, from each
+// to the sheath, and each insulation's own thickness (a bare conductor has none).
+double NarrowestGap(const InsulatedBody (&bodies)[2])
+{
+    const InsulatedBody &p = bodies[0], &n = bodies[1];
+    double gap = (std::abs(p.centre - n.centre) - p.insulationRadius - n.insulationRadius) /
+                 std::min(p.insulationRadius, n.insulationRadius);
+    for (const InsulatedBody& body : bodies) {
+        gap = std::min(gap, (1 - std::abs(body.centre) - body.insulationRadius) / body.insulationRadius);
+        if (body.insulationRadius > body.conductorRadius)
+            gap = std::min(gap, (body.insulationRadius - body.conductorRadius) / body.conductorRadius);
+    }
+    return std::max(gap, 0.0);
+}
+
+// The orders that usually reach the target: the coefficients fall about as exp(-n sqrt(gap)).
+std::size_t ExpectedOrders(double gap)
+{
+    const double orders = 4 + 2.5 / std::sqrt(std::max(gap, 1e-4));
+    return static_cast<std::size_t>(std::min(orders, static_cast<double>(kMostOrders)));
+}
+
+std::string Unreachable(double reached)
+{
+    std::ostringstream text;
+    text.precision(2);
+    text << "the exact solution reaches only a relative accuracy of " << reached
+         << " for this geometry, short of 1e-6: the gaps between the insulations or to the sheath are too narrow";
+    return text.str();
+}
+
+CapacitanceMatrix Times(const CapacitanceMatrix& c, double factor)
+{
+    return {c.c11 * factor, c.c12 * factor, c.c21 * factor, c.c22 * factor};
+}
+
+} // namespace
+
+double InsulatedPair::ToSheath(const CapacitanceMatrix& c, Conductor conductor)
+{
+    return conductor == Conductor::Positive ? c.c11 + c.c12 : c.c22 + c.c21;
+}
+
+double InsulatedPair::ModeCapacitance(const CapacitanceMatrix& c, LineMode mode)
+{
+    const double k10 = ToSheath(c, Conductor::Positive), k20 = ToSheath(c, Conductor::Negative);
+    return mode == LineMode::Common ? k10 + k20 : -c.c12 + k10 * k20 / (k10 + k20);
+}
+
+double InsulatedPair::EffectivePermittivity(LineMode mode) const
+{
+    return ModeCapacitance(mode) / VacuumModeCapacitance(mode);
+}
+
+double InsulatedPair::Impedance(LineMode mode) const
+{
+    return 1 / (ScreenedPair::kSpeedOfLight * std::sqrt(ModeCapacitance(mode) * VacuumModeCapacitance(mode)));
+}
+
+double InsulatedPair::Delay(LineMode mode) const
+{
+    return std::sqrt(EffectivePermittivity(mode)) / ScreenedPair::kSpeedOfLight;
+}
+
+// The bound of the relative error, to first order. Capacitances: a residual potential delta on an
+// interface moves charge i of solution j by at most 2 delta (q_11 + q_22), twice the charge the
+// unit solutions put on the interfaces at most; each capacitance is a sum of such charges.
+// Fields: the residual field against the mean normal field on each interface (|gamma_i| / a_i,
+// which the largest is at least) and against the strongest on the sheath, larger by the factor
+// A_n / F_n inside an insulation of lower permittivity than the filler.
+double InsulatedPair::Bound(const InsulatedMultipoles& m)
+{
+    const double q[2][2] = {{m.Charge(m.Unit(0), 0), m.Charge(m.Unit(1), 0)},
+                            {m.Charge(m.Unit(0), 1), m.Charge(m.Unit(1), 1)}};
+    const double shift = 2 * m.PotentialResidual() * (q[0][0] + q[1][1]);
+    const CapacitanceMatrix c{q[0][0], q[0][1], q[1][0], q[1][1]};
+    const double k10 = c.c11 + c.c12, k20 = c.c22 + c.c21;
+    double bound = std::abs(c.c12 - c.c21) / std::abs(c.c12 + c.c21);
+    for (const auto& [value, terms] :
+         {std::pair{c.c11, 1.0}, std::pair{c.c22, 1.0}, std::pair{c.c12, 1.0}, std::pair{k10, 2.0}, std::pair{k20, 2.0},
+          std::pair{k10 + k20, 4.0}, std::pair{ModeCapacitance(c, LineMode::Differential), 4.0}})
+        bound = std::max(bound, terms * shift / std::abs(value));
+
+    const MultipoleField differential = m.Combination(0.5, -0.5);
+    double scale = std::numeric_limits<double>::infinity(), amplification = 1.0;
+    for (int i = 0; i < 2; ++i) {
+        scale = std::min(scale, std::abs(differential.logarithm[i]) / m.Body(i).insulationRadius);
+        amplification = std::max(amplification, 2 * m.FillerPermittivity() / m.Body(i).permittivity);
+    }
+    double sheath = 0.0;
+    for (std::size_t k = 0; k < kFewestSamples; ++k)
+        sheath = std::max(
+            sheath,
+            std::abs(m.FillerSlope(differential, std::polar(1.0, 2 * kPi * static_cast<double>(k) / kFewestSamples))));
+    scale = std::min(scale, sheath);
+    bound = std::max(bound, m.FieldResidual() * amplification / scale);
+    return std::isfinite(bound) ? bound : std::numeric_limits<double>::infinity();
+}
+
+InsulatedMultipoles InsulatedPair::Converged(const InsulatedPairGeometry& g)
+{
+    const InsulatedBody bodies[2] = {InSheathRadii(g.positive, g.sheathRadius),
+                                     InSheathRadii(g.negative, g.sheathRadius)};
+    std::size_t orders = ExpectedOrders(NarrowestGap(bodies));
+    for (;;) {
+        InsulatedMultipoles multipoles(bodies, g.fillerPermittivity, orders);
+        const double bound = Bound(multipoles);
+        if (bound <= kTarget || orders >= kMostOrders) {
+            if (!(bound <= kLeastAccuracy))
+                throw ExactError(Unreachable(bound));
+            return multipoles;
+        }
+        // The field's residual falls about as 0.87^N, often faster: step by as many orders as
+        // that asks for and a few more, at most doubling (the bound may be infinite).
+        const double step = std::min({std::log(bound / kTarget) / -std::log(kResidualFall) + 4,
+                                      static_cast<double>(orders), static_cast<double>(kMostOrders - orders)});
+        orders += static_cast<std::size_t>(step);
+    }
+}
+
+InsulatedPair::InsulatedPair(const InsulatedPairGeometry& geometry)
+    : geometry_(Validated(geometry)), vacuum_(BareConductors(geometry_, 1.0))
+{
+    const bool thick = geometry_.positive.insulationRadius > geometry_.positive.conductor.radius ||
+                       geometry_.negative.insulationRadius > geometry_.negative.conductor.radius;
+    if (IsHomogeneous(geometry_)) {
+        homogeneous_.emplace(BareConductors(geometry_, geometry_.fillerPermittivity));
+        maxwell_ = homogeneous_->Maxwell();
+        accuracy_ = homogeneous_->Accuracy();
+    }
+    // The regions' parts need the multipoles even in one dielectric, when an insulation has room.
+    if (!homogeneous_ || thick) {
+        multipoles_.emplace(Converged(geometry_));
+        accuracy_ = std::max(accuracy_, Bound(*multipoles_));
+    }
+    accuracy_ = std::max(accuracy_, vacuum_.Accuracy());
+
+    const double unit = 2 * kPi * kEps0; // of the multipoles' charges
+    if (multipoles_) {
+        const InsulatedMultipoles& m = *multipoles_;
+        const MultipoleField* units[2] = {&m.Unit(0), &m.Unit(1)};
+        if (!homogeneous_) {
+            const double c12 = (m.Charge(*units[1], 0) + m.Charge(*units[0], 1)) / 2;
+            maxwell_ = Times({m.Charge(*units[0], 0), c12, c12, m.Charge(*units[1], 1)}, unit);
+            differential_ = m.Combination(0.5, -0.5);
+        }
+        // C_jk = Q_k of solution j; the insulations' integrals, and the filler's the rest.
+        fillerPart_ = maxwell_;
+        for (int i = 0; i < 2; ++i) {
+            const double c12 = m.InsulationEnergy(i, *units[0], *units[1]) * kEps0;
+            insulationPart_[i] = {m.InsulationEnergy(i, *units[0], *units[0]) * kEps0, c12, c12,
+                                  m.InsulationEnergy(i, *units[1], *units[1]) * kEps0};
+            fillerPart_ = {fillerPart_.c11 - insulationPart_[i].c11, fillerPart_.c12 - insulationPart_[i].c12,
+                           fillerPart_.c21 - insulationPart_[i].c21, fillerPart_.c22 - insulationPart_[i].c22};
+        }
+    } else {
+        fillerPart_ = maxwell_;
+    }
+    FindMaxima();
+}
+
+Complex InsulatedPair::Scaled(double x, double y) const
+{
+    return Complex(x, y) / geometry_.sheathRadius;
+}
+
+Complex InsulatedPair::OnCircle(int body, double radius, double angle) const
+{
+    const RoundConductor& own = BodyOf(geometry_, body).conductor;
+    const RoundConductor& other = BodyOf(geometry_, 1 - body).conductor;
+    const Complex facing = std::polar(1.0, std::atan2(other.y - own.y, other.x - own.x));
+    return Scaled(own.x, own.y) + radius / geometry_.sheathRadius * facing * std::polar(1.0, angle);
+}
+
+double InsulatedPair::ConductorFieldAt(int body, double angle) const
+{
+    if (homogeneous_)
+        return homogeneous_->ConductorField(body == 0 ? Conductor::Positive : Conductor::Negative, angle);
+    const InsulatedConductor& own = BodyOf(geometry_, body);
+    const Complex z = OnCircle(body, own.conductor.radius, angle);
+    const InsulatedMultipoles& m = *multipoles_;
+    const Complex slope = own.insulationRadius > own.conductor.radius ? m.InsulationSlope(differential_, body, z)
+                                                                      : m.FillerSlope(differential_, z);
+    return std::abs(slope) * geometry_.voltage / geometry_.sheathRadius;
+}
+
+double InsulatedPair::FillerFieldOn(Conductor conductor, double angle) const
+{
+    const int body = Index(conductor);
+    const InsulatedConductor& own = BodyOf(geometry_, body);
+    if (own.insulationRadius == own.conductor.radius)
+        return ConductorFieldAt(body, angle);
+    const Complex z = OnCircle(body, own.insulationRadius, angle);
+    if (homogeneous_) {
+        const FieldVector e = homogeneous_->Field(geometry_.sheathRadius * z.real(), geometry_.sheathRadius * z.imag());
+        return std::hypot(e.x, e.y);
+    }
+    return std::abs(multipoles_->FillerSlope(differential_, z)) * geometry_.voltage / geometry_.sheathRadius;
+}
+
+double InsulatedPair::SheathFieldAt(double angle) const
+{
+    if (homogeneous_)
+        return homogeneous_->SheathField(angle);
+    return std::abs(multipoles_->FillerSlope(differential_, std::polar(1.0, angle))) * geometry_.voltage /
+           geometry_.sheathRadius;
+}
+
+void InsulatedPair::FindMaxima()
+{
+    const std::size_t samples = std::max(kFewestSamples, kSamplesPerOrder * Multipoles());
+    const auto largest = [samples](const std::function<double(double)>& field) {
+        std::vector<double> angles(samples), values(samples);
+        for (std::size_t k = 0; k < samples; ++k) {
+            angles[k] = -kPi + 2 * kPi * (static_cast<double>(k) + 0.5) / static_cast<double>(samples);
+            values[k] = field(angles[k]);
+        }
+        AngleMaximum best = RefinePeriodicMaximum(angles, values, field);
+        best.value = field(best.angle);
+        return best;
+    };
+    const auto point = [this](Complex z, AngleMaximum best) {
+        return pairfield::SurfacePoint{best.angle, geometry_.sheathRadius * z.real(), geometry_.sheathRadius * z.imag(),
+                                       best.value};
+    };
+    for (int body = 0; body < 2; ++body) {
+        const Conductor conductor = body == 0 ? Conductor::Positive : Conductor::Negative;
+        if (homogeneous_) {
+            conductorMaximum_[body] = homogeneous_->ConductorMaximum(conductor);
+        } else {
+            const AngleMaximum best = largest([this, body](double angle) { return ConductorFieldAt(body, angle); });
+            conductorMaximum_[body] = point(OnCircle(body, BodyOf(geometry_, body).conductor.radius, best.angle), best);
+        }
+    }
+    if (homogeneous_) {
+        sheathMaximum_ = homogeneous_->SheathMaximum();
+    } else {
+        const AngleMaximum best = largest([this](double angle) { return SheathFieldAt(angle); });
+        sheathMaximum_ = point(std::polar(1.0, best.angle), best);
+    }
+    fillerMaximum_ = {FillerBoundary::Sheath, sheathMaximum_};
+    for (int body = 0; body < 2; ++body) {
+        const Conductor conductor = body == 0 ? Conductor::Positive : Conductor::Negative;
+        const AngleMaximum best = largest([this, conductor](double angle) { return FillerFieldOn(conductor, angle); });
+        if (best.value > fillerMaximum_.point.field)
+            fillerMaximum_ = {body == 0 ? FillerBoundary::PositiveInsulation : FillerBoundary::NegativeInsulation,
+                              point(OnCircle(body, BodyOf(geometry_, body).insulationRadius, best.angle), best)};
+    }
+}
+
+double InsulatedPair::Potential(double x, double y) const
+{
+    if (homogeneous_)
+        return homogeneous_->Potential(x, y);
+    const Complex z = Scaled(x, y);
+    if (std::abs(z) >= 1)
+        return 0.0;
+    for (int body = 0; body < 2; ++body) {
+        const InsulatedBody& own = multipoles_->Body(body);
+        const double distance = std::abs(z - own.centre);
+        if (distance <= own.conductorRadius)
+            return (body == 0 ? 0.5 : -0.5) * geometry_.voltage;
+        if (distance < own.insulationRadius)
+            return multipoles_->InsulationPotential(differential_, body, z) * geometry_.voltage;
+    }
+    return multipoles_->FillerPotential(differential_, z) * geometry_.voltage;
+}
+
+FieldVector InsulatedPair::Field(double x, double y) const
+{
+    if (homogeneous_)
+        return homogeneous_->Field(x, y);
+    const Complex z = Scaled(x, y);
+    if (std::abs(z) >= 1)
+        return {};
+    Complex slope;
+    int region = 2;
+    for (int body = 0; body < 2; ++body) {
+        const InsulatedBody& own = multipoles_->Body(body);
+        const double distance = std::abs(z - own.centre);
+        if (distance <= own.conductorRadius)
+            return {};
+        if (distance < own.insulationRadius)
+            region = body;
+    }
+    slope = region == 2 ? multipoles_->FillerSlope(differential_, z)
+                        : multipoles_->InsulationSlope(differential_, region, z);
+    const Complex e = -std::conj(slope) * geometry_.voltage / geometry_.sheathRadius;
+    return {e.real(), e.imag()};
+}
+
+} // namespace pairfield

@@ -1,0 +1,223 @@
+#include "exact/insulated_pair.h"
+
+#include "exact/exact_error.h"
+#include "model/field_constants.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+namespace pairfield {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kEps0 = static_cast<double>(VacuumPermittivity);
+
+double Relative(double value, double reference)
+{
+    return std::abs(value - reference) / std::abs(reference);
+}
+
+InsulatedConductor Insulated(double radius, double x, double y, double insulation, double permittivity)
+{
+    return {{radius, x, y}, insulation, permittivity};
+}
+
+// The data cable (2r = 0.5 mm, PE 1.0 mm over it, air) with gaps of 1 % of the insulation's radius
+// between the insulations and to the sheath; unequal insulations off the axis, PVC and FEP in a
+// filler of er 1.5; the same data cable touching everywhere.
+const InsulatedPairGeometry kCables[] = {
+    {Insulated(0.25e-3, -0.5025e-3, 0, 0.5e-3, 2.3), Insulated(0.25e-3, 0.5025e-3, 0, 0.5e-3, 2.3), 1.0075e-3, 1000, 1},
+    {Insulated(0.3e-3, -0.6e-3, 0.2e-3, 0.55e-3, 4.5), Insulated(0.2e-3, 0.5e-3, -0.3e-3, 0.4e-3, 2.1), 1.5e-3, 500,
+     1.5},
+    {Insulated(0.25e-3, -0.5e-3, 0, 0.5e-3, 2.3), Insulated(0.25e-3, 0.5e-3, 0, 0.5e-3, 2.3), 1e-3, 1000, 1},
+};
+
+// A field at a point as a complex number.
+std::complex<double> FieldAt(const InsulatedPair& pair, std::complex<double> z)
+{
+    const FieldVector e = pair.Field(z.real(), z.imag());
+    return {e.x, e.y};
+}
+
+// One conductor in a concentric insulation at the sheath's centre is the two-layer coaxial line,
+// C = 2 pi eps0 / (ln(a / r) / er_i + ln(R / a) / er_f). The other conductor, thin and held at the
+// potential the line has where it is, carries no charge and leaves the line as it is.
+TEST(InsulatedPair, ConcentricInsulationIsTheTwoLayerCoaxialLine)
+{
+    const double r = 0.3e-3, a = 0.8e-3, R = 2e-3, x = 1.5e-3, ei = 4.5, ef = 1.2;
+    const InsulatedPair pair({Insulated(r, 0, 0, a, ei), Insulated(1e-9, x, 0, 1e-9, ei), R, 100, ef});
+    const double line = 2 * kPi * kEps0 / (std::log(a / r) / ei + std::log(R / a) / ef);
+    const double there = line * std::log(R / x) / (2 * kPi * kEps0 * ef); // per volt on the line
+    const CapacitanceMatrix& c = pair.Maxwell();
+    EXPECT_LT(Relative(c.c11 + c.c12 * there, line), 1e-9);
+    EXPECT_LT(std::abs(c.c21 + c.c22 * there), 1e-9 * line);
+}
+
+// Insulations of the filler's permittivity, or none, are the cable of one dielectric: today's
+// solution to the last digits, the region parts adding up to it; and the multipoles, which the
+// region parts need, agree with it.
+TEST(InsulatedPair, OneDielectricIsTheBarePair)
+{
+    const InsulatedPairGeometry same{Insulated(0.25e-3, -0.55e-3, 0.1e-3, 0.45e-3, 2.3),
+                                     Insulated(0.2e-3, 0.5e-3, -0.1e-3, 0.2e-3, 1.7), 1.2e-3, 1000, 2.3};
+    const InsulatedPair pair(same);
+    const ScreenedPair bare(BareConductors(same, 2.3));
+    EXPECT_TRUE(pair.Homogeneous());
+    EXPECT_EQ(pair.Maxwell().c11, bare.Maxwell().c11);
+    EXPECT_EQ(pair.Maxwell().c12, bare.Maxwell().c12);
+    EXPECT_EQ(pair.ConductorMaximum(Conductor::Negative).field, bare.ConductorMaximum(Conductor::Negative).field);
+    EXPECT_DOUBLE_EQ(pair.EffectivePermittivity(LineMode::Differential), 2.3);
+    EXPECT_DOUBLE_EQ(pair.EffectivePermittivity(LineMode::Common), 2.3);
+    EXPECT_DOUBLE_EQ(pair.Delay(LineMode::Common), std::sqrt(2.3) / ScreenedPair::kSpeedOfLight);
+    const double k10 = bare.ToSheath(Conductor::Positive), k20 = bare.ToSheath(Conductor::Negative);
+    EXPECT_DOUBLE_EQ(pair.ModeCapacitance(LineMode::Differential), bare.Between() + k10 * k20 / (k10 + k20));
+    const CapacitanceMatrix& filler = pair.FillerPart();
+    const CapacitanceMatrix& insulation = pair.InsulationPart(Conductor::Positive);
+    EXPECT_EQ(pair.InsulationPart(Conductor::Negative).c11, 0.0); // a bare conductor
+    EXPECT_GT(insulation.c11, 0.0);
+    EXPECT_LT(Relative(filler.c11 + insulation.c11, pair.Maxwell().c11), 1e-15);
+
+    // A hair away from one dielectric, the multipoles give the same cable.
+    InsulatedPairGeometry nearly = same;
+    nearly.positive.permittivity = 2.3 * (1 + 1e-15);
+    const InsulatedPair multipoles(nearly);
+    EXPECT_FALSE(multipoles.Homogeneous());
+    EXPECT_LT(Relative(multipoles.Maxwell().c11, bare.Maxwell().c11), 1e-9);
+    EXPECT_LT(Relative(multipoles.Maxwell().c12, bare.Maxwell().c12), 1e-9);
+    EXPECT_LT(Relative(multipoles.ConductorMaximum(Conductor::Positive).field,
+                       bare.ConductorMaximum(Conductor::Positive).field),
+              1e-8);
+    EXPECT_LT(Relative(multipoles.InsulationPart(Conductor::Positive).c11, insulation.c11), 1e-9);
+}
+
+// The solution itself: reciprocity; Gauss's law, the flux of D through circles in the filler and
+// in each insulation equal to the charge inside; the interface conditions (tangential E and
+// normal D continuous) at points round both insulations; and the region parts adding up.
+TEST(InsulatedPair, SatisfiesTheLawsOfElectrostatics)
+{
+    for (const InsulatedPairGeometry& g : kCables) {
+        SCOPED_TRACE(g.sheathRadius);
+        const InsulatedPair pair(g);
+        EXPECT_LE(pair.Accuracy(), InsulatedPair::kLeastAccuracy);
+        const CapacitanceMatrix& c = pair.Maxwell();
+        EXPECT_EQ(c.c12, c.c21);
+        // Charges of the differential mode, +U/2 and -U/2.
+        const double u = g.voltage;
+        const double charges[2] = {(c.c11 - c.c12) * u / 2, (c.c21 - c.c22) * u / 2};
+        int body = 0;
+        for (const InsulatedConductor* own : {&g.positive, &g.negative}) {
+            const std::complex<double> centre(own->conductor.x, own->conductor.y);
+            const double a = own->insulationRadius, r = own->conductor.radius;
+            // Flux of eps E through a circle of radius rho about the conductor, by the trapezoidal
+            // rule, which is spectrally accurate for a periodic integrand.
+            const auto flux = [&](double rho, double permittivity) {
+                const int points = 512;
+                double sum = 0.0;
+                for (int k = 0; k < points; ++k) {
+                    const std::complex<double> direction = std::polar(1.0, 2 * kPi * k / points);
+                    sum += (std::conj(direction) * FieldAt(pair, centre + rho * direction)).real();
+                }
+                return kEps0 * permittivity * sum * 2 * kPi * rho / points;
+            };
+            EXPECT_LT(Relative(flux((r + a) / 2, own->permittivity), charges[body]), 1e-7);
+            if (&g != &kCables[2]) { // touching: no circle round one insulation stays in the filler
+                EXPECT_LT(Relative(flux(a * 1.005, g.fillerPermittivity), charges[body]), 1e-7);
+            }
+            for (int k = 0; k < 12; ++k) {
+                const std::complex<double> normal = std::polar(1.0, 2 * kPi * (k + 0.3) / 12);
+                const std::complex<double> inside = FieldAt(pair, centre + a * (1 - 1e-12) * normal);
+                const std::complex<double> outside = FieldAt(pair, centre + a * (1 + 1e-12) * normal);
+                const double scale = std::abs(outside) + 1;
+                EXPECT_NEAR((std::conj(normal) * inside).imag(), (std::conj(normal) * outside).imag(), 1e-6 * scale);
+                EXPECT_NEAR(own->permittivity * (std::conj(normal) * inside).real(),
+                            g.fillerPermittivity * (std::conj(normal) * outside).real(), 1e-6 * scale);
+            }
+            ++body;
+        }
+        const CapacitanceMatrix& filler = pair.FillerPart();
+        const CapacitanceMatrix& p = pair.InsulationPart(Conductor::Positive);
+        const CapacitanceMatrix& n = pair.InsulationPart(Conductor::Negative);
+        EXPECT_GT(filler.c11, 0.0);
+        EXPECT_GT(p.c11, 0.0);
+        EXPECT_GT(n.c22, 0.0);
+        EXPECT_DOUBLE_EQ(filler.c12 + p.c12 + n.c12, c.c12);
+    }
+}
+
+// The cable mirrored in the x axis: the same capacitances, the maxima mirrored.
+TEST(InsulatedPair, MirroredCableGivesMirroredMaxima)
+{
+    for (const InsulatedPairGeometry& g : kCables) {
+        SCOPED_TRACE(g.sheathRadius);
+        InsulatedPairGeometry mirrored = g;
+        mirrored.positive.conductor.y = -g.positive.conductor.y;
+        mirrored.negative.conductor.y = -g.negative.conductor.y;
+        const InsulatedPair pair(g), mirror(mirrored);
+        EXPECT_LT(Relative(mirror.Maxwell().c11, pair.Maxwell().c11), 1e-12);
+        EXPECT_LT(Relative(mirror.Maxwell().c12, pair.Maxwell().c12), 1e-12);
+        EXPECT_LT(Relative(mirror.Impedance(LineMode::Differential), pair.Impedance(LineMode::Differential)), 1e-12);
+        const auto mirrors = [](const SurfacePoint& a, const SurfacePoint& b) {
+            EXPECT_LT(Relative(a.field, b.field), 1e-9);
+            EXPECT_NEAR(a.x, b.x, 1e-5 * 1e-3); // a maximum's place: the square root of the accuracy
+            EXPECT_NEAR(a.y, -b.y, 1e-5 * 1e-3);
+        };
+        mirrors(mirror.ConductorMaximum(Conductor::Positive), pair.ConductorMaximum(Conductor::Positive));
+        mirrors(mirror.ConductorMaximum(Conductor::Negative), pair.ConductorMaximum(Conductor::Negative));
+        mirrors(mirror.SheathMaximum(), pair.SheathMaximum());
+        mirrors(mirror.FillerMaximum().point, pair.FillerMaximum().point);
+    }
+}
+
+// The data cable as a line: air lowers the effective permittivity below the insulation's, and
+// the strongest filler field is er times the field just inside the insulation there.
+TEST(InsulatedPair, DataCableAsALine)
+{
+    const InsulatedPair pair(kCables[2]);
+    const double eeff = pair.EffectivePermittivity(LineMode::Differential);
+    EXPECT_GT(eeff, 1.0);
+    EXPECT_LT(eeff, 2.3);
+    EXPECT_LT(
+        Relative(pair.Impedance(LineMode::Differential),
+                 1 / (ScreenedPair::kSpeedOfLight * std::sqrt(pair.ModeCapacitance(LineMode::Differential) *
+                                                              pair.VacuumModeCapacitance(LineMode::Differential)))),
+        1e-15);
+    const FillerPoint& strongest = pair.FillerMaximum();
+    EXPECT_NE(strongest.boundary, FillerBoundary::Sheath);
+    const SurfacePoint& p = strongest.point;
+    const InsulatedConductor& own = strongest.boundary == FillerBoundary::PositiveInsulation ? kCables[2].positive
+                                                                                             : kCables[2].negative;
+    const std::complex<double> normal = (std::complex<double>(p.x, p.y) -
+                                         std::complex<double>(own.conductor.x, own.conductor.y)) /
+                                        own.insulationRadius;
+    const std::complex<double> inside = FieldAt(pair, std::complex<double>(own.conductor.x, own.conductor.y) +
+                                                          own.insulationRadius * 0.999999 * normal);
+    EXPECT_LT(Relative(p.field, std::abs(inside) * 2.3), 1e-4); // the field is normal at the contact
+}
+
+// Geometries refused, each with the reason.
+TEST(InsulatedPair, RefusesImpossibleGeometries)
+{
+    const InsulatedPairGeometry good = kCables[0];
+    struct Case {
+        const char* words;
+        InsulatedPairGeometry geometry;
+    };
+    Case cases[] = {{"overlap", good}, {"crosses the sheath", good}, {"larger than its insulation", good}};
+    cases[0].geometry.negative.conductor.x = 0.45e-3;
+    cases[1].geometry.sheathRadius = 1.0e-3;
+    cases[2].geometry.positive.conductor.radius = 0.6e-3;
+    for (const Case& c : cases) {
+        try {
+            const InsulatedPair pair(c.geometry);
+            ADD_FAILURE() << c.words;
+        } catch (const ExactError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.words), std::string::npos) << error.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace pairfield
