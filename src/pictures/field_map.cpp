@@ -6,7 +6,7 @@
 #include "pictures/picture_style.h"
 #include "pictures/viridis.h"
 #include "report/engineering_number.h"
-#include "report/table_report.h"
+#include "report/figure_texts.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -116,6 +116,45 @@ double StressWidth(double gap, const Circle& conductor)
     return std::sqrt(2 * gap * conductor.radius);
 }
 
+// The corners of the square that insets take, one after another: first those where they hide
+// no conductor of the whole view, then the others.
+class InsetCorners {
+public:
+    explicit InsetCorners(const Scene& scene)
+    {
+        using namespace layout;
+        const View& whole = scene.views.front();
+        for (const double x : {kLeft + kPlot - kMargin - kInset, kLeft + kMargin})
+            for (const double y : {kTop + kMargin, kTop + kPlot - kMargin - kInset})
+                free_.emplace_back(x, y, kInset, kInset);
+        for (const Circle* c : {&scene.positive, &scene.negative}) {
+            const double r = c->radius * whole.scale;
+            conductors_.push_back({whole.ToPixel(c->centre), r});
+        }
+    }
+
+    QRectF Next()
+    {
+        const auto clear = std::find_if(free_.begin(), free_.end(), [&](const QRectF& f) { return !Hides(f); });
+        const auto taken = clear == free_.end() ? free_.begin() : clear;
+        const QRectF frame = *taken;
+        free_.erase(taken);
+        return frame;
+    }
+
+private:
+    bool Hides(const QRectF& frame) const
+    {
+        for (const Circle& c : conductors_)
+            if (frame.adjusted(-c.radius, -c.radius, c.radius, c.radius).contains(c.centre))
+                return true;
+        return false;
+    }
+
+    std::vector<QRectF> free_;
+    std::vector<Circle> conductors_; // px
+};
+
 Scene SceneOf(const CableInputs& cable, const ExactFigures& figures)
 {
     using namespace layout;
@@ -130,29 +169,9 @@ Scene SceneOf(const CableInputs& cable, const ExactFigures& figures)
     const double bottom = std::min(cable.y1 - cable.radius1, cable.y2 - cable.radius2);
     const double top = std::max(cable.y1 + cable.radius1, cable.y2 + cable.radius2);
     const double pair = std::max(right - left, top - bottom);
-    // The insets stand in corners of the square where they hide no conductor, where they can.
-    std::vector<QRectF> corners;
-    for (const double x : {kLeft + kPlot - kMargin - kInset, kLeft + kMargin})
-        for (const double y : {kTop + kMargin, kTop + kPlot - kMargin - kInset})
-            corners.emplace_back(x, y, kInset, kInset);
-    const View whole = scene.views[0]; // a copy: the views grow below
-    const auto hides = [&](const QRectF& frame) {
-        for (const Circle* c : {&scene.positive, &scene.negative}) {
-            const QPointF at = whole.ToPixel(c->centre);
-            const double r = c->radius * whole.scale;
-            if (frame.adjusted(-r, -r, r, r).contains(at))
-                return true;
-        }
-        return false;
-    };
-    const auto nextCorner = [&] {
-        const auto free = std::find_if(corners.begin(), corners.end(), [&](const QRectF& f) { return !hides(f); });
-        const QRectF frame = free == corners.end() ? corners.front() : *free;
-        corners.erase(free == corners.end() ? corners.begin() : free);
-        return frame;
-    };
+    InsetCorners corners(scene);
     if (pair * scene.views[0].scale < kSmallPair)
-        scene.views.push_back({nextCorner(), {(left + right) / 2, (bottom + top) / 2}, (kInset - 40) / pair});
+        scene.views.push_back({corners.Next(), {(left + right) / 2, (bottom + top) / 2}, (kInset - 40) / pair});
     // The strongest point of all, enlarged where its conductor or its high field would be too
     // small to see.
     const bool negative = figures.strongestNegative.field > figures.strongest.field;
@@ -163,7 +182,7 @@ Scene SceneOf(const CableInputs& cable, const ExactFigures& figures)
     const double shown = scene.views.back().scale;
     if (std::min(cable.radius1, cable.radius2) * shown < kSmallDisc || stress * shown < kSmallStress) {
         const double half = std::min(3 * conductor.radius, std::max(2 * stress, 8 * conductor.radius / kInset));
-        scene.views.push_back({nextCorner(), {strongest.x, strongest.y}, kInset / (2 * half)});
+        scene.views.push_back({corners.Next(), {strongest.x, strongest.y}, kInset / (2 * half)});
     }
     // A gap too narrow for its colours to show: the gap itself, across its middle beside the
     // strongest point.
@@ -171,7 +190,7 @@ Scene SceneOf(const CableInputs& cable, const ExactFigures& figures)
         const QPointF at(strongest.x, strongest.y);
         const QPointF outwards = at - conductor.centre;
         const QPointF middle = at + outwards * (gap / 2 / std::hypot(outwards.x(), outwards.y()));
-        scene.views.push_back({nextCorner(), middle, kGapShown / gap, false});
+        scene.views.push_back({corners.Next(), middle, kGapShown / gap, false});
     }
     return scene;
 }
@@ -433,6 +452,38 @@ void DrawScaleBar(QPainter& painter, const View& view, QPointF at, const std::st
                      text);
 }
 
+// The legend's ticks: their places, as fractions of its height, and their values, V/mm.
+struct LegendTicks {
+    std::vector<double> fractions;
+    std::vector<double> values;
+};
+
+// Round values: every decade on a logarithmic scale; else 1, 2 or 5 times a power of ten
+// apart, about five of them; a single 0 where there is no field.
+LegendTicks LegendTicksOf(const ColourScale& scale)
+{
+    LegendTicks ticks;
+    const double maximum = scale.maximum / 1000;
+    if (!(scale.maximum > 0)) {
+        ticks.fractions.push_back(0);
+        ticks.values.push_back(0);
+    } else if (scale.logarithmic) {
+        const double minimum = scale.minimum / 1000;
+        for (double decade = std::pow(10.0, std::ceil(std::log10(minimum))); decade <= maximum * (1 + 1e-9);
+             decade *= 10) {
+            ticks.fractions.push_back(scale.Fraction(decade * 1000));
+            ticks.values.push_back(decade);
+        }
+    } else {
+        const double step = NiceBelow(maximum / 5);
+        for (int k = 0; k * step <= maximum * (1 + 1e-9); ++k) {
+            ticks.fractions.push_back(k * step / maximum);
+            ticks.values.push_back(k * step);
+        }
+    }
+    return ticks;
+}
+
 // The legend: the colours from the weakest to the strongest field, with round values.
 void DrawLegend(QPainter& painter, const ColourScale& scale, const std::string& separator)
 {
@@ -451,32 +502,13 @@ void DrawLegend(QPainter& painter, const ColourScale& scale, const std::string& 
     painter.drawText(QRect(x - 30, top - 44, 170, 24), Qt::AlignLeft, CommandText::tr("|E|, V/mm"));
 
     painter.setFont(Font(kTickFont));
-    // The ticks' places (fractions of the legend's height) and values, V/mm, written alike.
-    std::vector<double> fractions;
-    std::vector<double> values;
-    const double maximum = scale.maximum / 1000;
-    if (!(scale.maximum > 0)) {
-        fractions.push_back(0);
-        values.push_back(0);
+    if (!(scale.maximum > 0))
         painter.drawText(QRect(x - 30, top + height + 12, 170, 60), Qt::AlignLeft | Qt::TextWordWrap,
                          CommandText::tr("no field: U = 0"));
-    } else if (scale.logarithmic) {
-        const double minimum = scale.minimum / 1000;
-        for (double decade = std::pow(10.0, std::ceil(std::log10(minimum))); decade <= maximum * (1 + 1e-9);
-             decade *= 10) {
-            fractions.push_back(scale.Fraction(decade * 1000));
-            values.push_back(decade);
-        }
-    } else {
-        const double step = NiceBelow(maximum / 5);
-        for (int k = 0; k * step <= maximum * (1 + 1e-9); ++k) {
-            fractions.push_back(k * step / maximum);
-            values.push_back(k * step);
-        }
-    }
-    const std::vector<std::string> texts = EngineeringTicks(values, 4, separator);
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        const int y = top + height - static_cast<int>(std::lround(fractions[k] * height));
+    const LegendTicks ticks = LegendTicksOf(scale);
+    const std::vector<std::string> texts = EngineeringTicks(ticks.values, 4, separator);
+    for (std::size_t k = 0; k < ticks.values.size(); ++k) {
+        const int y = top + height - static_cast<int>(std::lround(ticks.fractions[k] * height));
         painter.drawLine(x + kLegendWidth, y, x + kLegendWidth + 6, y);
         painter.drawText(QRect(x + kLegendWidth + 10, y - 10, 120, 20), Qt::AlignLeft | Qt::AlignVCenter,
                          Text(texts[k]));
@@ -590,12 +622,44 @@ std::string AsPrinted(std::string number)
     return number;
 }
 
+// The figures that matter, below the cross-section: the field at point 1, exact and the
+// window's, and the strongest fields on the conductors and on the sheath.
+std::string FiguresText(const FieldMapRequest& request)
+{
+    const ExactFigures& f = *request.solution.figures;
+    const std::string& sep = request.separator;
+    if (f.strongest.field == 0 && f.strongestNegative.field == 0)
+        return CommandText::tr("There is no field anywhere: the voltage between the conductors is zero.").toStdString();
+    const auto volts = [&](double voltsPerMetre) { return EngineeringNumber(voltsPerMetre / 1000, 6, sep); };
+    const CableSolution& s = request.solution;
+    std::string first;
+    if (s.window) {
+        const double percent = (s.window->model.FieldStrength - f.pointOne.field) / f.pointOne.field * 100;
+        first = Format(CommandText::tr("At point 1: exact %1 V/mm; the window's model %2 V/mm (%3 %)."),
+                       {volts(f.pointOne.field), s.window->fieldText,
+                        WithinExactAccuracy(s.window->model.FieldStrength, f.pointOne.field)
+                            ? "< 10⁻⁷"
+                            : (percent > 0 ? "+" : "") + EngineeringNumber(percent, 3, sep)});
+    } else {
+        first = Format(CommandText::tr("At point 1: exact %1 V/mm; the window's model fails (\"%2\")."),
+                       {volts(f.pointOne.field), s.windowMessage});
+    }
+    const bool negative = f.strongestNegative.field > f.strongest.field;
+    const std::string second = Format(
+        negative ? CommandText::tr("Strongest on the conductors: %1 V/mm, on the negative conductor, "
+                                   "%2° from its point facing the other;  on the sheath: %3 V/mm.")
+                 : CommandText::tr("Strongest on the conductors: %1 V/mm, %2° from point 1;  on the "
+                                   "sheath: %3 V/mm."),
+        {volts(negative ? f.strongestNegative.field : f.strongest.field),
+         AsPrinted(Degrees(negative ? f.strongestNegative.angle : f.strongest.angle, sep)),
+         volts(f.sheathStrongest.field)});
+    return first + "\n" + second;
+}
+
 // The titles above the cross-section and the figures that matter below it.
 void DrawTexts(QPainter& painter, const FieldMapRequest& request)
 {
     using namespace layout;
-    const ExactFigures& f = *request.solution.figures;
-    const std::string& sep = request.separator;
     painter.setPen(kInk);
     painter.setFont(Font(kTitleFont, true));
     painter.drawText(kTitleRow, Qt::AlignLeft | Qt::AlignVCenter, CommandText::tr("Exact field of the screened pair"));
@@ -603,41 +667,10 @@ void DrawTexts(QPainter& painter, const FieldMapRequest& request)
     if (request.solution.cable.nominal.Voltage != 0) // without a voltage there are none
         inputs += "      " + CommandText::tr("white lines: equipotentials every U/20").toStdString();
     DrawFittedLine(painter, kInputsRow, Text(inputs), kTextFont);
-    if (const std::optional<std::string> real = RealCableText(request.texts, sep))
+    if (const std::optional<std::string> real = RealCableText(request.texts, request.separator))
         DrawFittedLine(painter, kRealCableRow, Text(*real), kTickFont);
-    painter.setFont(Font(kTextFont));
-
-    const auto volts = [&](double voltsPerMetre) { return EngineeringNumber(voltsPerMetre / 1000, 6, sep); };
-    const CableSolution& s = request.solution;
-    std::string first;
-    std::string second;
-    if (f.strongest.field == 0 && f.strongestNegative.field == 0) {
-        first =
-            CommandText::tr("There is no field anywhere: the voltage between the conductors is zero.").toStdString();
-    } else {
-        if (s.window) {
-            const double percent = (s.window->model.FieldStrength - f.pointOne.field) / f.pointOne.field * 100;
-            first = Format(CommandText::tr("At point 1: exact %1 V/mm; the window's model %2 V/mm (%3 %)."),
-                           {volts(f.pointOne.field), s.window->fieldText,
-                            WithinExactAccuracy(s.window->model.FieldStrength, f.pointOne.field)
-                                ? "< 10⁻⁷"
-                                : (percent > 0 ? "+" : "") + EngineeringNumber(percent, 3, sep)});
-        } else {
-            first = Format(CommandText::tr("At point 1: exact %1 V/mm; the window's model fails (\"%2\")."),
-                           {volts(f.pointOne.field), s.windowMessage});
-        }
-        const bool negative = f.strongestNegative.field > f.strongest.field;
-        second = Format(negative ? CommandText::tr("Strongest on the conductors: %1 V/mm, on the negative conductor, "
-                                                   "%2° from its point facing the other;  on the sheath: %3 V/mm.")
-                                 : CommandText::tr("Strongest on the conductors: %1 V/mm, %2° from point 1;  on the "
-                                                   "sheath: %3 V/mm."),
-                        {volts(negative ? f.strongestNegative.field : f.strongest.field),
-                         AsPrinted(Degrees(negative ? f.strongestNegative.angle : f.strongest.angle, sep)),
-                         volts(f.sheathStrongest.field)});
-    }
     painter.setFont(Font(kLabelFont));
-    painter.drawText(kFiguresBlock, Qt::AlignLeft | Qt::TextWordWrap,
-                     WrappingText(second.empty() ? first : first + "\n" + second));
+    painter.drawText(kFiguresBlock, Qt::AlignLeft | Qt::TextWordWrap, WrappingText(FiguresText(request)));
 }
 
 } // namespace

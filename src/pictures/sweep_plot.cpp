@@ -3,7 +3,7 @@
 #include "cable/command_text.h"
 #include "pictures/picture_style.h"
 #include "report/engineering_number.h"
-#include "report/table_report.h"
+#include "report/figure_texts.h"
 
 #include <QPainterPath>
 
@@ -282,6 +282,93 @@ std::optional<std::string> SweptRealCableText(const SweepPlotRequest& request, c
     return RealCableText(texts, separator);
 }
 
+// The swept input along the panels' width: over the ends of the sweep, on a logarithmic scale
+// where the steps are of equal ratio between positive ends.
+Axis InputAxisOf(const SweepPlotRequest& request, const QRectF& panel)
+{
+    std::vector<double> inputs;
+    for (const SweepPlotPoint& point : request.points)
+        inputs.push_back(point.input);
+    Axis x;
+    x.low = *std::min_element(inputs.begin(), inputs.end());
+    x.high = *std::max_element(inputs.begin(), inputs.end());
+    if (x.high == x.low)
+        x = RangeOf(inputs, false);
+    else
+        x.logarithmic = request.sweep.logarithmic && x.low > 0;
+    x.from = panel.left();
+    x.to = panel.right();
+    return x;
+}
+
+// A value axis up a panel, over the values of these series.
+Axis ValueAxisOf(const std::vector<SweepPlotPoint>& points, const std::vector<Series>& series, bool fromZero,
+                 const QRectF& panel)
+{
+    Axis axis = RangeOf(ValuesOf(points, series), fromZero);
+    axis.from = panel.bottom();
+    axis.to = panel.top();
+    return axis;
+}
+
+// The title, the inputs with the swept one's range, and the real cable's line.
+void DrawTitles(QPainter& painter, const SweepPlotRequest& request)
+{
+    using namespace layout;
+    painter.setPen(kInk);
+    painter.setFont(Font(kTitleFont, true));
+    painter.drawText(QRect(kLeft, 14, kRight - kLeft, 32), Qt::AlignLeft | Qt::AlignVCenter,
+                     CommandText::tr("A sweep of the screened pair: the field, and the line's capacitance and "
+                                     "impedance"));
+    DrawFittedLine(painter, QRect(kLeft, 46, kRight - kLeft, 24), Text(SweptInputsText(request)), kTextFont);
+    if (const std::optional<std::string> real = SweptRealCableText(request, request.separator))
+        DrawFittedLine(painter, QRect(kLeft, 70, kRight - kLeft, 20), Text(*real), kTickFont);
+}
+
+// The upper panel: the window's field at point 1, the exact one there and the exact strongest.
+void DrawFieldPanel(QPainter& painter, const std::vector<SweepPlotPoint>& points, const Axis& x, const QRectF& panel,
+                    const std::string& separator)
+{
+    using namespace layout;
+    const std::vector<Series> fields = {
+        {CommandText::tr("the window: field at point 1"), kWindowColour, Qt::DashLine,
+         [](const SweepPlotPoint& p) { return p.modelField; }},
+        {CommandText::tr("exact: field at point 1"), kAtPointOneColour, Qt::SolidLine,
+         [](const SweepPlotPoint& p) { return p.exactField; }},
+        {CommandText::tr("exact: strongest field on the conductors"), kStrongestColour, Qt::SolidLine,
+         [](const SweepPlotPoint& p) { return p.strongest; }},
+    };
+    const Axis strength = ValueAxisOf(points, fields, true, panel);
+    DrawValueAxis(painter, strength, panel, false, CommandText::tr("|E|, V/mm"), kInk, true, separator);
+    painter.save();
+    painter.setClipRect(panel);
+    for (const Series& s : fields)
+        DrawCurve(painter, points, s, x, strength);
+    painter.restore();
+    DrawLegend(painter, fields, QPointF(panel.left(), panel.bottom() + 30));
+}
+
+// The lower panel: the working capacitance on the left axis, the impedance on the right one.
+void DrawLinePanel(QPainter& painter, const std::vector<SweepPlotPoint>& points, const Axis& x, const QRectF& panel,
+                   const std::string& separator)
+{
+    using namespace layout;
+    const Series capacitance{CommandText::tr("exact: working capacitance C"), kCapacitanceColour, Qt::SolidLine,
+                             [](const SweepPlotPoint& p) { return p.capacitance; }};
+    const Series impedance{CommandText::tr("exact: differential impedance Zdiff"), kImpedanceColour, Qt::SolidLine,
+                           [](const SweepPlotPoint& p) { return p.impedance; }};
+    const Axis farads = ValueAxisOf(points, {capacitance}, false, panel);
+    const Axis ohms = ValueAxisOf(points, {impedance}, false, panel);
+    DrawValueAxis(painter, farads, panel, false, CommandText::tr("C, pF/m"), kCapacitanceColour, true, separator);
+    DrawValueAxis(painter, ohms, panel, true, CommandText::tr("Zdiff, Ω"), kImpedanceColour, false, separator);
+    painter.save();
+    painter.setClipRect(panel);
+    DrawCurve(painter, points, capacitance, x, farads);
+    DrawCurve(painter, points, impedance, x, ohms);
+    painter.restore();
+    DrawLegend(painter, {capacitance, impedance}, QPointF(panel.left(), panel.bottom() + 78));
+}
+
 } // namespace
 
 QSize SweepPlotSize()
@@ -292,78 +379,17 @@ QSize SweepPlotSize()
 void PaintSweepPlot(QPainter& painter, const SweepPlotRequest& request)
 {
     using namespace layout;
-    const std::vector<SweepPlotPoint>& points = request.points;
-    const std::string& sep = request.separator;
     painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
-
     const QRectF field(kLeft, kFieldTop, kRight - kLeft, kFieldBottom - kFieldTop);
     const QRectF line(kLeft, kLineTop, kRight - kLeft, kLineBottom - kLineTop);
-    std::vector<double> inputs;
-    for (const SweepPlotPoint& point : points)
-        inputs.push_back(point.input);
-    const bool logarithmic = request.sweep.logarithmic && *std::min_element(inputs.begin(), inputs.end()) > 0;
-    Axis x;
-    x.low = *std::min_element(inputs.begin(), inputs.end());
-    x.high = *std::max_element(inputs.begin(), inputs.end());
-    if (x.high == x.low) {
-        x = RangeOf(inputs, false);
-        x.logarithmic = false;
-    } else {
-        x.logarithmic = logarithmic;
-    }
-    x.from = field.left();
-    x.to = field.right();
-
-    const std::vector<Series> fields = {
-        {CommandText::tr("the window: field at point 1"), kWindowColour, Qt::DashLine,
-         [](const SweepPlotPoint& p) { return p.modelField; }},
-        {CommandText::tr("exact: field at point 1"), kAtPointOneColour, Qt::SolidLine,
-         [](const SweepPlotPoint& p) { return p.exactField; }},
-        {CommandText::tr("exact: strongest field on the conductors"), kStrongestColour, Qt::SolidLine,
-         [](const SweepPlotPoint& p) { return p.strongest; }},
-    };
-    const Series capacitance{CommandText::tr("exact: working capacitance C"), kCapacitanceColour, Qt::SolidLine,
-                             [](const SweepPlotPoint& p) { return p.capacitance; }};
-    const Series impedance{CommandText::tr("exact: differential impedance Zdiff"), kImpedanceColour, Qt::SolidLine,
-                           [](const SweepPlotPoint& p) { return p.impedance; }};
-
-    Axis strength = RangeOf(ValuesOf(points, fields), true);
-    strength.from = field.bottom();
-    strength.to = field.top();
-    Axis farads = RangeOf(ValuesOf(points, {capacitance}), false);
-    farads.from = line.bottom();
-    farads.to = line.top();
-    Axis ohms = RangeOf(ValuesOf(points, {impedance}), false);
-    ohms.from = line.bottom();
-    ohms.to = line.top();
-
-    painter.setPen(kInk);
-    painter.setFont(Font(kTitleFont, true));
-    painter.drawText(QRect(kLeft, 14, kRight - kLeft, 32), Qt::AlignLeft | Qt::AlignVCenter,
-                     CommandText::tr("A sweep of the screened pair: the field, and the line's capacitance and "
-                                     "impedance"));
-    DrawFittedLine(painter, QRect(kLeft, 46, kRight - kLeft, 24), Text(SweptInputsText(request)), kTextFont);
-    if (const std::optional<std::string> real = SweptRealCableText(request, sep))
-        DrawFittedLine(painter, QRect(kLeft, 70, kRight - kLeft, 20), Text(*real), kTickFont);
-    painter.setFont(Font(kTextFont));
-
-    DrawInputAxis(painter, x, field, false, sep);
-    DrawInputAxis(painter, x, line, true, sep);
-    DrawValueAxis(painter, strength, field, false, CommandText::tr("|E|, V/mm"), kInk, true, sep);
-    DrawValueAxis(painter, farads, line, false, CommandText::tr("C, pF/m"), kCapacitanceColour, true, sep);
-    DrawValueAxis(painter, ohms, line, true, CommandText::tr("Zdiff, Ω"), kImpedanceColour, false, sep);
-
-    painter.save();
-    painter.setClipRect(field);
-    for (const Series& s : fields)
-        DrawCurve(painter, points, s, x, strength);
-    painter.setClipRect(line);
-    DrawCurve(painter, points, capacitance, x, farads);
-    DrawCurve(painter, points, impedance, x, ohms);
-    painter.restore();
-    DrawDepartures(painter, points, x, field, line);
-
+    const Axis x = InputAxisOf(request, field);
+    DrawTitles(painter, request);
+    DrawInputAxis(painter, x, field, false, request.separator);
+    DrawInputAxis(painter, x, line, true, request.separator);
+    DrawFieldPanel(painter, request.points, x, field, request.separator);
+    DrawLinePanel(painter, request.points, x, line, request.separator);
+    DrawDepartures(painter, request.points, x, field, line);
     painter.setPen(QPen(kInk, 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(field);
@@ -371,8 +397,6 @@ void PaintSweepPlot(QPainter& painter, const SweepPlotRequest& request)
     painter.setFont(Font(kTextFont, true));
     painter.drawText(QRectF(line.left(), line.bottom() + 32, line.width(), 26), Qt::AlignHCenter | Qt::AlignVCenter,
                      Text(AxisName(*InputBySweepName(request.sweep.input))));
-    DrawLegend(painter, fields, QPointF(field.left(), field.bottom() + 30));
-    DrawLegend(painter, {capacitance, impedance}, QPointF(line.left(), line.bottom() + 78));
 }
 
 } // namespace pairfield
