@@ -2,6 +2,7 @@
 
 #include "cable/command_text.h"
 #include "pictures/picture_style.h"
+#include "pictures/sweep_plot_layout.h"
 #include "report/engineering_number.h"
 #include "report/figure_texts.h"
 
@@ -17,25 +18,7 @@ namespace pairfield {
 
 namespace {
 
-// The plot's layout, px: the titles, then the two panels one above the other, the axis names
-// beside them; the legends inside the panels.
-namespace layout {
-using namespace picture_style;
-constexpr int kWidth = 1400;
-constexpr int kHeight = 930;
-constexpr int kLeft = 110;
-constexpr int kRight = kWidth - 120;
-constexpr int kFieldTop = 96;
-constexpr int kFieldBottom = 520;
-constexpr int kLineTop = 590;
-constexpr int kLineBottom = 810;
-const QColor kGrid(0xdd, 0xdd, 0xdd);
-const QColor kWindowColour(0xe6, 0x8a, 0x00);
-const QColor kAtPointOneColour(0x1f, 0x5f, 0xbf);
-const QColor kStrongestColour(0xd0, 0x20, 0x20);
-const QColor kCapacitanceColour(0x2a, 0x9d, 0x3f);
-const QColor kImpedanceColour(0x7b, 0x3f, 0xb0);
-} // namespace layout
+namespace layout = sweep_plot_layout;
 
 using picture_style::DrawFittedLine;
 using picture_style::Font;
@@ -51,7 +34,10 @@ struct Axis {
 
     double At(double value) const
     {
-        const double t = logarithmic ? std::log(value / low) / std::log(high / low) : (value - low) / (high - low);
+        // On a logarithmic scale by the difference of the logarithms: the ratio of the ends
+        // may overflow, as it does for 1e-300 and 1e300.
+        const double t = logarithmic ? (std::log(value) - std::log(low)) / (std::log(high) - std::log(low))
+                                     : (value - low) / (high - low);
         return from + t * (to - from);
     }
 
@@ -317,12 +303,12 @@ void DrawTitles(QPainter& painter, const SweepPlotRequest& request)
     using namespace layout;
     painter.setPen(kInk);
     painter.setFont(Font(kTitleFont, true));
-    painter.drawText(QRect(kLeft, 14, kRight - kLeft, 32), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(kTitleRow, Qt::AlignLeft | Qt::AlignVCenter,
                      CommandText::tr("A sweep of the screened pair: the field, and the line's capacitance and "
                                      "impedance"));
-    DrawFittedLine(painter, QRect(kLeft, 46, kRight - kLeft, 24), Text(SweptInputsText(request)), kTextFont);
+    DrawFittedLine(painter, kInputsRow, Text(SweptInputsText(request)), kTextFont);
     if (const std::optional<std::string> real = SweptRealCableText(request, request.separator))
-        DrawFittedLine(painter, QRect(kLeft, 70, kRight - kLeft, 20), Text(*real), kTickFont);
+        DrawFittedLine(painter, kRealCableRow, Text(*real), kTickFont);
 }
 
 // The upper panel: the window's field at point 1, the exact one there and the exact strongest.
@@ -381,8 +367,8 @@ void PaintSweepPlot(QPainter& painter, const SweepPlotRequest& request)
     using namespace layout;
     painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF field(kLeft, kFieldTop, kRight - kLeft, kFieldBottom - kFieldTop);
-    const QRectF line(kLeft, kLineTop, kRight - kLeft, kLineBottom - kLineTop);
+    const QRectF field = kFieldPanel;
+    const QRectF line = kLinePanel;
     const Axis x = InputAxisOf(request, field);
     DrawTitles(painter, request);
     DrawInputAxis(painter, x, field, false, request.separator);
