@@ -3,6 +3,7 @@
 #include "cable_texts.h"
 
 #include "pictures/field_map_layout.h"
+#include "pictures/map_scene.h"
 #include "pictures/viridis.h"
 #include "platform/floating_point_modes.h"
 #include "svg_text.h"
@@ -208,6 +209,18 @@ TEST(FieldMap, EnlargesWhatWouldBeTooSmallToSee)
             }
         EXPECT_GT(metal, 300);
         EXPECT_GT(strong, 20);
+        // Each inset tied by a leader to the part it enlarges.
+        const MapScene scene = MapSceneOf(map.solution.cable, *map.solution.figures);
+        ASSERT_GT(scene.views.size(), 1u);
+        for (std::size_t inset = 1; inset < scene.views.size(); ++inset) {
+            const std::optional<QLineF> leader = scene.LeaderTo(inset);
+            ASSERT_TRUE(leader) << inset;
+            int dark = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    dark += map.image.pixelColor(leader->center().toPoint() + QPoint(dx, dy)).lightness() < 110;
+            EXPECT_GT(dark, 0) << inset;
+        }
     }
 }
 
