@@ -157,7 +157,7 @@ ExitStatus Sweep(const CommandLine& line, OutputFile& out)
         WriteWholeFile(*line.plotFile,
                        EncodePicture(PictureFormatOf(*line.plotFile).value_or(PictureFormat::Png), SweepPlotSize(),
                                      [&](QPainter& painter) {
-                                         PaintSweepPlot(painter, {line.cable, *line.sweep, summary.plot, separator});
+                                         PaintSweepPlot(painter, {line.cable, *line.sweep, *summary.plot, separator});
                                      }),
                        CommandText::tr("the plot").toStdString());
     if (summary.failed == 0)

@@ -101,6 +101,8 @@ SweepSummary RunSweep(const CableTexts& cable, const SweepRequest& sweep, bool p
     out.Write(header + dialect.lineEnd);
 
     SweepSummary summary;
+    if (plotted)
+        summary.plot.emplace(from, to, sweep.logarithmic);
     std::vector<Point> points(kBlock);
     for (std::size_t first = 0; first <= sweep.steps; first += kBlock) {
         const std::size_t count = std::min(kBlock, sweep.steps + 1 - first);
@@ -142,8 +144,8 @@ SweepSummary RunSweep(const CableTexts& cable, const SweepRequest& sweep, bool p
             if (points[i].failed && summary.firstFailedValues.size() < kFailedValuesShown)
                 summary.firstFailedValues.push_back(InputText(points[i].texts, swept));
             summary.failed += points[i].failed;
-            if (plotted) // without a plot the sweep runs in constant memory
-                summary.plot.push_back(points[i].plot);
+            if (summary.plot)
+                summary.plot->Add(points[i].plot);
         }
         out.Write(block);
         summary.points += count;

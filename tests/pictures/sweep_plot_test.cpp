@@ -16,6 +16,15 @@ namespace pairfield {
 
 namespace {
 
+// The plot's curves through these points, fed in order, over the sweep's ends.
+SweepPlotCurves CurvesOf(const std::vector<SweepPlotPoint>& points, bool logarithmic = false)
+{
+    SweepPlotCurves curves(points.front().input, points.back().input, logarithmic);
+    for (const SweepPlotPoint& point : points)
+        curves.Add(point);
+    return curves;
+}
+
 int Count(const QImage& image, QColor colour)
 {
     int count = 0;
@@ -43,7 +52,7 @@ TEST(SweepPlot, DrawsTheCurvesAndMarksWhereTheStrongestPointMoves)
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        PaintSweepPlot(painter, {cable, sweep, points, ","});
+        PaintSweepPlot(painter, {cable, sweep, CurvesOf(points), ","});
     }
     // The curves' colours: the window, the exact field at point 1, the strongest, C, Zdiff.
     using namespace sweep_plot_layout;
@@ -72,7 +81,7 @@ TEST(SweepPlot, SaysWhenTheCableIsARealOne)
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            PaintSweepPlot(painter, {cable, sweep, points, "."});
+            PaintSweepPlot(painter, {cable, sweep, CurvesOf(points, sweep.logarithmic), "."});
         }
         const QRect row = sweep_plot_layout::kRealCableRow;
         int ink = 0;
@@ -97,7 +106,7 @@ TEST(SweepPlot, GivesTheSweptNumberAsItsRange)
     const CableTexts cable = Texts({"1.2", "3", "5", "100", "2.3"});
     const SweepRequest sweep{"sheath-radius", "6", "2.2", 19000};
     const QString svg = QString::fromUtf8(SvgText(SweepPlotSize(), [&](QPainter& painter) {
-        PaintSweepPlot(painter, {cable, sweep, points, "."});
+        PaintSweepPlot(painter, {cable, sweep, CurvesOf(points, sweep.logarithmic), "."});
     }));
     EXPECT_TRUE(svg.contains(QString::fromUtf8("R = 6 … 2.2 mm"))) << svg.toStdString();
     EXPECT_TRUE(svg.contains(QString::fromUtf8("19\u202F000 steps")));
@@ -127,7 +136,7 @@ TEST(SweepPlot, DrawsInputsOverAnyRange)
         const std::vector<SvgLabel> ticks = SvgLabelsWithin(
             SvgLabels(SvgText(SweepPlotSize(),
                               [&](QPainter& painter) {
-                                  PaintSweepPlot(painter, {cable, sweep, points, "."});
+                                  PaintSweepPlot(painter, {cable, sweep, CurvesOf(points, sweep.logarithmic), "."});
                               })),
             QRectF(kLeft - 60, kLineBottom, kRight - kLeft + 120, 26));
         ASSERT_GE(ticks.size(), 3u);
