@@ -808,5 +808,13 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
         <source>  --sweep=NAME=FROM:TO:STEPS</source>
         <translation>  --sweep=ИМЯ=ОТ:ДО:ШАГОВ</translation>
     </message>
+    <message>
+        <source>--sweep needs two different ends, and &apos;%1&apos; and &apos;%2&apos; are the same number</source>
+        <translation>--sweep требует двух разных концов, а &apos;%1&apos; и &apos;%2&apos; — одно и то же число</translation>
+    </message>
+    <message>
+        <source>no plot drawn: no point of the sweep could be solved</source>
+        <translation>график не нарисован: не решена ни одна точка развёртки</translation>
+    </message>
 </context>
 </TS>

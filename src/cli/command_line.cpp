@@ -4,11 +4,13 @@
 #include "cable/command_text.h"
 #include "number/text_to_number.h"
 #include "pictures/picture_file.h"
+#include "platform/checked_arithmetic.h"
 #include "platform/errors.h"
 
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <optional>
 
 namespace pairfield {
 
@@ -34,6 +36,19 @@ bool IsNumber(const std::string& text)
         }
     }
     return false;
+}
+
+// The value of a sweep's end as the sweep reads it, with whichever separator it is written
+// in; nothing for a text that is no number, which the sweep itself refuses.
+std::optional<double> EndValue(const std::string& text)
+{
+    for (const char* separator : {".", ","}) {
+        try {
+            return StoreDouble(TextToNumber(text, separator));
+        } catch (const Exception&) {
+        }
+    }
+    return std::nullopt;
 }
 
 SweepRequest ParseSweep(const std::string& value)
@@ -65,6 +80,12 @@ SweepRequest ParseSweep(const std::string& value)
             Format(CommandText::tr("--sweep takes a whole number of steps from 1 to 1000000, not '%1'"), {steps}));
     if (sweep.from.empty() || sweep.to.empty())
         throw refuse();
+    // Every point of a sweep between equal ends would be the same cable.
+    const std::optional<double> from = EndValue(sweep.from);
+    if (from && from == EndValue(sweep.to))
+        throw CommandError::Usage(Format(CommandText::tr("--sweep needs two different ends, and '%1' and '%2' are "
+                                                         "the same number"),
+                                         {sweep.from, sweep.to}));
     return sweep;
 }
 

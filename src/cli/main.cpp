@@ -153,7 +153,10 @@ ExitStatus Sweep(const CommandLine& line, OutputFile& out)
     const std::string separator = SeparatorOf(line);
     const StudyOptions options = ReadStudyOptions(line.studies, separator);
     const SweepSummary summary = RunSweep(line.cable, *line.sweep, line.plotFile.has_value(), separator, options, out);
-    if (line.plotFile)
+    // A plot of no point at all would be an empty chart: none is written.
+    if (line.plotFile && summary.plot->Empty())
+        Warn(CommandText::tr("no plot drawn: no point of the sweep could be solved").toStdString());
+    else if (line.plotFile)
         WriteWholeFile(*line.plotFile,
                        EncodePicture(PictureFormatOf(*line.plotFile).value_or(PictureFormat::Png), SweepPlotSize(),
                                      [&](QPainter& painter) {

@@ -103,6 +103,8 @@ TEST(CommandLine, RefusesWhatItDoesNotDoSayingWhy)
         {{"--sweep=spacing=1:2", "1", "2", "3", "4", "5"}, "NAME=FROM:TO:STEPS"},
         {{"--sweep=spacing=1:2:0", "1", "2", "3", "4", "5"}, "from 1 to 1000000, not '0'"},
         {{"--sweep=spacing=1:2:x", "1", "2", "3", "4", "5"}, "not 'x'"},
+        {{"--sweep=spacing=2:2,0:4", "1", "2", "3", "4", "5"}, "'2' and '2,0' are the same number"},
+        {{"--sweep=voltage=1e3:1000:4", "--log", "1", "2", "3", "4", "5"}, "needs two different ends"},
         {{"--sweep=dx1=0:1:2", "--dx1=0.5", "1", "2", "3", "4", "5"}, "--sweep varies dx1, which --dx1 sets too"},
         {{"--sweep=spacing=1:2:2", "--plot=-", "1", "2", "3", "4", "5"}, "cannot both write to standard output"},
         {{"--plot", "--sweep=spacing=1:2:2", "1", "2", "3", "4", "5"}, "--plot needs a value"},
