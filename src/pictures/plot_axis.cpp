@@ -14,19 +14,12 @@ double PlotAxis::At(double value) const
     return from + t * (to - from);
 }
 
-std::vector<double> PlotAxis::Ticks() const
+namespace {
+
+// Round values within [low, high]: 1, 2 or 5 times a power of ten apart, about six of them.
+std::vector<double> LinearTicks(double low, double high)
 {
     std::vector<double> ticks;
-    if (!(std::isfinite(low) && std::isfinite(high) && high > low))
-        return ticks;
-    if (logarithmic && high / low >= 10) {
-        const double first = std::ceil(std::log10(low) - 1e-9);
-        const double last = std::floor(std::log10(high) + 1e-9);
-        const double every = std::max(1.0, std::ceil((last - first + 1) / 8));
-        for (double decade = first; decade <= last; decade += every)
-            ticks.push_back(std::pow(10.0, decade));
-        return ticks;
-    }
     const double rough = (high - low) / 6;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     double step = power;
@@ -39,6 +32,36 @@ std::vector<double> PlotAxis::Ticks() const
          ++k)
         ticks.push_back(k * step == 0 ? 0.0 : k * step);
     return ticks;
+}
+
+} // namespace
+
+std::vector<double> PlotAxis::Ticks(double room) const
+{
+    if (!(std::isfinite(low) && std::isfinite(high) && high > low))
+        return {};
+    if (!logarithmic)
+        return LinearTicks(low, high);
+    const double first = std::floor(std::log10(low) + 1e-9);
+    const double last = std::floor(std::log10(high) + 1e-9);
+    const double perDecade = std::abs(to - from) / (std::log10(high) - std::log10(low)); // px
+    const auto within = [&](double tick) { return tick >= low * (1 - 1e-12) && tick <= high * (1 + 1e-12); };
+    // Each decade's 1, 2 and 5 where 2 and 5 stand far enough from 1 and 10, log10(2) of a
+    // decade; else each decade, or every so many of them.
+    std::vector<double> ticks;
+    const bool multiples = std::log10(2.0) * perDecade >= room;
+    double every = 1; // decades: 1, 2, 5, 10, 20, 50…
+    for (int k = 0; every * perDecade < room && k < 40; ++k)
+        every *= k % 3 == 1 ? 2.5 : 2;
+    for (double decade = std::ceil(first / every) * every; decade <= last; decade += every)
+        for (const double multiple : {1.0, 2.0, 5.0}) {
+            if (multiple > 1 && !multiples)
+                break;
+            const double tick = multiple * std::pow(10.0, decade);
+            if (within(tick))
+                ticks.push_back(tick);
+        }
+    return ticks.size() >= 3 ? ticks : LinearTicks(low, high);
 }
 
 PlotAxis RangeOf(double least, double most, bool fromZero)
@@ -56,6 +79,16 @@ PlotAxis RangeOf(double least, double most, bool fromZero)
         if (!fromZero || axis.low < 0)
             axis.low -= 0.05 * span;
     }
+    return axis;
+}
+
+PlotAxis LogarithmicRangeOf(double least, double most)
+{
+    const double margin = 0.05 * (std::log(most) - std::log(least));
+    PlotAxis axis;
+    axis.low = std::exp(std::log(least) - margin);
+    axis.high = std::exp(std::log(most) + margin);
+    axis.logarithmic = true;
     return axis;
 }
 

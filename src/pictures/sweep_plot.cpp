@@ -60,7 +60,7 @@ void DrawValueAxis(QPainter& painter, const PlotAxis& y, const QRectF& panel, bo
 {
     using namespace layout;
     painter.setFont(Font(kTickFont));
-    const std::vector<double> ticks = y.Ticks();
+    const std::vector<double> ticks = y.Ticks(28);
     const std::vector<std::string> texts = EngineeringTicks(ticks, 6, separator);
     for (std::size_t k = 0; k < ticks.size(); ++k) {
         const double tick = ticks[k];
@@ -88,7 +88,7 @@ void DrawInputAxis(QPainter& painter, const PlotAxis& x, const QRectF& panel, bo
 {
     using namespace layout;
     painter.setFont(Font(kTickFont));
-    const std::vector<double> ticks = x.Ticks();
+    const std::vector<double> ticks = x.Ticks(100);
     const std::vector<std::string> texts = EngineeringTicks(ticks, 6, separator);
     for (std::size_t k = 0; k < ticks.size(); ++k) {
         const double px = x.At(ticks[k]);
@@ -219,7 +219,16 @@ void DrawFieldPanel(QPainter& painter, const SweepPlotCurves& curves, const QRec
         {CommandText::tr("exact: strongest field on the conductors"), kStrongestColour, Qt::SolidLine,
          SweepCurve::Strongest},
     };
-    const PlotAxis strength = ValueAxisOf(curves, fields, true, panel);
+    PlotAxis strength = ValueAxisOf(curves, fields, true, panel);
+    // Fields that span more than two decades, as a sweep of the voltage's have, on a
+    // logarithmic scale, where a linear one would squash all but the strongest onto its floor.
+    const std::optional<std::pair<double, double>> range = curves.Range(
+        {SweepCurve::ModelField, SweepCurve::ExactField, SweepCurve::Strongest});
+    if (range && range->first > 0 && range->second / range->first > 100) {
+        strength = LogarithmicRangeOf(range->first, range->second);
+        strength.from = panel.bottom();
+        strength.to = panel.top();
+    }
     DrawValueAxis(painter, strength, panel, false, CommandText::tr("|E|, V/mm"), kInk, true, separator);
     painter.save();
     painter.setClipRect(panel);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace pairfield {
@@ -146,6 +147,36 @@ TEST(SweepPlot, DrawsInputsOverAnyRange)
                 << ticks[k - 1].text.toStdString() << " / " << ticks[k].text.toStdString();
         EXPECT_GT(ticks.back().box.center().x() - ticks.front().box.center().x(), (kRight - kLeft) / 2);
     }
+}
+
+// A sweep of equal ratio over three decades labels each decade, and 2 and 5 times it, on its
+// input's axis; its fields, which span as many decades, stand on a logarithmic axis too, each
+// decade as high as the next.
+TEST(SweepPlot, LabelsEveryDecadeOfALogarithmicSweep)
+{
+    using namespace sweep_plot_layout;
+    const CableTexts cable = Texts({"1", "4", "5", "1000", "1"});
+    const SweepRequest sweep{"voltage", "3", "3000", 60, true};
+    std::vector<SweepPlotPoint> points;
+    for (int k = 0; k <= 60; ++k) {
+        const double u = 3 * std::pow(10.0, k / 20.0);
+        points.push_back({u, u * 0.6, u * 0.61, u * 0.62, true, 45.0, 111.0});
+    }
+    const std::vector<SvgLabel> labels = SvgLabels(SvgText(SweepPlotSize(), [&](QPainter& painter) {
+        PaintSweepPlot(painter, {cable, sweep, CurvesOf(points, true), "."});
+    }));
+    QStringList inputs;
+    for (const SvgLabel& label : SvgLabelsWithin(labels, QRectF(kLeft - 60, kLineBottom, kRight - kLeft + 120, 26)))
+        inputs << label.text;
+    EXPECT_EQ(inputs, QStringList({"5", "10", "20", "50", "100", "200", "500", "1000", "2000"}));
+    std::map<QString, double> heights;
+    for (const SvgLabel& label :
+         SvgLabelsWithin(labels, QRectF(0, kFieldTop - 15, kLeft, kFieldBottom - kFieldTop + 30)))
+        heights[label.text] = label.box.center().y();
+    ASSERT_TRUE(heights.count("10") && heights.count("100") && heights.count("1000"));
+    EXPECT_FALSE(heights.count("0"));
+    EXPECT_GT(heights["10"] - heights["100"], 50);
+    EXPECT_NEAR(heights["10"] - heights["100"], heights["100"] - heights["1000"], 1);
 }
 
 } // namespace
