@@ -816,5 +816,9 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
         <source>no plot drawn: no point of the sweep could be solved</source>
         <translation>график не нарисован: не решена ни одна точка развёртки</translation>
     </message>
+    <message>
+        <source>--map - writes a PNG to standard output, which is a terminal: send it to a file or a pipe, or give --map a file&apos;s name</source>
+        <translation>--map - пишет PNG в стандартный вывод, а он выведен на терминал: перенаправьте его в файл или канал либо укажите в --map имя файла</translation>
+    </message>
 </context>
 </TS>

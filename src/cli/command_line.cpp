@@ -11,6 +11,7 @@
 #include <charconv>
 #include <functional>
 #include <optional>
+#include <unistd.h>
 
 namespace pairfield {
 
@@ -215,6 +216,10 @@ void CheckCombination(CommandLine& line, const std::vector<std::string>& operand
     }
     if (line.json && line.mapFile && *line.mapFile == "-")
         throw Usage(CommandText::tr("--json and --map - cannot both write to standard output"));
+    // A PNG's bytes on a terminal are no picture, and may set the terminal awry.
+    if (line.mapFile && *line.mapFile == "-" && isatty(STDOUT_FILENO))
+        throw Usage(CommandText::tr("--map - writes a PNG to standard output, which is a terminal: send it to a file "
+                                    "or a pipe, or give --map a file's name"));
     if (operands.size() != 5)
         throw Usage(CommandText::tr("expected five numbers, 2r 2d R U εr, and got %1"),
                     {std::to_string(operands.size())});

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -120,6 +125,55 @@ TEST(CommandLine, RefusesWhatItDoesNotDoSayingWhy)
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
+}
+
+// Standard output sent to a file it opens (a terminal's, or /dev/null), for as long as it lives.
+class StandardOutputTo {
+public:
+    explicit StandardOutputTo(int file)
+    {
+        std::fflush(stdout);
+        saved_ = dup(STDOUT_FILENO);
+        dup2(file, STDOUT_FILENO);
+        close(file);
+    }
+    ~StandardOutputTo()
+    {
+        dup2(saved_, STDOUT_FILENO);
+        close(saved_);
+    }
+    StandardOutputTo(const StandardOutputTo&) = delete;
+    StandardOutputTo& operator=(const StandardOutputTo&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// A PNG is not written onto a terminal; into a file or a pipe it is.
+TEST(CommandLine, RefusesToWriteAPictureOntoATerminal)
+{
+    const Arguments map = {"--map", "-", "1.2", "3", "5", "100", "2.3"};
+    {
+        const StandardOutputTo file(open("/dev/null", O_WRONLY));
+        EXPECT_EQ(ParseCommandLine(map).mapFile, "-");
+    }
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    {
+        const StandardOutputTo terminal(open(ptsname(master), O_RDWR | O_NOCTTY));
+        ASSERT_TRUE(isatty(STDOUT_FILENO));
+        try {
+            ParseCommandLine(map);
+            ADD_FAILURE() << "a PNG onto a terminal";
+        } catch (const CommandError& error) {
+            EXPECT_EQ(error.Status(), ExitStatus::BadUsage);
+            EXPECT_NE(error.Message().find("which is a terminal"), std::string::npos) << error.Message();
+        }
+        EXPECT_EQ(ParseCommandLine({"--map", "map.png", "1.2", "3", "5", "100", "2.3"}).mapFile, "map.png");
+    }
+    close(master);
 }
 
 } // namespace
