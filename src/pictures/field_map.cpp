@@ -456,8 +456,33 @@ void DrawMark(QPainter& painter, QPointF at, const QColor& colour)
     painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
 }
 
-// Each point marked, and labelled where its label finds room: in the most enlarged view that
-// shows it, or where that has none clear, in the nearest less enlarged one that has.
+// Where a point's label goes: in the most enlarged view that shows it, or where that has no
+// place clear, in the nearest less enlarged one that has; failing all, where it hides least
+// in the first. The view's obstacles take the label in.
+std::pair<std::size_t, PlacedLabel> PlaceMarkerLabel(const MapScene& scene, const Marker& marker, QSizeF size,
+                                                     std::vector<LabelObstacles>& obstacles)
+{
+    std::optional<std::pair<std::size_t, PlacedLabel>> placed;
+    LabelObstacles chosen;
+    for (std::size_t v = scene.ViewMarking(marker.at) + 1; v-- > 0;) {
+        const MapView& view = scene.views[v];
+        if (!view.labels || !view.Shows(marker.at))
+            continue;
+        LabelObstacles trial = obstacles[v];
+        const PlacedLabel label = PlaceLabel(view.ToPixel(marker.at), layout::kMarkerRadius, size,
+                                             view.frame.adjusted(6, 6, -6, -6), trial);
+        if (!placed || label.clear) {
+            placed.emplace(v, label);
+            chosen = std::move(trial);
+        }
+        if (label.clear)
+            break;
+    }
+    obstacles[placed->first] = std::move(chosen);
+    return *placed;
+}
+
+// Each point marked, and labelled where its label finds room.
 void DrawMarkers(QPainter& painter, const MapScene& scene, const std::vector<Marker>& markers,
                  const std::string& separator)
 {
@@ -472,24 +497,7 @@ void DrawMarkers(QPainter& painter, const MapScene& scene, const std::vector<Mar
     std::vector<QRectF> boxes;
     for (const Marker& marker : markers) {
         const QSizeF size(metrics.horizontalAdvance(marker.label) + 8, metrics.height() + 2);
-        std::optional<std::pair<std::size_t, PlacedLabel>> placed;
-        LabelObstacles chosen;
-        for (std::size_t v = scene.ViewMarking(marker.at) + 1; v-- > 0;) {
-            const MapView& view = scene.views[v];
-            if (!view.labels || !view.Shows(marker.at))
-                continue;
-            LabelObstacles trial = obstacles[v];
-            const PlacedLabel label = PlaceLabel(view.ToPixel(marker.at), kMarkerRadius, size,
-                                                 view.frame.adjusted(6, 6, -6, -6), trial);
-            if (!placed || label.clear) {
-                placed.emplace(v, label);
-                chosen = std::move(trial);
-            }
-            if (label.clear)
-                break;
-        }
-        const auto& [v, label] = *placed;
-        obstacles[v] = std::move(chosen);
+        const auto [v, label] = PlaceMarkerLabel(scene, marker, size, obstacles);
         DrawMark(painter, scene.views[v].ToPixel(marker.at), marker.colour);
         if (label.leader)
             DrawLeader(painter, *label.leader);
