@@ -878,5 +878,17 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
         <source>the input is a spreadsheet workbook (.xlsx, .ods or .xls), not CSV: save the sheet from the spreadsheet as CSV and give that file</source>
         <translation>вход — книга электронной таблицы (.xlsx, .ods или .xls), а не CSV: сохраните лист из электронной таблицы в формате CSV и укажите этот файл</translation>
     </message>
+    <message>
+        <source>--sweep needs two different ends, and &apos;%1&apos; and &apos;%2&apos; are the same number</source>
+        <translation>--sweep требует двух разных концов, а &apos;%1&apos; и &apos;%2&apos; — одно и то же число</translation>
+    </message>
+    <message>
+        <source>no plot drawn: no point of the sweep could be solved</source>
+        <translation>график не нарисован: не решена ни одна точка развёртки</translation>
+    </message>
+    <message>
+        <source>--map - writes a PNG to standard output, which is a terminal: send it to a file or a pipe, or give --map a file&apos;s name</source>
+        <translation>--map - пишет PNG в стандартный вывод, а он выведен на терминал: перенаправьте его в файл или канал либо укажите в --map имя файла</translation>
+    </message>
 </context>
 </TS>

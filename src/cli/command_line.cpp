@@ -4,11 +4,14 @@
 #include "cable/command_text.h"
 #include "number/text_to_number.h"
 #include "pictures/picture_file.h"
+#include "platform/checked_arithmetic.h"
 #include "platform/errors.h"
 
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <optional>
+#include <unistd.h>
 
 namespace pairfield {
 
@@ -34,6 +37,19 @@ bool IsNumber(const std::string& text)
         }
     }
     return false;
+}
+
+// The value of a sweep's end as the sweep reads it, with whichever separator it is written
+// in; nothing for a text that is no number, which the sweep itself refuses.
+std::optional<double> EndValue(const std::string& text)
+{
+    for (const char* separator : {".", ","}) {
+        try {
+            return StoreDouble(TextToNumber(text, separator));
+        } catch (const Exception&) {
+        }
+    }
+    return std::nullopt;
 }
 
 SweepRequest ParseSweep(const std::string& value)
@@ -65,6 +81,12 @@ SweepRequest ParseSweep(const std::string& value)
             Format(CommandText::tr("--sweep takes a whole number of steps from 1 to 1000000, not '%1'"), {steps}));
     if (sweep.from.empty() || sweep.to.empty())
         throw refuse();
+    // Every point of a sweep between equal ends would be the same cable.
+    const std::optional<double> from = EndValue(sweep.from);
+    if (from && from == EndValue(sweep.to))
+        throw CommandError::Usage(Format(CommandText::tr("--sweep needs two different ends, and '%1' and '%2' are "
+                                                         "the same number"),
+                                         {sweep.from, sweep.to}));
     return sweep;
 }
 
@@ -194,6 +216,10 @@ void CheckCombination(CommandLine& line, const std::vector<std::string>& operand
     }
     if (line.json && line.mapFile && *line.mapFile == "-")
         throw Usage(CommandText::tr("--json and --map - cannot both write to standard output"));
+    // A PNG's bytes on a terminal are no picture, and may set the terminal awry.
+    if (line.mapFile && *line.mapFile == "-" && isatty(STDOUT_FILENO))
+        throw Usage(CommandText::tr("--map - writes a PNG to standard output, which is a terminal: send it to a file "
+                                    "or a pipe, or give --map a file's name"));
     if (operands.size() != 5)
         throw Usage(CommandText::tr("expected five numbers, 2r 2d R U εr, and got %1"),
                     {std::to_string(operands.size())});

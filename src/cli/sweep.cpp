@@ -104,14 +104,14 @@ private:
 };
 
 // What the summary keeps of a solved point, handed over in the points' order.
-void Count(SweepSummary& summary, const SolvedPoint& point, bool plotted)
+void Count(SweepSummary& summary, const SolvedPoint& point)
 {
     ++summary.points;
     if (point.failed && summary.firstFailedValues.size() < kFailedValuesShown)
         summary.firstFailedValues.push_back(point.swept.text);
     summary.failed += point.failed;
-    if (plotted) // without a plot the sweep runs in constant memory
-        summary.plot.push_back(point.plot);
+    if (summary.plot) // the plot's curves keep what a picture can show, so memory stays flat
+        summary.plot->Add(point.plot);
 }
 
 } // namespace
@@ -124,6 +124,8 @@ SweepSummary RunSweep(const CableTexts& cable, const SweepRequest& sweep, bool p
     out.Write(HeaderLine(DialectOf(separator), options));
 
     SweepSummary summary;
+    if (plotted)
+        summary.plot.emplace(points.From(), points.To(), sweep.logarithmic);
     BufferedOutput output(out);
     std::size_t next = 0;
     SolveInOrder<SolvedPoint>(
@@ -137,7 +139,7 @@ SweepSummary RunSweep(const CableTexts& cable, const SweepRequest& sweep, bool p
         },
         [&](const SolvedPoint& point) {
             output.Write(point.row);
-            Count(summary, point, plotted);
+            Count(summary, point);
         },
         [](const SolvedPoint&) { return std::size_t{0}; }); // a point holds a row's few hundred bytes
     output.Flush();

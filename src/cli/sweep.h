@@ -4,7 +4,7 @@
 #include "cable/study_options.h"
 #include "cable/sweep_request.h"
 #include "cli/output_file.h"
-#include "pictures/sweep_plot_point.h"
+#include "pictures/sweep_plot_curves.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +16,7 @@ struct SweepSummary {
     std::size_t points = 0;
     std::size_t failed = 0;
     std::vector<std::string> firstFailedValues; // the swept input's texts at the first few of them
-    std::vector<SweepPlotPoint> plot;           // with --plot, every point, in order
+    std::optional<SweepPlotCurves> plot;        // with --plot, what the plot shows of the points
 };
 
 // The sweep: one input varied from FROM to TO in equal steps (or steps of equal ratio), every
@@ -26,7 +26,8 @@ struct SweepSummary {
 // "," between ";". Points are solved on every processor, a few in flight for each, and written
 // in their order as soon as they are solved. Throws CommandError for ends that are no numbers, for steps of equal
 // ratio between ends that are not of one sign, and for output that cannot be written.
-// With `plotted` the summary keeps every point for the plot.
+// With `plotted` each point is handed, in order, to the plot's curves, which keep a few points
+// a pixel column: memory stays flat however many the steps.
 SweepSummary RunSweep(const CableTexts& cable, const SweepRequest& sweep, bool plotted, const std::string& separator,
                       const StudyOptions& options, OutputFile& out);
 

@@ -16,11 +16,14 @@ ExitStatus RunSweepMode(const CommandLine& line, OutputFile& out)
     const std::string separator = SeparatorOf(line);
     const StudyOptions options = ReadTypedStudies(line, separator);
     const SweepSummary summary = RunSweep(line.cable, *line.sweep, line.plotFile.has_value(), separator, options, out);
-    if (line.plotFile)
+    // A plot of no point at all would be an empty chart: none is written.
+    if (line.plotFile && summary.plot->Empty())
+        Warn(CommandText::tr("no plot drawn: no point of the sweep could be solved").toStdString());
+    else if (line.plotFile)
         WriteWholeFile(*line.plotFile,
                        EncodePicture(PictureFormatOf(*line.plotFile).value_or(PictureFormat::Png), SweepPlotSize(),
                                      [&](QPainter& painter) {
-                                         PaintSweepPlot(painter, {line.cable, *line.sweep, summary.plot, separator});
+                                         PaintSweepPlot(painter, {line.cable, *line.sweep, *summary.plot, separator});
                                      }),
                        CommandText::tr("the plot").toStdString());
     if (summary.failed == 0)

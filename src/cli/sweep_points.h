@@ -27,6 +27,9 @@ public:
     // 15 digits, which leave out the rounding of the steps and still tell every point from its
     // neighbours.
     SweepPoint At(std::size_t k) const;
+    // The ends' values.
+    double From() const { return from_; }
+    double To() const { return to_; }
 
 private:
     const SweepRequest& sweep_;

@@ -1,12 +1,14 @@
 #include "pictures/field_map.h"
 
 #include "cable/command_text.h"
+#include "pictures/field_map_layout.h"
 #include "pictures/label_placement.h"
+#include "pictures/map_scene.h"
 #include "pictures/picture_style.h"
 #include "pictures/viridis.h"
 #include "platform/parallel_for.h"
 #include "report/engineering_number.h"
-#include "report/table_report.h"
+#include "report/figure_texts.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -21,37 +23,7 @@ namespace pairfield {
 
 namespace {
 
-// The picture's layout, px: the cross-section in a square, the legend to its right, the
-// titles above it, the scale and the figures below it; insets in the square's right corners.
-namespace layout {
-using namespace picture_style;
-constexpr int kPlot = 800;
-constexpr int kLeft = 40;
-constexpr int kTop = 96;
-constexpr int kWidth = kLeft + kPlot + 180;
-constexpr int kHeight = kTop + kPlot + 144;
-constexpr int kMargin = 8;          // between the sheath and the square's edge, and around insets
-constexpr int kInset = 300;         // an inset's side
-constexpr double kSmallPair = 100;  // a pair narrower than this is shown in an inset too
-constexpr double kSmallDisc = 12;   // so is a conductor of a smaller radius,
-constexpr double kSmallStress = 30; // and a high-field region narrower than this;
-constexpr double kSmallGap = 16;    // a gap narrower than this is enlarged once more,
-constexpr double kGapShown = 96;    // to this width
-constexpr int kLegendLeft = kLeft + kPlot + 40;
-constexpr int kLegendTop = kTop + 60;
-constexpr int kLegendWidth = 26;
-constexpr int kLegendHeight = kPlot - 160;
-constexpr int kMarkerRadius = 8;
-// The rows of text: above the square the title, the inputs and the real cable's line; below
-// it the scale bar and the figures that matter.
-constexpr int kTextWidth = kWidth - 2 * kLeft;
-constexpr QRect kTitleRow(kLeft, 14, kTextWidth, 32);
-constexpr QRect kInputsRow(kLeft, 46, kTextWidth, 24);
-constexpr QRect kRealCableRow(kLeft, 70, kTextWidth, 22);
-constexpr QPointF kScaleBar(kLeft + 10, kTop + kPlot + 36);
-constexpr QRect kFiguresBlock(kLeft, kTop + kPlot + 56, kTextWidth, 84);
-const QColor kMetal(0xc8, 0xc8, 0xc8);
-} // namespace layout
+namespace layout = field_map_layout;
 
 using picture_style::DrawFittedLine;
 using picture_style::Font;
@@ -68,115 +40,6 @@ double NiceBelow(double value)
     return power;
 }
 
-// A conductor as the picture draws it.
-struct DrawnConductor {
-    QPointF centre; // metre
-    double radius;
-};
-
-// A part of the cross-section as it is shown: a square of the picture, the point of the
-// cross-section at its centre, and the scale.
-struct View {
-    QRectF frame;
-    QPointF centre;
-    double scale;       // px per metre
-    bool labels = true; // the points are marked in it (a gap's close-up is too narrow for labels)
-
-    QPointF ToPixel(QPointF at) const
-    {
-        return frame.center() + QPointF((at.x() - centre.x()) * scale, -(at.y() - centre.y()) * scale);
-    }
-    QPointF ToCrossSection(double px, double py) const
-    {
-        return centre + QPointF((px - frame.center().x()) / scale, -(py - frame.center().y()) / scale);
-    }
-    bool Shows(QPointF at) const { return frame.contains(ToPixel(at)); }
-};
-
-struct Scene {
-    DrawnConductor positive, negative;
-    double sheathRadius;
-    double voltage;
-    std::vector<View> views; // the whole cross-section first, then the insets, each enlarging the one before
-};
-
-// The gap beside the strongest point of a conductor: to the other conductor or to the sheath,
-// whichever is nearer.
-double GapBeside(const Scene& scene, const SurfacePoint& strongest, const DrawnConductor& conductor)
-{
-    const DrawnConductor& other = &conductor == &scene.positive ? scene.negative : scene.positive;
-    const double toOther = std::hypot(strongest.x - other.centre.x(), strongest.y - other.centre.y()) - other.radius;
-    const double toSheath = scene.sheathRadius - std::hypot(strongest.x, strongest.y);
-    return std::max(std::min(toOther, toSheath), 0.0);
-}
-
-// The width of the region around the strongest point where the field is high: across a gap g
-// beside a conductor of radius r the field falls to half within about sqrt(2 g r) of it.
-double StressWidth(double gap, const DrawnConductor& conductor)
-{
-    return std::sqrt(2 * gap * conductor.radius);
-}
-
-Scene SceneOf(const CableInputs& cable, const ExactFigures& figures)
-{
-    using namespace layout;
-    Scene scene{{{cable.x1, cable.y1}, cable.radius1},
-                {{cable.x2, cable.y2}, cable.radius2},
-                cable.nominal.SheathRadius,
-                cable.nominal.Voltage,
-                {}};
-    scene.views.push_back({QRectF(kLeft, kTop, kPlot, kPlot), {0, 0}, (kPlot / 2.0 - kMargin) / scene.sheathRadius});
-    const double left = std::min(cable.x1 - cable.radius1, cable.x2 - cable.radius2);
-    const double right = std::max(cable.x1 + cable.radius1, cable.x2 + cable.radius2);
-    const double bottom = std::min(cable.y1 - cable.radius1, cable.y2 - cable.radius2);
-    const double top = std::max(cable.y1 + cable.radius1, cable.y2 + cable.radius2);
-    const double pair = std::max(right - left, top - bottom);
-    // The insets stand in corners of the square where they hide no conductor, where they can.
-    std::vector<QRectF> corners;
-    for (const double x : {kLeft + kPlot - kMargin - kInset, kLeft + kMargin})
-        for (const double y : {kTop + kMargin, kTop + kPlot - kMargin - kInset})
-            corners.emplace_back(x, y, kInset, kInset);
-    const View whole = scene.views[0]; // a copy: the views grow below
-    const auto hides = [&](const QRectF& frame) {
-        for (const DrawnConductor* c : {&scene.positive, &scene.negative}) {
-            const QPointF at = whole.ToPixel(c->centre);
-            const double r = c->radius * whole.scale;
-            if (frame.adjusted(-r, -r, r, r).contains(at))
-                return true;
-        }
-        return false;
-    };
-    const auto nextCorner = [&] {
-        const auto free = std::find_if(corners.begin(), corners.end(), [&](const QRectF& f) { return !hides(f); });
-        const QRectF frame = free == corners.end() ? corners.front() : *free;
-        corners.erase(free == corners.end() ? corners.begin() : free);
-        return frame;
-    };
-    if (pair * scene.views[0].scale < kSmallPair)
-        scene.views.push_back({nextCorner(), {(left + right) / 2, (bottom + top) / 2}, (kInset - 40) / pair});
-    // The strongest point of all, enlarged where its conductor or its high field would be too
-    // small to see.
-    const bool negative = figures.strongestNegative.field > figures.strongest.field;
-    const SurfacePoint& strongest = negative ? figures.strongestNegative : figures.strongest;
-    const DrawnConductor& conductor = negative ? scene.negative : scene.positive;
-    const double gap = GapBeside(scene, strongest, conductor);
-    const double stress = StressWidth(gap, conductor);
-    const double shown = scene.views.back().scale;
-    if (std::min(cable.radius1, cable.radius2) * shown < kSmallDisc || stress * shown < kSmallStress) {
-        const double half = std::min(3 * conductor.radius, std::max(2 * stress, 8 * conductor.radius / kInset));
-        scene.views.push_back({nextCorner(), {strongest.x, strongest.y}, kInset / (2 * half)});
-    }
-    // A gap too narrow for its colours to show: the gap itself, across its middle beside the
-    // strongest point.
-    if (gap > 0 && gap * scene.views.back().scale < kSmallGap) {
-        const QPointF at(strongest.x, strongest.y);
-        const QPointF outwards = at - conductor.centre;
-        const QPointF middle = at + outwards * (gap / 2 / std::hypot(outwards.x(), outwards.y()));
-        scene.views.push_back({nextCorner(), middle, kGapShown / gap, false});
-    }
-    return scene;
-}
-
 // The potential and |E| at every pixel centre of a view, in parallel over the rows.
 struct Grid {
     int columns = 0;
@@ -185,7 +48,7 @@ struct Grid {
     std::vector<double> field;     // V/m; negative outside the insulation
 };
 
-Grid Sample(const View& view, const ScreenedPair& exact)
+Grid Sample(const MapView& view, const ScreenedPair& exact)
 {
     Grid grid{static_cast<int>(view.frame.width()), static_cast<int>(view.frame.height()), {}, {}};
     const std::size_t size = static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows);
@@ -243,7 +106,7 @@ ColourScale ScaleOf(const ExactFigures& figures, const std::vector<Grid>& grids,
     return scale;
 }
 
-void DrawColourField(QPainter& painter, const View& view, const Grid& grid, const ColourScale& scale)
+void DrawColourField(QPainter& painter, const MapView& view, const Grid& grid, const ColourScale& scale)
 {
     QImage raster(grid.columns, grid.rows, QImage::Format_ARGB32);
     raster.fill(Qt::transparent);
@@ -262,7 +125,7 @@ void DrawColourField(QPainter& painter, const View& view, const Grid& grid, cons
 // the cells wholly inside the insulation (the boundaries are drawn over them) where the lines
 // lie at least three pixels apart, `spacing` being the step between the levels: where they
 // would crowd, as in a tight gap, they would hide the field's colours.
-void DrawContour(QPainter& painter, const View& view, const Grid& grid, double level, double spacing)
+void DrawContour(QPainter& painter, const MapView& view, const Grid& grid, double level, double spacing)
 {
     const auto at = [&](int row, int column) { return static_cast<std::size_t>(row) * grid.columns + column; };
     const QPointF origin = view.frame.topLeft();
@@ -296,7 +159,7 @@ void DrawContour(QPainter& painter, const View& view, const Grid& grid, double l
 }
 
 // Equipotentials every U/20.
-void DrawContours(QPainter& painter, const View& view, const Grid& grid, double voltage)
+void DrawContours(QPainter& painter, const MapView& view, const Grid& grid, double voltage)
 {
     if (voltage == 0)
         return;
@@ -361,11 +224,45 @@ void StrokeWithin(QPainter& painter, const QRectF& frame, const QPainterPath& pa
     FillWithin(painter, frame, stroker.createStroke(path), layout::kInk);
 }
 
+// A conductor's potential, written across its middle where there is room.
+struct PotentialText {
+    QString text;
+    QFont font;
+    QRectF box; // the text's, centred on the conductor's
+};
+
+std::vector<PotentialText> PotentialTexts(const MapView& view, const MapScene& scene, const std::string& separator)
+{
+    std::vector<PotentialText> texts;
+    const double half = std::abs(scene.voltage) / 2;
+    for (const MapCircle* conductor : {&scene.positive, &scene.negative}) {
+        const double r = conductor->radius * view.scale;
+        const QPointF c = view.ToPixel(conductor->centre);
+        // Where it would stand wholly within the view: a text, too, an SVG does not cut.
+        const double room = std::min(r, 50.0);
+        if (r <= 24 || !view.frame.adjusted(room, 14, -room, -14).contains(c))
+            continue;
+        const bool positive = (conductor == &scene.positive) == (scene.voltage >= 0);
+        const QString text = Text((scene.voltage == 0 ? ""
+                                   : positive         ? "+"
+                                                      : "−") +
+                                  EngineeringNumber(half, 6, separator) + " " + CommandText::tr("V").toStdString());
+        const QFont font = Font(std::clamp(static_cast<int>(r / 3), 12, 20), true);
+        const QFontMetricsF metrics(font);
+        QRectF box(0, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
+        if (box.width() + 8 > 2 * r) // nor over the conductor's outline
+            continue;
+        box.moveCenter(c);
+        texts.push_back({text, font, box});
+    }
+    return texts;
+}
+
 // The conductors, with their potentials where there is room, and the sheath.
-void DrawBoundaries(QPainter& painter, const View& view, const Scene& scene, const std::string& separator)
+void DrawBoundaries(QPainter& painter, const MapView& view, const MapScene& scene, const std::string& separator)
 {
     using namespace layout;
-    for (const DrawnConductor* conductor : {&scene.positive, &scene.negative}) {
+    for (const MapCircle* conductor : {&scene.positive, &scene.negative}) {
         const QPainterPath disc = CirclePath(view.frame, view.ToPixel(conductor->centre),
                                              conductor->radius * view.scale, true);
         FillWithin(painter, view.frame, disc, kMetal);
@@ -375,63 +272,110 @@ void DrawBoundaries(QPainter& painter, const View& view, const Scene& scene, con
     const double sheath = scene.sheathRadius * view.scale + 1;
     StrokeWithin(painter, view.frame, CirclePath(view.frame, view.ToPixel({0, 0}), sheath, false), 4);
 
-    const double half = std::abs(scene.voltage) / 2;
-    for (const DrawnConductor* conductor : {&scene.positive, &scene.negative}) {
-        const double r = conductor->radius * view.scale;
-        const QPointF c = view.ToPixel(conductor->centre);
-        // Where it would stand wholly within the view: a text, too, an SVG does not cut.
-        const double room = std::min(r, 50.0);
-        if (r <= 24 || !view.frame.adjusted(room, 14, -room, -14).contains(c))
-            continue;
-        const bool positive = (conductor == &scene.positive) == (scene.voltage >= 0);
+    for (const PotentialText& potential : PotentialTexts(view, scene, separator)) {
         painter.setPen(kInk);
-        painter.setFont(Font(std::clamp(static_cast<int>(r / 3), 12, 20), true));
-        painter.drawText(QRectF(c.x() - r, c.y() - 14, 2 * r, 28), Qt::AlignCenter,
-                         Text((scene.voltage == 0 ? ""
-                               : positive         ? "+"
-                                                  : "−") +
-                              EngineeringNumber(half, 6, separator) + " " + CommandText::tr("V").toStdString()));
+        painter.setFont(potential.font);
+        painter.drawText(potential.box, Qt::AlignCenter, potential.text);
     }
 }
 
-// An inset's frame, and the part of the view before it that it enlarges.
-void DrawInsetFrame(QPainter& painter, const View& parent, const View& inset)
+// A line tying a label or an inset to what it tells of, white-edged to stand out on any colour.
+void DrawLeader(QPainter& painter, const QLineF& leader)
 {
-    const QPointF half(inset.frame.width() / 2 / inset.scale, inset.frame.height() / 2 / inset.scale);
-    QRectF region = QRectF(parent.ToPixel(inset.centre - QPointF(half.x(), -half.y())),
-                           parent.ToPixel(inset.centre + QPointF(half.x(), -half.y())))
-                        .normalized();
-    // Large enough to be seen, however small the part enlarged.
-    const double least = 8;
-    if (region.width() < least)
-        region = QRectF(region.center() - QPointF(least / 2, least / 2), QSizeF(least, least));
+    painter.setPen(QPen(Qt::white, 3));
+    painter.drawLine(leader);
+    painter.setPen(QPen(layout::kInk, 1.5));
+    painter.drawLine(leader);
+}
+
+// An inset's frame, the part of the view before it that it enlarges, and a leader between them.
+void DrawInsetFrame(QPainter& painter, const MapScene& scene, std::size_t inset)
+{
+    const QRectF region = scene.EnlargedBy(inset);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::white, 3));
     painter.drawRect(region.adjusted(-1, -1, 1, 1));
     painter.setPen(QPen(layout::kInk, 1.5));
     painter.drawRect(region.adjusted(-1, -1, 1, 1));
+    if (const std::optional<QLineF> leader = scene.LeaderTo(inset))
+        DrawLeader(painter, *leader);
     painter.setPen(QPen(layout::kInk, 3));
-    painter.drawRect(inset.frame);
+    painter.drawRect(scene.views[inset].frame);
 }
 
-// A bar of a round length in mm, at most a quarter of the view wide, at a point of the picture.
-void DrawScaleBar(QPainter& painter, const View& view, QPointF at, const std::string& separator, int font)
+// A bar of a round length in mm, at most a quarter of the view wide, at a point of the
+// picture, with its length written after it on a light ground.
+struct ScaleBar {
+    QPointF at;
+    double length; // px
+    QString text;
+    QFont font;
+    QRectF ground; // all that it covers
+};
+
+ScaleBar ScaleBarOf(const MapView& view, QPointF at, const std::string& separator, int pixels)
 {
     const double millimetres = NiceBelow(view.frame.width() / 4 / view.scale * 1000);
     const double length = millimetres / 1000 * view.scale;
     const QString text = Text(EngineeringNumber(millimetres, 6, separator) + " " + CommandText::tr("mm").toStdString());
-    painter.setFont(Font(font));
-    const double textWidth = QFontMetricsF(painter.font()).horizontalAdvance(text);
+    const QFont font = Font(pixels);
+    const double textWidth = QFontMetricsF(font).horizontalAdvance(text);
+    return {at, length, text, font, QRectF(at.x() - 6, at.y() - 13, length + textWidth + 24, 26)};
+}
+
+// An inset's bar, in its lower left corner.
+ScaleBar InsetScaleBar(const MapView& view, const std::string& separator)
+{
+    return ScaleBarOf(view, view.frame.bottomLeft() + QPointF(12, -16), separator, layout::kTickFont);
+}
+
+void DrawScaleBar(QPainter& painter, const ScaleBar& bar)
+{
+    const QPointF at = bar.at;
+    painter.setFont(bar.font);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 215));
-    painter.drawRoundedRect(QRectF(at.x() - 6, at.y() - 13, length + textWidth + 24, 26), 3, 3);
+    painter.drawRoundedRect(bar.ground, 3, 3);
     painter.setPen(QPen(layout::kInk, 3, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(at, at + QPointF(length, 0));
+    painter.drawLine(at, at + QPointF(bar.length, 0));
     painter.setPen(QPen(layout::kInk, 2));
     painter.drawLine(at + QPointF(0, -6), at + QPointF(0, 6));
-    painter.drawLine(at + QPointF(length, -6), at + QPointF(length, 6));
-    painter.drawText(QRectF(at.x() + length + 10, at.y() - 12, textWidth + 4, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                     text);
+    painter.drawLine(at + QPointF(bar.length, -6), at + QPointF(bar.length, 6));
+    const double textWidth = bar.ground.width() - bar.length - 24;
+    painter.drawText(QRectF(at.x() + bar.length + 10, at.y() - 12, textWidth + 4, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                     bar.text);
+}
+
+// The legend's ticks: their places, as fractions of its height, and their values, V/mm.
+struct LegendTicks {
+    std::vector<double> fractions;
+    std::vector<double> values;
+};
+
+// Round values: every decade on a logarithmic scale; else 1, 2 or 5 times a power of ten
+// apart, about five of them; a single 0 where there is no field.
+LegendTicks LegendTicksOf(const ColourScale& scale)
+{
+    LegendTicks ticks;
+    const double maximum = scale.maximum / 1000;
+    if (!(scale.maximum > 0)) {
+        ticks.fractions.push_back(0);
+        ticks.values.push_back(0);
+    } else if (scale.logarithmic) {
+        const double minimum = scale.minimum / 1000;
+        for (double decade = std::pow(10.0, std::ceil(std::log10(minimum))); decade <= maximum * (1 + 1e-9);
+             decade *= 10) {
+            ticks.fractions.push_back(scale.Fraction(decade * 1000));
+            ticks.values.push_back(decade);
+        }
+    } else {
+        const double step = NiceBelow(maximum / 5);
+        for (int k = 0; k * step <= maximum * (1 + 1e-9); ++k) {
+            ticks.fractions.push_back(k * step / maximum);
+            ticks.values.push_back(k * step);
+        }
+    }
+    return ticks;
 }
 
 // The legend: the colours from the weakest to the strongest field, with round values.
@@ -452,32 +396,13 @@ void DrawLegend(QPainter& painter, const ColourScale& scale, const std::string& 
     painter.drawText(QRect(x - 30, top - 44, 170, 24), Qt::AlignLeft, CommandText::tr("|E|, V/mm"));
 
     painter.setFont(Font(kTickFont));
-    // The ticks' places (fractions of the legend's height) and values, V/mm, written alike.
-    std::vector<double> fractions;
-    std::vector<double> values;
-    const double maximum = scale.maximum / 1000;
-    if (!(scale.maximum > 0)) {
-        fractions.push_back(0);
-        values.push_back(0);
+    if (!(scale.maximum > 0))
         painter.drawText(QRect(x - 30, top + height + 12, 170, 60), Qt::AlignLeft | Qt::TextWordWrap,
                          CommandText::tr("no field: U = 0"));
-    } else if (scale.logarithmic) {
-        const double minimum = scale.minimum / 1000;
-        for (double decade = std::pow(10.0, std::ceil(std::log10(minimum))); decade <= maximum * (1 + 1e-9);
-             decade *= 10) {
-            fractions.push_back(scale.Fraction(decade * 1000));
-            values.push_back(decade);
-        }
-    } else {
-        const double step = NiceBelow(maximum / 5);
-        for (int k = 0; k * step <= maximum * (1 + 1e-9); ++k) {
-            fractions.push_back(k * step / maximum);
-            values.push_back(k * step);
-        }
-    }
-    const std::vector<std::string> texts = EngineeringTicks(values, 4, separator);
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        const int y = top + height - static_cast<int>(std::lround(fractions[k] * height));
+    const LegendTicks ticks = LegendTicksOf(scale);
+    const std::vector<std::string> texts = EngineeringTicks(ticks.values, 4, separator);
+    for (std::size_t k = 0; k < ticks.values.size(); ++k) {
+        const int y = top + height - static_cast<int>(std::lround(ticks.fractions[k] * height));
         painter.drawLine(x + kLegendWidth, y, x + kLegendWidth + 6, y);
         painter.drawText(QRect(x + kLegendWidth + 10, y - 10, 120, 20), Qt::AlignLeft | Qt::AlignVCenter,
                          Text(texts[k]));
@@ -492,58 +417,91 @@ struct Marker {
     QString label;
 };
 
-void DrawMarkers(QPainter& painter, const Scene& scene, const std::vector<Marker>& markers)
+// What the labels of a view keep clear of: the outlines of its conductors and its sheath, the
+// potentials written on the conductors, its scale bar, the marks it shows; and everywhere the
+// insets, the parts they enlarge and the leaders to them.
+LabelObstacles ObstaclesOf(const MapScene& scene, std::size_t v, const std::vector<Marker>& markers,
+                           const std::string& separator)
+{
+    using namespace layout;
+    const MapView& view = scene.views[v];
+    LabelObstacles obstacles;
+    for (const MapCircle* conductor : {&scene.positive, &scene.negative})
+        obstacles.rings.push_back({view.ToPixel(conductor->centre), conductor->radius * view.scale, 3});
+    obstacles.rings.push_back({view.ToPixel({0, 0}), scene.sheathRadius * view.scale + 1, 4});
+    for (const PotentialText& potential : PotentialTexts(view, scene, separator))
+        obstacles.rectangles.push_back(potential.box.adjusted(-2, -2, 2, 2));
+    if (v > 0)
+        obstacles.rectangles.push_back(InsetScaleBar(view, separator).ground);
+    for (std::size_t inset = 1; inset < scene.views.size(); ++inset) {
+        if (inset > v)
+            obstacles.rectangles.push_back(scene.views[inset].frame.adjusted(-4, -4, 4, 4));
+        obstacles.rectangles.push_back(scene.EnlargedBy(inset).adjusted(-3, -3, 3, 3));
+        if (const std::optional<QLineF> leader = scene.LeaderTo(inset))
+            obstacles.lines.push_back(*leader);
+    }
+    for (const Marker& marker : markers)
+        if (view.Shows(marker.at))
+            obstacles.marks.push_back({view.ToPixel(marker.at), kMarkerRadius + 3.0});
+    return obstacles;
+}
+
+void DrawMark(QPainter& painter, QPointF at, const QColor& colour)
+{
+    using namespace layout;
+    painter.setPen(QPen(Qt::black, 4));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
+    painter.setPen(QPen(colour, 2.5));
+    painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
+}
+
+// Where a point's label goes: in the most enlarged view that shows it, or where that has no
+// place clear, in the nearest less enlarged one that has; failing all, where it hides least
+// in the first. The view's obstacles take the label in.
+std::pair<std::size_t, PlacedLabel> PlaceMarkerLabel(const MapScene& scene, const Marker& marker, QSizeF size,
+                                                     std::vector<LabelObstacles>& obstacles)
+{
+    std::optional<std::pair<std::size_t, PlacedLabel>> placed;
+    LabelObstacles chosen;
+    for (std::size_t v = scene.ViewMarking(marker.at) + 1; v-- > 0;) {
+        const MapView& view = scene.views[v];
+        if (!view.labels || !view.Shows(marker.at))
+            continue;
+        LabelObstacles trial = obstacles[v];
+        const PlacedLabel label = PlaceLabel(view.ToPixel(marker.at), layout::kMarkerRadius, size,
+                                             view.frame.adjusted(6, 6, -6, -6), trial);
+        if (!placed || label.clear) {
+            placed.emplace(v, label);
+            chosen = std::move(trial);
+        }
+        if (label.clear)
+            break;
+    }
+    obstacles[placed->first] = std::move(chosen);
+    return *placed;
+}
+
+// Each point marked, and labelled where its label finds room.
+void DrawMarkers(QPainter& painter, const MapScene& scene, const std::vector<Marker>& markers,
+                 const std::string& separator)
 {
     using namespace layout;
     painter.setFont(Font(kLabelFont, true));
     const QFontMetricsF metrics(painter.font());
-    std::vector<LabelObstacles> obstacles(scene.views.size());
-    std::vector<std::size_t> shownIn;
-    for (const Marker& marker : markers) {
-        // In the most enlarged view that shows it and has room for labels.
-        std::size_t view = 0;
-        for (std::size_t v = 0; v < scene.views.size(); ++v)
-            if (scene.views[v].labels && scene.views[v].Shows(marker.at))
-                view = v;
-        shownIn.push_back(view);
-    }
-    for (std::size_t v = 0; v < scene.views.size(); ++v) {
-        const View& view = scene.views[v];
-        for (const DrawnConductor* conductor : {&scene.positive, &scene.negative})
-            obstacles[v].discs.push_back({view.ToPixel(conductor->centre), conductor->radius * view.scale + 3});
-        obstacles[v].rings.push_back({view.ToPixel({0, 0}), scene.sheathRadius * view.scale + 1, 4});
-        for (std::size_t inset = v + 1; inset < scene.views.size(); ++inset)
-            obstacles[v].rectangles.push_back(scene.views[inset].frame.adjusted(-4, -4, 4, 4));
-        for (std::size_t m = 0; m < markers.size(); ++m)
-            if (shownIn[m] == v)
-                obstacles[v].discs.push_back({view.ToPixel(markers[m].at), kMarkerRadius + 3.0});
-    }
+    std::vector<LabelObstacles> obstacles;
+    for (std::size_t v = 0; v < scene.views.size(); ++v)
+        obstacles.push_back(ObstaclesOf(scene, v, markers, separator));
     // The markers and their leaders first, the labels over them all, so that no leader runs
     // across a label's text.
     std::vector<QRectF> boxes;
-    for (std::size_t m = 0; m < markers.size(); ++m) {
-        const View& view = scene.views[shownIn[m]];
-        const QPointF at = view.ToPixel(markers[m].at);
-        painter.setPen(QPen(Qt::black, 4));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
-        painter.setPen(QPen(markers[m].colour, 2.5));
-        painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
-
-        const QSizeF size(metrics.horizontalAdvance(markers[m].label) + 8, metrics.height() + 2);
-        const QRectF box = PlaceLabel(at, size, kMarkerRadius + 4, view.frame.adjusted(6, 6, -6, -6),
-                                      obstacles[shownIn[m]]);
-        // A label set off from its point is tied to it.
-        const QPointF nearest(std::clamp(at.x(), box.left(), box.right()), std::clamp(at.y(), box.top(), box.bottom()));
-        const QPointF away = nearest - at;
-        const double distance = std::hypot(away.x(), away.y());
-        if (distance > 2 * (kMarkerRadius + 4)) {
-            painter.setPen(QPen(Qt::white, 3));
-            painter.drawLine(at + away * (kMarkerRadius / distance), nearest);
-            painter.setPen(QPen(kInk, 1.5));
-            painter.drawLine(at + away * (kMarkerRadius / distance), nearest);
-        }
-        boxes.push_back(box);
+    for (const Marker& marker : markers) {
+        const QSizeF size(metrics.horizontalAdvance(marker.label) + 8, metrics.height() + 2);
+        const auto [v, label] = PlaceMarkerLabel(scene, marker, size, obstacles);
+        DrawMark(painter, scene.views[v].ToPixel(marker.at), marker.colour);
+        if (label.leader)
+            DrawLeader(painter, *label.leader);
+        boxes.push_back(label.box);
     }
     for (std::size_t m = 0; m < markers.size(); ++m) {
         painter.setPen(Qt::NoPen);
@@ -591,12 +549,44 @@ std::string AsPrinted(std::string number)
     return number;
 }
 
+// The figures that matter, below the cross-section: the field at point 1, exact and the
+// window's, and the strongest fields on the conductors and on the sheath.
+std::string FiguresText(const FieldMapRequest& request)
+{
+    const ExactFigures& f = *request.solution.figures;
+    const std::string& sep = request.separator;
+    if (f.strongest.field == 0 && f.strongestNegative.field == 0)
+        return CommandText::tr("There is no field anywhere: the voltage between the conductors is zero.").toStdString();
+    const auto volts = [&](double voltsPerMetre) { return EngineeringNumber(voltsPerMetre / 1000, 6, sep); };
+    const CableSolution& s = request.solution;
+    std::string first;
+    if (s.window) {
+        const double percent = (s.window->model.FieldStrength - f.pointOne.field) / f.pointOne.field * 100;
+        first = Format(CommandText::tr("At point 1: exact %1 V/mm; the window's model %2 V/mm (%3 %)."),
+                       {volts(f.pointOne.field), s.window->fieldText,
+                        WithinExactAccuracy(s.window->model.FieldStrength, f.pointOne.field)
+                            ? "< 10⁻⁷"
+                            : (percent > 0 ? "+" : "") + EngineeringNumber(percent, 3, sep)});
+    } else {
+        first = Format(CommandText::tr("At point 1: exact %1 V/mm; the window's model fails (\"%2\")."),
+                       {volts(f.pointOne.field), s.windowMessage});
+    }
+    const bool negative = f.strongestNegative.field > f.strongest.field;
+    const std::string second = Format(
+        negative ? CommandText::tr("Strongest on the conductors: %1 V/mm, on the negative conductor, "
+                                   "%2° from its point facing the other;  on the sheath: %3 V/mm.")
+                 : CommandText::tr("Strongest on the conductors: %1 V/mm, %2° from point 1;  on the "
+                                   "sheath: %3 V/mm."),
+        {volts(negative ? f.strongestNegative.field : f.strongest.field),
+         AsPrinted(Degrees(negative ? f.strongestNegative.angle : f.strongest.angle, sep)),
+         volts(f.sheathStrongest.field)});
+    return first + "\n" + second;
+}
+
 // The titles above the cross-section and the figures that matter below it.
 void DrawTexts(QPainter& painter, const FieldMapRequest& request)
 {
     using namespace layout;
-    const ExactFigures& f = *request.solution.figures;
-    const std::string& sep = request.separator;
     painter.setPen(kInk);
     painter.setFont(Font(kTitleFont, true));
     painter.drawText(kTitleRow, Qt::AlignLeft | Qt::AlignVCenter, CommandText::tr("Exact field of the screened pair"));
@@ -604,41 +594,10 @@ void DrawTexts(QPainter& painter, const FieldMapRequest& request)
     if (request.solution.cable.nominal.Voltage != 0) // without a voltage there are none
         inputs += "      " + CommandText::tr("white lines: equipotentials every U/20").toStdString();
     DrawFittedLine(painter, kInputsRow, Text(inputs), kTextFont);
-    if (const std::optional<std::string> real = RealCableText(request.texts, sep))
+    if (const std::optional<std::string> real = RealCableText(request.texts, request.separator))
         DrawFittedLine(painter, kRealCableRow, Text(*real), kTickFont);
-    painter.setFont(Font(kTextFont));
-
-    const auto volts = [&](double voltsPerMetre) { return EngineeringNumber(voltsPerMetre / 1000, 6, sep); };
-    const CableSolution& s = request.solution;
-    std::string first;
-    std::string second;
-    if (f.strongest.field == 0 && f.strongestNegative.field == 0) {
-        first =
-            CommandText::tr("There is no field anywhere: the voltage between the conductors is zero.").toStdString();
-    } else {
-        if (s.window) {
-            const double percent = (s.window->model.FieldStrength - f.pointOne.field) / f.pointOne.field * 100;
-            first = Format(CommandText::tr("At point 1: exact %1 V/mm; the window's model %2 V/mm (%3 %)."),
-                           {volts(f.pointOne.field), s.window->fieldText,
-                            WithinExactAccuracy(s.window->model.FieldStrength, f.pointOne.field)
-                                ? "< 10⁻⁷"
-                                : (percent > 0 ? "+" : "") + EngineeringNumber(percent, 3, sep)});
-        } else {
-            first = Format(CommandText::tr("At point 1: exact %1 V/mm; the window's model fails (\"%2\")."),
-                           {volts(f.pointOne.field), s.windowMessage});
-        }
-        const bool negative = f.strongestNegative.field > f.strongest.field;
-        second = Format(negative ? CommandText::tr("Strongest on the conductors: %1 V/mm, on the negative conductor, "
-                                                   "%2° from its point facing the other;  on the sheath: %3 V/mm.")
-                                 : CommandText::tr("Strongest on the conductors: %1 V/mm, %2° from point 1;  on the "
-                                                   "sheath: %3 V/mm."),
-                        {volts(negative ? f.strongestNegative.field : f.strongest.field),
-                         AsPrinted(Degrees(negative ? f.strongestNegative.angle : f.strongest.angle, sep)),
-                         volts(f.sheathStrongest.field)});
-    }
     painter.setFont(Font(kLabelFont));
-    painter.drawText(kFiguresBlock, Qt::AlignLeft | Qt::TextWordWrap,
-                     WrappingText(second.empty() ? first : first + "\n" + second));
+    painter.drawText(kFiguresBlock, Qt::AlignLeft | Qt::TextWordWrap, WrappingText(FiguresText(request)));
 }
 
 } // namespace
@@ -653,16 +612,16 @@ void PaintFieldMap(QPainter& painter, const FieldMapRequest& request)
     using namespace layout;
     const ScreenedPair& exact = *request.solution.exact;
     const ExactFigures& figures = *request.solution.figures;
-    const Scene scene = SceneOf(request.solution.cable, figures);
+    const MapScene scene = MapSceneOf(request.solution.cable, figures);
     std::vector<Grid> grids;
-    for (const View& view : scene.views)
+    for (const MapView& view : scene.views)
         grids.push_back(Sample(view, exact));
     const ColourScale scale = ScaleOf(figures, grids, request.logarithmic);
 
     painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     for (std::size_t v = 0; v < scene.views.size(); ++v) {
-        const View& view = scene.views[v];
+        const MapView& view = scene.views[v];
         painter.save();
         painter.setClipRect(view.frame);
         painter.fillRect(view.frame, Qt::white);
@@ -671,13 +630,13 @@ void PaintFieldMap(QPainter& painter, const FieldMapRequest& request)
         DrawBoundaries(painter, view, scene, request.separator);
         painter.restore();
         if (v > 0) {
-            DrawInsetFrame(painter, scene.views[v - 1], view);
-            DrawScaleBar(painter, view, view.frame.bottomLeft() + QPointF(12, -16), request.separator, kTickFont);
+            DrawInsetFrame(painter, scene, v);
+            DrawScaleBar(painter, InsetScaleBar(view, request.separator));
         }
     }
-    DrawMarkers(painter, scene, MarkersOf(figures, request.separator));
+    DrawMarkers(painter, scene, MarkersOf(figures, request.separator), request.separator);
     DrawLegend(painter, scale, request.separator);
-    DrawScaleBar(painter, scene.views[0], kScaleBar, request.separator, kLabelFont);
+    DrawScaleBar(painter, ScaleBarOf(scene.views[0], kScaleBar, request.separator, kLabelFont));
     DrawTexts(painter, request);
 }
 

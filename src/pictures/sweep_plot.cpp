@@ -2,162 +2,65 @@
 
 #include "cable/command_text.h"
 #include "pictures/picture_style.h"
+#include "pictures/sweep_plot_layout.h"
 #include "report/engineering_number.h"
-#include "report/table_report.h"
+#include "report/figure_texts.h"
 
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <limits>
 #include <optional>
 
 namespace pairfield {
 
 namespace {
 
-// The plot's layout, px: the titles, then the two panels one above the other, the axis names
-// beside them; the legends inside the panels.
-namespace layout {
-using namespace picture_style;
-constexpr int kWidth = 1400;
-constexpr int kHeight = 930;
-constexpr int kLeft = 110;
-constexpr int kRight = kWidth - 120;
-constexpr int kFieldTop = 96;
-constexpr int kFieldBottom = 520;
-constexpr int kLineTop = 590;
-constexpr int kLineBottom = 810;
-const QColor kGrid(0xdd, 0xdd, 0xdd);
-const QColor kWindowColour(0xe6, 0x8a, 0x00);
-const QColor kAtPointOneColour(0x1f, 0x5f, 0xbf);
-const QColor kStrongestColour(0xd0, 0x20, 0x20);
-const QColor kCapacitanceColour(0x2a, 0x9d, 0x3f);
-const QColor kImpedanceColour(0x7b, 0x3f, 0xb0);
-} // namespace layout
+namespace layout = sweep_plot_layout;
 
 using picture_style::DrawFittedLine;
 using picture_style::Font;
 using picture_style::Text;
 
-// An axis: a range of values on a span of pixels, linear or logarithmic.
-struct Axis {
-    double low = 0;
-    double high = 1;
-    double from = 0; // px of `low`
-    double to = 1;   // px of `high`
-    bool logarithmic = false;
-
-    double At(double value) const
-    {
-        const double t = logarithmic ? std::log(value / low) / std::log(high / low) : (value - low) / (high - low);
-        return from + t * (to - from);
-    }
-
-    // Round values to mark on it: 1, 2 or 5 times a power of ten apart, or decades (every
-    // so many of them, where there are many), about six in all.
-    std::vector<double> Ticks() const
-    {
-        std::vector<double> ticks;
-        if (!(std::isfinite(low) && std::isfinite(high) && high > low))
-            return ticks;
-        if (logarithmic && high / low >= 10) {
-            const double first = std::ceil(std::log10(low) - 1e-9);
-            const double last = std::floor(std::log10(high) + 1e-9);
-            const double every = std::max(1.0, std::ceil((last - first + 1) / 8));
-            for (double decade = first; decade <= last; decade += every)
-                ticks.push_back(std::pow(10.0, decade));
-            return ticks;
-        }
-        const double rough = (high - low) / 6;
-        const double power = std::pow(10.0, std::floor(std::log10(rough)));
-        double step = power;
-        for (const double multiple : {1.0, 2.0, 5.0, 10.0})
-            if (multiple * power >= rough) {
-                step = multiple * power;
-                break;
-            }
-        for (double k = std::ceil(low / step - 1e-9); k * step <= high * (1 + 1e-12) + step * 1e-9 && ticks.size() < 20;
-             ++k)
-            ticks.push_back(k * step == 0 ? 0.0 : k * step);
-        return ticks;
-    }
-};
-
-// A range that holds the values, widened where they are all alike.
-Axis RangeOf(const std::vector<double>& values, bool fromZero)
-{
-    Axis axis;
-    if (values.empty())
-        return axis;
-    axis.low = *std::min_element(values.begin(), values.end());
-    axis.high = *std::max_element(values.begin(), values.end());
-    if (fromZero)
-        axis.low = std::min(axis.low, 0.0);
-    const double span = axis.high - axis.low;
-    if (!(span > 1e-12 * std::max(std::abs(axis.high), std::abs(axis.low)))) {
-        const double half = axis.high == 0 ? 1 : std::abs(axis.high) * 0.05;
-        axis.low -= half;
-        axis.high += half;
-    } else {
-        axis.high += 0.05 * span;
-        if (!fromZero || axis.low < 0)
-            axis.low -= 0.05 * span;
-    }
-    return axis;
-}
-
 struct Series {
     QString name;
     QColor colour;
     Qt::PenStyle style;
-    std::function<std::optional<double>(const SweepPlotPoint&)> value;
+    SweepCurve curve;
 };
 
-std::vector<double> ValuesOf(const std::vector<SweepPlotPoint>& points, const std::vector<Series>& series)
-{
-    std::vector<double> values;
-    for (const SweepPlotPoint& point : points)
-        for (const Series& s : series)
-            if (const std::optional<double> value = s.value(point))
-                values.push_back(*value);
-    return values;
-}
-
-// A curve over the points, broken where a point has no value.
-void DrawCurve(QPainter& painter, const std::vector<SweepPlotPoint>& points, const Series& series, const Axis& x,
-               const Axis& y)
+// A curve through the columns' points, broken where a point had no value; a dot where it has
+// a single point.
+void DrawCurve(QPainter& painter, const SweepPlotCurves& curves, const Series& series, const PlotAxis& x,
+               const PlotAxis& y)
 {
     painter.setPen(QPen(series.colour, 2.5, series.style, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
+    const auto at = [&](const SweepPlotCurves::Sample& sample) {
+        return QPointF(x.At(sample.input), y.At(sample.value));
+    };
     QPainterPath path;
-    bool drawing = false;
-    for (const SweepPlotPoint& point : points) {
-        const std::optional<double> value = series.value(point);
-        if (!value) {
-            drawing = false;
-            continue;
-        }
-        const QPointF at(x.At(point.input), y.At(*value));
-        if (drawing)
-            path.lineTo(at);
+    for (const SweepPlotCurves::Column& column : curves.Columns(series.curve)) {
+        if (column.joined)
+            path.lineTo(at(column.first));
         else
-            path.moveTo(at);
-        drawing = true;
+            path.moveTo(at(column.first));
+        path.lineTo(at(column.leastFirst ? column.least : column.most));
+        path.lineTo(at(column.leastFirst ? column.most : column.least));
+        path.lineTo(at(column.last));
     }
     painter.drawPath(path);
-    if (points.size() == 1 && series.value(points[0]))
-        painter.drawEllipse(QPointF(x.At(points[0].input), y.At(*series.value(points[0]))), 3, 3);
+    if (curves.Count(series.curve) == 1)
+        painter.drawEllipse(at(curves.Columns(series.curve).front().first), 3, 3);
 }
 
 // The grid and the tick labels of the value axis of a panel, on its left or right.
-void DrawValueAxis(QPainter& painter, const Axis& y, const QRectF& panel, bool right, const QString& name,
+void DrawValueAxis(QPainter& painter, const PlotAxis& y, const QRectF& panel, bool right, const QString& name,
                    const QColor& colour, bool grid, const std::string& separator)
 {
     using namespace layout;
     painter.setFont(Font(kTickFont));
-    const std::vector<double> ticks = y.Ticks();
+    const std::vector<double> ticks = y.Ticks(28);
     const std::vector<std::string> texts = EngineeringTicks(ticks, 6, separator);
     for (std::size_t k = 0; k < ticks.size(); ++k) {
         const double tick = ticks[k];
@@ -181,11 +84,11 @@ void DrawValueAxis(QPainter& painter, const Axis& y, const QRectF& panel, bool r
     painter.restore();
 }
 
-void DrawInputAxis(QPainter& painter, const Axis& x, const QRectF& panel, bool labels, const std::string& separator)
+void DrawInputAxis(QPainter& painter, const PlotAxis& x, const QRectF& panel, bool labels, const std::string& separator)
 {
     using namespace layout;
     painter.setFont(Font(kTickFont));
-    const std::vector<double> ticks = x.Ticks();
+    const std::vector<double> ticks = x.Ticks(100);
     const std::vector<std::string> texts = EngineeringTicks(ticks, 6, separator);
     for (std::size_t k = 0; k < ticks.size(); ++k) {
         const double px = x.At(ticks[k]);
@@ -218,22 +121,18 @@ void DrawLegend(QPainter& painter, const std::vector<Series>& series, QPointF at
 
 // A dashed line midway between the points where the strongest point moves off point 1, or
 // back onto it.
-void DrawDepartures(QPainter& painter, const std::vector<SweepPlotPoint>& points, const Axis& x, const QRectF& field,
-                    const QRectF& line)
+void DrawDepartures(QPainter& painter, const SweepPlotCurves& curves, const QRectF& field, const QRectF& line)
 {
     using namespace layout;
+    const PlotAxis& x = curves.InputAxis();
     painter.setFont(Font(kTickFont, true));
-    for (std::size_t k = 1; k < points.size(); ++k) {
-        const SweepPlotPoint& a = points[k - 1];
-        const SweepPlotPoint& b = points[k];
-        if (!a.strongest || !b.strongest || a.strongestAtPointOne == b.strongestAtPointOne)
-            continue;
-        const double px = (x.At(a.input) + x.At(b.input)) / 2;
+    for (const SweepPlotCurves::Departure& departure : curves.Departures()) {
+        const double px = (x.At(departure.before) + x.At(departure.after)) / 2;
         painter.setPen(QPen(kStrongestColour, 1.5, Qt::DashLine));
         painter.drawLine(QPointF(px, field.top()), QPointF(px, field.bottom()));
         painter.drawLine(QPointF(px, line.top()), QPointF(px, line.bottom()));
-        const QString label = a.strongestAtPointOne ? CommandText::tr("the strongest point leaves point 1")
-                                                    : CommandText::tr("the strongest point returns to point 1");
+        const QString label = departure.leaves ? CommandText::tr("the strongest point leaves point 1")
+                                               : CommandText::tr("the strongest point returns to point 1");
         const double width = QFontMetricsF(painter.font()).horizontalAdvance(label) + 8;
         QRectF box(px + 6, field.top() + 8, width, 22);
         if (box.right() > field.right())
@@ -282,6 +181,83 @@ std::optional<std::string> SweptRealCableText(const SweepPlotRequest& request, c
     return RealCableText(texts, separator);
 }
 
+// A value axis up a panel, over the values of these series.
+PlotAxis ValueAxisOf(const SweepPlotCurves& curves, const std::vector<Series>& series, bool fromZero,
+                     const QRectF& panel)
+{
+    std::vector<SweepCurve> shown;
+    for (const Series& s : series)
+        shown.push_back(s.curve);
+    const std::optional<std::pair<double, double>> range = curves.Range(shown);
+    PlotAxis axis = range ? RangeOf(range->first, range->second, fromZero) : PlotAxis{};
+    axis.from = panel.bottom();
+    axis.to = panel.top();
+    return axis;
+}
+
+// The title, the inputs with the swept one's range, and the real cable's line.
+void DrawTitles(QPainter& painter, const SweepPlotRequest& request)
+{
+    using namespace layout;
+    painter.setPen(kInk);
+    painter.setFont(Font(kTitleFont, true));
+    painter.drawText(kTitleRow, Qt::AlignLeft | Qt::AlignVCenter,
+                     CommandText::tr("A sweep of the screened pair: the field, and the line's capacitance and "
+                                     "impedance"));
+    DrawFittedLine(painter, kInputsRow, Text(SweptInputsText(request)), kTextFont);
+    if (const std::optional<std::string> real = SweptRealCableText(request, request.separator))
+        DrawFittedLine(painter, kRealCableRow, Text(*real), kTickFont);
+}
+
+// The upper panel: the window's field at point 1, the exact one there and the exact strongest.
+void DrawFieldPanel(QPainter& painter, const SweepPlotCurves& curves, const QRectF& panel, const std::string& separator)
+{
+    using namespace layout;
+    const std::vector<Series> fields = {
+        {CommandText::tr("the window: field at point 1"), kWindowColour, Qt::DashLine, SweepCurve::ModelField},
+        {CommandText::tr("exact: field at point 1"), kAtPointOneColour, Qt::SolidLine, SweepCurve::ExactField},
+        {CommandText::tr("exact: strongest field on the conductors"), kStrongestColour, Qt::SolidLine,
+         SweepCurve::Strongest},
+    };
+    PlotAxis strength = ValueAxisOf(curves, fields, true, panel);
+    // Fields that span more than two decades, as a sweep of the voltage's have, on a
+    // logarithmic scale, where a linear one would squash all but the strongest onto its floor.
+    const std::optional<std::pair<double, double>> range = curves.Range(
+        {SweepCurve::ModelField, SweepCurve::ExactField, SweepCurve::Strongest});
+    if (range && range->first > 0 && range->second / range->first > 100) {
+        strength = LogarithmicRangeOf(range->first, range->second);
+        strength.from = panel.bottom();
+        strength.to = panel.top();
+    }
+    DrawValueAxis(painter, strength, panel, false, CommandText::tr("|E|, V/mm"), kInk, true, separator);
+    painter.save();
+    painter.setClipRect(panel);
+    for (const Series& s : fields)
+        DrawCurve(painter, curves, s, curves.InputAxis(), strength);
+    painter.restore();
+    DrawLegend(painter, fields, QPointF(panel.left(), panel.bottom() + 30));
+}
+
+// The lower panel: the working capacitance on the left axis, the impedance on the right one.
+void DrawLinePanel(QPainter& painter, const SweepPlotCurves& curves, const QRectF& panel, const std::string& separator)
+{
+    using namespace layout;
+    const Series capacitance{CommandText::tr("exact: working capacitance C"), kCapacitanceColour, Qt::SolidLine,
+                             SweepCurve::Capacitance};
+    const Series impedance{CommandText::tr("exact: differential impedance Zdiff"), kImpedanceColour, Qt::SolidLine,
+                           SweepCurve::Impedance};
+    const PlotAxis farads = ValueAxisOf(curves, {capacitance}, false, panel);
+    const PlotAxis ohms = ValueAxisOf(curves, {impedance}, false, panel);
+    DrawValueAxis(painter, farads, panel, false, CommandText::tr("C, pF/m"), kCapacitanceColour, true, separator);
+    DrawValueAxis(painter, ohms, panel, true, CommandText::tr("Zdiff, Ω"), kImpedanceColour, false, separator);
+    painter.save();
+    painter.setClipRect(panel);
+    DrawCurve(painter, curves, capacitance, curves.InputAxis(), farads);
+    DrawCurve(painter, curves, impedance, curves.InputAxis(), ohms);
+    painter.restore();
+    DrawLegend(painter, {capacitance, impedance}, QPointF(panel.left(), panel.bottom() + 78));
+}
+
 } // namespace
 
 QSize SweepPlotSize()
@@ -292,78 +268,17 @@ QSize SweepPlotSize()
 void PaintSweepPlot(QPainter& painter, const SweepPlotRequest& request)
 {
     using namespace layout;
-    const std::vector<SweepPlotPoint>& points = request.points;
-    const std::string& sep = request.separator;
     painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
-
-    const QRectF field(kLeft, kFieldTop, kRight - kLeft, kFieldBottom - kFieldTop);
-    const QRectF line(kLeft, kLineTop, kRight - kLeft, kLineBottom - kLineTop);
-    std::vector<double> inputs;
-    for (const SweepPlotPoint& point : points)
-        inputs.push_back(point.input);
-    const bool logarithmic = request.sweep.logarithmic && *std::min_element(inputs.begin(), inputs.end()) > 0;
-    Axis x;
-    x.low = *std::min_element(inputs.begin(), inputs.end());
-    x.high = *std::max_element(inputs.begin(), inputs.end());
-    if (x.high == x.low) {
-        x = RangeOf(inputs, false);
-        x.logarithmic = false;
-    } else {
-        x.logarithmic = logarithmic;
-    }
-    x.from = field.left();
-    x.to = field.right();
-
-    const std::vector<Series> fields = {
-        {CommandText::tr("the window: field at point 1"), kWindowColour, Qt::DashLine,
-         [](const SweepPlotPoint& p) { return p.modelField; }},
-        {CommandText::tr("exact: field at point 1"), kAtPointOneColour, Qt::SolidLine,
-         [](const SweepPlotPoint& p) { return p.exactField; }},
-        {CommandText::tr("exact: strongest field on the conductors"), kStrongestColour, Qt::SolidLine,
-         [](const SweepPlotPoint& p) { return p.strongest; }},
-    };
-    const Series capacitance{CommandText::tr("exact: working capacitance C"), kCapacitanceColour, Qt::SolidLine,
-                             [](const SweepPlotPoint& p) { return p.capacitance; }};
-    const Series impedance{CommandText::tr("exact: differential impedance Zdiff"), kImpedanceColour, Qt::SolidLine,
-                           [](const SweepPlotPoint& p) { return p.impedance; }};
-
-    Axis strength = RangeOf(ValuesOf(points, fields), true);
-    strength.from = field.bottom();
-    strength.to = field.top();
-    Axis farads = RangeOf(ValuesOf(points, {capacitance}), false);
-    farads.from = line.bottom();
-    farads.to = line.top();
-    Axis ohms = RangeOf(ValuesOf(points, {impedance}), false);
-    ohms.from = line.bottom();
-    ohms.to = line.top();
-
-    painter.setPen(kInk);
-    painter.setFont(Font(kTitleFont, true));
-    painter.drawText(QRect(kLeft, 14, kRight - kLeft, 32), Qt::AlignLeft | Qt::AlignVCenter,
-                     CommandText::tr("A sweep of the screened pair: the field, and the line's capacitance and "
-                                     "impedance"));
-    DrawFittedLine(painter, QRect(kLeft, 46, kRight - kLeft, 24), Text(SweptInputsText(request)), kTextFont);
-    if (const std::optional<std::string> real = SweptRealCableText(request, sep))
-        DrawFittedLine(painter, QRect(kLeft, 70, kRight - kLeft, 20), Text(*real), kTickFont);
-    painter.setFont(Font(kTextFont));
-
-    DrawInputAxis(painter, x, field, false, sep);
-    DrawInputAxis(painter, x, line, true, sep);
-    DrawValueAxis(painter, strength, field, false, CommandText::tr("|E|, V/mm"), kInk, true, sep);
-    DrawValueAxis(painter, farads, line, false, CommandText::tr("C, pF/m"), kCapacitanceColour, true, sep);
-    DrawValueAxis(painter, ohms, line, true, CommandText::tr("Zdiff, Ω"), kImpedanceColour, false, sep);
-
-    painter.save();
-    painter.setClipRect(field);
-    for (const Series& s : fields)
-        DrawCurve(painter, points, s, x, strength);
-    painter.setClipRect(line);
-    DrawCurve(painter, points, capacitance, x, farads);
-    DrawCurve(painter, points, impedance, x, ohms);
-    painter.restore();
-    DrawDepartures(painter, points, x, field, line);
-
+    const QRectF field = kFieldPanel;
+    const QRectF line = kLinePanel;
+    const PlotAxis& x = request.curves.InputAxis();
+    DrawTitles(painter, request);
+    DrawInputAxis(painter, x, field, false, request.separator);
+    DrawInputAxis(painter, x, line, true, request.separator);
+    DrawFieldPanel(painter, request.curves, field, request.separator);
+    DrawLinePanel(painter, request.curves, line, request.separator);
+    DrawDepartures(painter, request.curves, field, line);
     painter.setPen(QPen(kInk, 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(field);
@@ -371,8 +286,6 @@ void PaintSweepPlot(QPainter& painter, const SweepPlotRequest& request)
     painter.setFont(Font(kTextFont, true));
     painter.drawText(QRectF(line.left(), line.bottom() + 32, line.width(), 26), Qt::AlignHCenter | Qt::AlignVCenter,
                      Text(AxisName(*InputBySweepName(request.sweep.input))));
-    DrawLegend(painter, fields, QPointF(field.left(), field.bottom() + 30));
-    DrawLegend(painter, {capacitance, impedance}, QPointF(line.left(), line.bottom() + 78));
 }
 
 } // namespace pairfield

@@ -2,13 +2,12 @@
 
 #include "cable/cable_inputs.h"
 #include "cable/sweep_request.h"
-#include "pictures/sweep_plot_point.h"
+#include "pictures/sweep_plot_curves.h"
 
 #include <QPainter>
 #include <QSize>
 
 #include <string>
-#include <vector>
 
 namespace pairfield {
 
@@ -16,7 +15,7 @@ namespace pairfield {
 struct SweepPlotRequest {
     const CableTexts& cable; // the inputs as typed
     const SweepRequest& sweep;
-    const std::vector<SweepPlotPoint>& points;
+    const SweepPlotCurves& curves;
     std::string separator;
 };
 

@@ -3,7 +3,6 @@
 #include "cable/cable_solution.h"
 #include "cable/study_options.h"
 
-#include <optional>
 #include <string>
 
 namespace pairfield {
@@ -16,16 +15,5 @@ namespace pairfield {
 // the insulation allows. Numbers are written with the separator the inputs were typed with.
 std::string FormatTable(const CableTexts& texts, const CableSolution& solution, const StudyOptions& options,
                         const std::string& separator);
-
-// What makes the real cable other than the nominal pair, as typed: its second diameter and its
-// offsets; nothing for the nominal pair itself.
-std::optional<std::string> RealCableText(const CableTexts& texts, const std::string& separator);
-
-// The model's error relative to the exact value, in percent with a sign ("+0.521 %"), or
-// "n/a" where the exact value is zero.
-std::string PercentError(double model, double exact, const std::string& separator);
-
-// An angle in degrees to two decimals, trailing zeros dropped: "180", "37.25".
-std::string Degrees(double radian, const std::string& separator);
 
 } // namespace pairfield

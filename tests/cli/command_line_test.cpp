@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -103,6 +108,8 @@ TEST(CommandLine, RefusesWhatItDoesNotDoSayingWhy)
         {{"--sweep=spacing=1:2", "1", "2", "3", "4", "5"}, "NAME=FROM:TO:STEPS"},
         {{"--sweep=spacing=1:2:0", "1", "2", "3", "4", "5"}, "from 1 to 1000000, not '0'"},
         {{"--sweep=spacing=1:2:x", "1", "2", "3", "4", "5"}, "not 'x'"},
+        {{"--sweep=spacing=2:2,0:4", "1", "2", "3", "4", "5"}, "'2' and '2,0' are the same number"},
+        {{"--sweep=voltage=1e3:1000:4", "--log", "1", "2", "3", "4", "5"}, "needs two different ends"},
         {{"--sweep=dx1=0:1:2", "--dx1=0.5", "1", "2", "3", "4", "5"}, "--sweep varies dx1, which --dx1 sets too"},
         {{"--sweep=spacing=1:2:2", "--plot=-", "1", "2", "3", "4", "5"}, "cannot both write to standard output"},
         {{"--plot", "--sweep=spacing=1:2:2", "1", "2", "3", "4", "5"}, "--plot needs a value"},
@@ -118,6 +125,55 @@ TEST(CommandLine, RefusesWhatItDoesNotDoSayingWhy)
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
+}
+
+// Standard output sent to a file it opens (a terminal's, or /dev/null), for as long as it lives.
+class StandardOutputTo {
+public:
+    explicit StandardOutputTo(int file)
+    {
+        std::fflush(stdout);
+        saved_ = dup(STDOUT_FILENO);
+        dup2(file, STDOUT_FILENO);
+        close(file);
+    }
+    ~StandardOutputTo()
+    {
+        dup2(saved_, STDOUT_FILENO);
+        close(saved_);
+    }
+    StandardOutputTo(const StandardOutputTo&) = delete;
+    StandardOutputTo& operator=(const StandardOutputTo&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// A PNG is not written onto a terminal; into a file or a pipe it is.
+TEST(CommandLine, RefusesToWriteAPictureOntoATerminal)
+{
+    const Arguments map = {"--map", "-", "1.2", "3", "5", "100", "2.3"};
+    {
+        const StandardOutputTo file(open("/dev/null", O_WRONLY));
+        EXPECT_EQ(ParseCommandLine(map).mapFile, "-");
+    }
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    {
+        const StandardOutputTo terminal(open(ptsname(master), O_RDWR | O_NOCTTY));
+        ASSERT_TRUE(isatty(STDOUT_FILENO));
+        try {
+            ParseCommandLine(map);
+            ADD_FAILURE() << "a PNG onto a terminal";
+        } catch (const CommandError& error) {
+            EXPECT_EQ(error.Status(), ExitStatus::BadUsage);
+            EXPECT_NE(error.Message().find("which is a terminal"), std::string::npos) << error.Message();
+        }
+        EXPECT_EQ(ParseCommandLine({"--map", "map.png", "1.2", "3", "5", "100", "2.3"}).mapFile, "map.png");
+    }
+    close(master);
 }
 
 } // namespace

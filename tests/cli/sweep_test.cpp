@@ -31,10 +31,13 @@ Swept Sweep(const std::vector<std::string>& arguments, const std::string& separa
 
 TEST(Sweep, WritesOneRowAPointWithTheSweptInputInItsColumn)
 {
-    // The plot's points are kept with --plot, which the sweep itself does not draw.
+    // With --plot each point is handed to the plot's curves, which the sweep itself does not draw.
     const Swept swept = Sweep({"--sweep=sheath-radius=2.6:10:600", "--plot=sweep.png", "1.2", "3", "5", "100", "2.3"});
     ASSERT_EQ(swept.rows.size(), 602u); // more points than a block
-    ASSERT_EQ(swept.summary.plot.size(), 601u);
+    ASSERT_TRUE(swept.summary.plot);
+    const std::vector<SweepPlotCurves::Column>& exact = swept.summary.plot->Columns(SweepCurve::ExactField);
+    ASSERT_EQ(swept.summary.plot->Count(SweepCurve::ExactField), 601u);
+    ASSERT_EQ(exact.size(), 601u); // fewer points than pixel columns: each in its own
     EXPECT_EQ(swept.summary.points, 601u);
     EXPECT_EQ(swept.summary.failed, 0u);
     EXPECT_EQ(swept.rows[0][2], "sheath_radius_mm");
@@ -44,11 +47,11 @@ TEST(Sweep, WritesOneRowAPointWithTheSweptInputInItsColumn)
     for (std::size_t k = 1; k <= 601; ++k) {
         EXPECT_EQ(swept.rows[k][0], "1.2");
         EXPECT_NEAR(std::stod(swept.rows[k][2]), 2.6 + 7.4 * static_cast<double>(k - 1) / 600, 1e-12);
-        EXPECT_DOUBLE_EQ(swept.summary.plot[k - 1].input, std::stod(swept.rows[k][2]));
+        EXPECT_DOUBLE_EQ(exact[k - 1].first.input, std::stod(swept.rows[k][2]));
     }
     // The strongest point returns to point 1 as the sheath moves away.
-    EXPECT_FALSE(swept.summary.plot.front().strongestAtPointOne);
-    EXPECT_TRUE(swept.summary.plot.back().strongestAtPointOne);
+    ASSERT_EQ(swept.summary.plot->Departures().size(), 1u);
+    EXPECT_FALSE(swept.summary.plot->Departures()[0].leaves);
 }
 
 // The points that could not be solved are named by the swept input's value.
@@ -57,7 +60,7 @@ TEST(Sweep, NamesThePointsItCouldNotSolve)
     const Swept swept = Sweep({"--sweep=spacing=0.5:4:7", "1", "3", "5", "100", "1"});
     EXPECT_EQ(swept.summary.failed, 2u); // 2d = 0.5 and 1: the conductors overlap or touch
     EXPECT_EQ(swept.summary.firstFailedValues, (std::vector<std::string>{"0.5", "1"}));
-    EXPECT_TRUE(swept.summary.plot.empty()); // without a plot, nothing kept of the points
+    EXPECT_FALSE(swept.summary.plot); // without a plot, nothing kept of the points
 }
 
 TEST(Sweep, StepsOfEqualRatioInTheCommasDialect)

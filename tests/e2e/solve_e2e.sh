@@ -188,6 +188,14 @@ expect_status 0 "a sweep"
 has 'sheath_radius_mm' "$(head -1 <<<"$out")"
 read -r width height <<<"$(png_size "$work/sweep.png")"
 [ "$width" -ge 1200 ] && [ "$height" -ge 800 ] || fail "the plot is $width x $height"
+# A sweep none of whose points can be solved draws no empty chart, and says so.
+run --sweep spacing=0.5:1:4 --plot "$work/none.png" 1 3 5 100 1
+expect_status 1 "a sweep of no solvable point"
+has 'no plot drawn: no point of the sweep could be solved' "$err"
+[ ! -e "$work/none.png" ] || fail "a plot of no point"
+run --sweep spacing=2:2.0:4 --plot "$work/equal.png" 1 3 5 100 1
+expect_status 2 "a sweep between equal ends"
+has "'2' and '2.0' are the same number" "$err"
 run --tolerance 0.05 --strength 20 1 4 2.6 1000 1
 expect_status 0 "tolerances and strength"
 has 'Within the tolerance (each centre within 0.05 mm of its nominal place):' "$out"

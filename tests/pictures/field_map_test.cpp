@@ -2,6 +2,8 @@
 
 #include "cable_texts.h"
 
+#include "pictures/field_map_layout.h"
+#include "pictures/map_scene.h"
 #include "pictures/viridis.h"
 #include "platform/floating_point_modes.h"
 #include "svg_text.h"
@@ -18,9 +20,20 @@ namespace pairfield {
 
 namespace {
 
-// The layout's figures that a reader of the map relies on: the cross-section's square, the legend.
-constexpr int kPlotLeft = 40, kPlotTop = 96, kPlot = 800;
-constexpr int kLegendX = 893, kLegendTop = 156, kLegendBottom = 796;
+using field_map_layout::kInk;
+using field_map_layout::kMetal;
+using field_map_layout::kPlot;
+constexpr int kPlotLeft = field_map_layout::kLeft;
+constexpr int kPlotTop = field_map_layout::kTop;
+// Down the middle of the legend's colours.
+constexpr int kLegendX = field_map_layout::kLegendLeft + field_map_layout::kLegendWidth / 2;
+constexpr int kLegendTop = field_map_layout::kLegendTop;
+constexpr int kLegendBottom = kLegendTop + field_map_layout::kLegendHeight;
+// The whole view's scale, px per metre of a sheath of this radius.
+double WholeScale(double sheathRadius)
+{
+    return (kPlot / 2.0 - field_map_layout::kMargin) / sheathRadius;
+}
 
 struct Map {
     CableSolution solution;
@@ -42,7 +55,7 @@ Map Draw(const NominalTexts& numbers, std::initializer_list<std::pair<InputId, s
 // Where a point of the cross-section (metre) lies in the whole view.
 QPoint Pixel(const Map& map, double x, double y)
 {
-    const double scale = (kPlot / 2.0 - 8) / map.solution.cable.nominal.SheathRadius;
+    const double scale = WholeScale(map.solution.cable.nominal.SheathRadius);
     return QPoint(static_cast<int>(std::floor(kPlotLeft + kPlot / 2.0 + x * scale)),
                   static_cast<int>(std::floor(kPlotTop + kPlot / 2.0 - y * scale)));
 }
@@ -67,9 +80,6 @@ bool AnyNear(const QImage& image, QPoint at, int reach, QColor colour, int toler
     return false;
 }
 
-const QColor kMetal(0xc8, 0xc8, 0xc8);
-const QColor kInk(0x20, 0x20, 0x20);
-
 TEST(FieldMap, ShowsTheConductorsTheFieldTheSheathAndTheLegend)
 {
     const Map map = Draw({"1.2", "3", "5", "100", "2.3"});
@@ -80,7 +90,7 @@ TEST(FieldMap, ShowsTheConductorsTheFieldTheSheathAndTheLegend)
     const QPoint one = Pixel(map, f.pointOne.x, 0);
     EXPECT_TRUE(AnyNear(map.image, one + QPoint(1, 0), 1, Viridis(0.97), 12));
     // Anywhere in the insulation the colour of the field there.
-    const double scale = (kPlot / 2.0 - 8) / 0.005;
+    const double scale = WholeScale(0.005);
     for (const QPoint pixel : {QPoint(440, 300), QPoint(200, 700), QPoint(700, 496)}) {
         const double x = (pixel.x() + 0.5 - kPlotLeft - kPlot / 2.0) / scale;
         const double y = (kPlotTop + kPlot / 2.0 - pixel.y() - 0.5) / scale;
@@ -199,6 +209,18 @@ TEST(FieldMap, EnlargesWhatWouldBeTooSmallToSee)
             }
         EXPECT_GT(metal, 300);
         EXPECT_GT(strong, 20);
+        // Each inset tied by a leader to the part it enlarges.
+        const MapScene scene = MapSceneOf(map.solution.cable, *map.solution.figures);
+        ASSERT_GT(scene.views.size(), 1u);
+        for (std::size_t inset = 1; inset < scene.views.size(); ++inset) {
+            const std::optional<QLineF> leader = scene.LeaderTo(inset);
+            ASSERT_TRUE(leader) << inset;
+            int dark = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    dark += map.image.pixelColor(leader->center().toPoint() + QPoint(dx, dy)).lightness() < 110;
+            EXPECT_GT(dark, 0) << inset;
+        }
     }
 }
 

@@ -2,36 +2,59 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pairfield {
 
 namespace {
 
-bool Clear(const QRectF& box, const LabelObstacles::Disc& disc)
+// Whether a box crosses the line of a circle.
+bool Crosses(const QRectF& box, const LabelObstacles::Ring& ring)
 {
-    const double x = std::clamp(disc.centre.x(), box.left(), box.right());
-    const double y = std::clamp(disc.centre.y(), box.top(), box.bottom());
-    return std::hypot(x - disc.centre.x(), y - disc.centre.y()) >= disc.radius;
+    const QPointF c = ring.centre;
+    const double nearest = std::hypot(std::clamp(c.x(), box.left(), box.right()) - c.x(),
+                                      std::clamp(c.y(), box.top(), box.bottom()) - c.y());
+    const double farthest = std::hypot(std::max(std::abs(box.left() - c.x()), std::abs(box.right() - c.x())),
+                                       std::max(std::abs(box.top() - c.y()), std::abs(box.bottom() - c.y())));
+    return nearest <= ring.radius + ring.halfWidth && farthest >= ring.radius - ring.halfWidth;
 }
 
-// Labels of points crowded between two large discs, as at a tight gap, keep clear of the
-// discs and of each other, within the bounds.
-TEST(LabelPlacement, KeepsLabelsClearOfTheDiscsAndOfEachOther)
+// Labels of points crowded between two large circles, as at a tight gap, keep clear of their
+// lines, of the marks and of each other, within the bounds; each leader runs clear of the other
+// labels and leaders.
+TEST(LabelPlacement, KeepsLabelsClearOfTheOutlinesTheMarksAndEachOther)
 {
     const QRectF bounds(0, 0, 800, 800);
+    const std::vector<LabelObstacles::Ring> rings = {{{300, 400}, 98, 3}, {{500, 400}, 98, 3}};
+    const std::vector<QPointF> points = {{399, 400}, {401, 400}, {400, 300}, {795, 400}, {400, 304}};
     LabelObstacles obstacles;
-    obstacles.discs = {{{300, 400}, 98}, {{500, 400}, 98}};
-    const QPointF points[] = {{399, 400}, {401, 400}, {400, 300}, {795, 400}};
-    std::vector<QRectF> boxes;
+    obstacles.rings = rings;
     for (const QPointF& point : points)
-        boxes.push_back(PlaceLabel(point, QSizeF(160, 22), 12, bounds, obstacles));
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        EXPECT_TRUE(bounds.contains(boxes[i])) << i;
-        for (const auto& disc : {LabelObstacles::Disc{{300, 400}, 98}, LabelObstacles::Disc{{500, 400}, 98}})
-            EXPECT_TRUE(Clear(boxes[i], disc)) << i;
-        for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+        obstacles.marks.push_back({point, 11});
+    std::vector<PlacedLabel> labels;
+    for (const QPointF& point : points)
+        labels.push_back(PlaceLabel(point, 8, QSizeF(160, 22), bounds, obstacles));
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QRectF& box = labels[i].box;
+        EXPECT_TRUE(labels[i].clear) << i;
+        EXPECT_TRUE(bounds.contains(box)) << i;
+        for (const LabelObstacles::Ring& ring : rings)
+            EXPECT_FALSE(Crosses(box, ring)) << i;
+        for (const QPointF& point : points)
+            EXPECT_GT(std::hypot(std::clamp(point.x(), box.left(), box.right()) - point.x(),
+                                 std::clamp(point.y(), box.top(), box.bottom()) - point.y()),
+                      8)
+                << i;
+        for (std::size_t j = 0; j < labels.size(); ++j) {
+            if (j == i)
+                continue;
+            EXPECT_FALSE(box.intersects(labels[j].box)) << i << " " << j;
+            const bool crossing = labels[i].leader && labels[j].leader &&
+                                  labels[i].leader->intersects(*labels[j].leader, nullptr) ==
+                                      QLineF::BoundedIntersection;
+            EXPECT_FALSE(crossing) << i << " " << j;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "cable_texts.h"
 
+#include "pictures/sweep_plot_layout.h"
 #include "svg_text.h"
 
 #include <QImage>
@@ -9,10 +10,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace pairfield {
 
 namespace {
+
+// The plot's curves through these points, fed in order, over the sweep's ends.
+SweepPlotCurves CurvesOf(const std::vector<SweepPlotPoint>& points, bool logarithmic = false)
+{
+    SweepPlotCurves curves(points.front().input, points.back().input, logarithmic);
+    for (const SweepPlotPoint& point : points)
+        curves.Add(point);
+    return curves;
+}
 
 int Count(const QImage& image, QColor colour)
 {
@@ -41,16 +53,17 @@ TEST(SweepPlot, DrawsTheCurvesAndMarksWhereTheStrongestPointMoves)
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        PaintSweepPlot(painter, {cable, sweep, points, ","});
+        PaintSweepPlot(painter, {cable, sweep, CurvesOf(points), ","});
     }
     // The curves' colours: the window, the exact field at point 1, the strongest, C, Zdiff.
-    for (const QColor colour : {QColor(0xe6, 0x8a, 0x00), QColor(0x1f, 0x5f, 0xbf), QColor(0xd0, 0x20, 0x20),
-                                QColor(0x2a, 0x9d, 0x3f), QColor(0x7b, 0x3f, 0xb0)})
+    using namespace sweep_plot_layout;
+    for (const QColor colour :
+         {kWindowColour, kAtPointOneColour, kStrongestColour, kCapacitanceColour, kImpedanceColour})
         EXPECT_GT(Count(image, colour), 40) << colour.name().toStdString(); // the window's is dashed
     // The dashed mark between the fourth and the fifth point, in both panels.
-    const double x = 110 + (1400 - 120 - 110) * (3.5 / 10);
+    const double x = kLeft + (kRight - kLeft) * (3.5 / 10);
     int marked = 0;
-    for (int y = 100; y < 800; ++y)
+    for (int y = kFieldTop; y < kLineBottom; ++y)
         for (int dx = -1; dx <= 1; ++dx)
             marked += image.pixelColor(static_cast<int>(x) + dx, y).red() > 150 &&
                       image.pixelColor(static_cast<int>(x) + dx, y).green() < 120;
@@ -69,11 +82,12 @@ TEST(SweepPlot, SaysWhenTheCableIsARealOne)
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            PaintSweepPlot(painter, {cable, sweep, points, "."});
+            PaintSweepPlot(painter, {cable, sweep, CurvesOf(points, sweep.logarithmic), "."});
         }
+        const QRect row = sweep_plot_layout::kRealCableRow;
         int ink = 0;
-        for (int y = 72; y < 90; ++y)
-            for (int x = 110; x < 1280; ++x)
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x)
                 ink += image.pixelColor(x, y).value() < 128;
         return ink;
     };
@@ -93,26 +107,76 @@ TEST(SweepPlot, GivesTheSweptNumberAsItsRange)
     const CableTexts cable = Texts({"1.2", "3", "5", "100", "2.3"});
     const SweepRequest sweep{"sheath-radius", "6", "2.2", 19000};
     const QString svg = QString::fromUtf8(SvgText(SweepPlotSize(), [&](QPainter& painter) {
-        PaintSweepPlot(painter, {cable, sweep, points, "."});
+        PaintSweepPlot(painter, {cable, sweep, CurvesOf(points, sweep.logarithmic), "."});
     }));
     EXPECT_TRUE(svg.contains(QString::fromUtf8("R = 6 … 2.2 mm"))) << svg.toStdString();
     EXPECT_TRUE(svg.contains(QString::fromUtf8("19\u202F000 steps")));
     EXPECT_FALSE(svg.contains("R = 5 mm"));
 }
 
-// However many decades the swept input spans, the plot is drawn with a handful of ticks.
+// However many decades the swept input spans, its axis carries a handful of ticks, spread
+// along it from end to end, each label clear of the next.
 TEST(SweepPlot, DrawsInputsOverAnyRange)
 {
+    using namespace sweep_plot_layout;
     const CableTexts cable = Texts({"1", "4", "5", "1000", "1"});
-    const SweepRequest sweep{"voltage", "1e-155", "1e155", 4, true};
-    std::vector<SweepPlotPoint> points;
-    for (int k = 0; k <= 4; ++k) {
-        const double u = std::pow(10.0, -155 + 77.5 * k);
-        points.push_back({u, u * 0.6, u * 0.61, u * 0.61, true, 45.0, 111.0});
+    const struct {
+        const char* from;
+        const char* to;
+    } ranges[] = {{"1e-155", "1e155"}, {"1", "1e3"}, {"2", "3"}, {"1e-300", "1e300"}};
+    for (const auto& range : ranges) {
+        SCOPED_TRACE(std::string(range.from) + " … " + range.to);
+        const SweepRequest sweep{"voltage", range.from, range.to, 4, true};
+        const double from = std::stod(range.from);
+        const double to = std::stod(range.to);
+        std::vector<SweepPlotPoint> points;
+        for (int k = 0; k <= 4; ++k) {
+            const double u = std::pow(10.0, std::log10(from) + (std::log10(to) - std::log10(from)) * k / 4);
+            points.push_back({u, u * 0.6, u * 0.61, u * 0.61, true, 45.0, 111.0});
+        }
+        const std::vector<SvgLabel> ticks = SvgLabelsWithin(
+            SvgLabels(SvgText(SweepPlotSize(),
+                              [&](QPainter& painter) {
+                                  PaintSweepPlot(painter, {cable, sweep, CurvesOf(points, sweep.logarithmic), "."});
+                              })),
+            QRectF(kLeft - 60, kLineBottom, kRight - kLeft + 120, 26));
+        ASSERT_GE(ticks.size(), 3u);
+        EXPECT_LE(ticks.size(), 12u);
+        for (std::size_t k = 1; k < ticks.size(); ++k)
+            EXPECT_LT(ticks[k - 1].box.right(), ticks[k].box.left())
+                << ticks[k - 1].text.toStdString() << " / " << ticks[k].text.toStdString();
+        EXPECT_GT(ticks.back().box.center().x() - ticks.front().box.center().x(), (kRight - kLeft) / 2);
     }
-    QImage image(SweepPlotSize(), QImage::Format_RGB32);
-    QPainter painter(&image);
-    PaintSweepPlot(painter, {cable, sweep, points, "."});
+}
+
+// A sweep of equal ratio over three decades labels each decade, and 2 and 5 times it, on its
+// input's axis; its fields, which span as many decades, stand on a logarithmic axis too, each
+// decade as high as the next.
+TEST(SweepPlot, LabelsEveryDecadeOfALogarithmicSweep)
+{
+    using namespace sweep_plot_layout;
+    const CableTexts cable = Texts({"1", "4", "5", "1000", "1"});
+    const SweepRequest sweep{"voltage", "3", "3000", 60, true};
+    std::vector<SweepPlotPoint> points;
+    for (int k = 0; k <= 60; ++k) {
+        const double u = 3 * std::pow(10.0, k / 20.0);
+        points.push_back({u, u * 0.6, u * 0.61, u * 0.62, true, 45.0, 111.0});
+    }
+    const std::vector<SvgLabel> labels = SvgLabels(SvgText(SweepPlotSize(), [&](QPainter& painter) {
+        PaintSweepPlot(painter, {cable, sweep, CurvesOf(points, true), "."});
+    }));
+    QStringList inputs;
+    for (const SvgLabel& label : SvgLabelsWithin(labels, QRectF(kLeft - 60, kLineBottom, kRight - kLeft + 120, 26)))
+        inputs << label.text;
+    EXPECT_EQ(inputs, QStringList({"5", "10", "20", "50", "100", "200", "500", "1000", "2000"}));
+    std::map<QString, double> heights;
+    for (const SvgLabel& label :
+         SvgLabelsWithin(labels, QRectF(0, kFieldTop - 15, kLeft, kFieldBottom - kFieldTop + 30)))
+        heights[label.text] = label.box.center().y();
+    ASSERT_TRUE(heights.count("10") && heights.count("100") && heights.count("1000"));
+    EXPECT_FALSE(heights.count("0"));
+    EXPECT_GT(heights["10"] - heights["100"], 50);
+    EXPECT_NEAR(heights["10"] - heights["100"], heights["100"] - heights["1000"], 1);
 }
 
 } // namespace

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <numbers>
-
 namespace pairfield {
 
 namespace {
@@ -124,19 +122,6 @@ TEST(TableReport, ShowsTheStudiesAskedFor)
         << diameters;
     const std::string wide = Table({"1", "4", "1e5", "1000", "1"}, ".", options);
     EXPECT_TRUE(Has(wide, "each centre within 0.05 mm of its nominal place, each diameter within 0.01 mm")) << wide;
-}
-
-TEST(TableReport, NumberTexts)
-{
-    EXPECT_EQ(PercentError(99, 100, ","), "-1,00 %");
-    EXPECT_EQ(PercentError(100.5213, 100, "."), "+0.521 %");
-    EXPECT_EQ(PercentError(0, 0, "."), "n/a");
-    // Below the exact solution's own accuracy a difference is noise, not the model's error.
-    EXPECT_EQ(PercentError(100 + 9e-8, 100, "."), "< 1e-7 %");
-    EXPECT_EQ(PercentError(100 - 2e-7, 100, "."), "-2.00e-07 %");
-    EXPECT_EQ(Degrees(std::numbers::pi, ","), "180");
-    EXPECT_EQ(Degrees(0.65, ","), "37,24");
-    EXPECT_EQ(Degrees(-1e-9, "."), "0");
 }
 
 } // namespace
