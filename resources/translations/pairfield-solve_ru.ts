@@ -880,7 +880,7 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
     </message>
     <message>
         <source>--sweep needs two different ends, and &apos;%1&apos; and &apos;%2&apos; are the same number</source>
-        <translation>--sweep требует двух разных концов, а &apos;%1&apos; и &apos;%2&apos; — одно и то же число</translation>
+        <translation>--sweep требует двух разных концов, а «%1» и «%2» — одно и то же число</translation>
     </message>
     <message>
         <source>no plot drawn: no point of the sweep could be solved</source>
