@@ -17,4 +17,9 @@ if grep -q 'type="unfinished"' "$work/updated.ts" || ! cmp -s "$committed" "$wor
     echo "and translate what it marks unfinished." >&2
     exit 1
 fi
+# Russian quotes what the user typed in «…», never in ASCII quotes.
+if grep -n "<translation>[^<]*&apos;%[0-9]&apos;" "$committed" >&2; then
+    echo "FAIL: the Russian texts above quote in ASCII quotes; Russian quotes in «…»" >&2
+    exit 1
+fi
 echo "translation: complete"
