@@ -18,7 +18,7 @@ constexpr std::size_t kItemsReadAtOnce = 8;
 // The bytes that the items in flight may hold before no more is read ahead, beyond the one
 // item that is always read: long rows (wide ones, long notes) keep memory bounded as short
 // ones do, at this much plus the longest few.
-constexpr std::size_t kBytesInFlight = std::size_t{8} << 20;
+constexpr std::size_t kBytesInFlight = std::size_t{4} << 20;
 
 // The items in flight, by their number in the input: those below `head_` are written, those
 // from `head_` to `handedOut_` are being solved or wait to be written (`solved_` says which),

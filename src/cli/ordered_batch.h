@@ -16,7 +16,7 @@ std::size_t ItemsInFlight();
 // write(slot) takes the items in the order they were read, each as soon as it and every one
 // before it is solved; solve(slot) runs on the shared pool's workers, which take the items as
 // they come. Reading and writing go on while the workers solve; weigh(slot) says how many bytes
-// an item read holds, and no more is read ahead while those in flight hold several MiB. Once
+// an item read holds, and no more is read ahead while those in flight hold a few MiB. Once
 // any of the three throws, no further item is begun, and the first exception is thrown again
 // when the workers are done.
 void RunOrderedBatch(std::size_t slots, const std::function<bool(std::size_t)>& read,

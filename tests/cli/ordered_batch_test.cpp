@@ -78,7 +78,7 @@ TEST(OrderedBatch, ReadsAheadNoMoreBytesThanItsShare)
         [](const Item&) { return kItemBytes; });
     EXPECT_EQ(writtenCount, kItems);
     EXPECT_GE(mostInFlight, 1u);
-    EXPECT_LE(mostInFlight, 4u); // 8 MiB in flight: at most three items of 3 MiB, and the one read past it
+    EXPECT_LE(mostInFlight, 3u); // 4 MiB in flight: two items of 3 MiB at most, and one more read past it
 }
 
 // Whichever step throws first, its exception comes out, the items before it that were
