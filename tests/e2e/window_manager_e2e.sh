@@ -157,14 +157,30 @@ copied=$(clipboard_after ctrl+c)
 close_box "$box"
 [ "$(field_text)" = '<b>12</b>' ] || fail "after the box Edit1 holds [$(field_text)]"
 
+# middle_click_paste TEXT: the middle button clicked on Edit2 with TEXT as the selection,
+# waiting until the program has taken it from xclip: reading the field before that would
+# select its text, and so make the field's own text the selection that is pasted.
+middle_click_paste() {
+    printf '%s' "$1" | xclip -selection primary -quiet -loops 2 >/dev/null 2>&1 & clip=$!
+    for _ in $(seq 100); do
+        [ "$(xclip -o -selection primary 2>/dev/null)" = "$1" ] && break # the first request
+        sleep 0.05
+    done
+    xdotool mousemove --window "$window" 250 58 click 2 # the second
+    for _ in $(seq 200); do
+        kill -0 "$clip" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    fail "the program did not take the selection"
+}
+
 # The middle button pastes the selection's first line.
 xdotool key Tab
-printf '3,5\nnext' | xclip -selection primary >/dev/null 2>&1
-xdotool mousemove --window "$window" 250 58 click 2
+middle_click_paste $'3,5\nnext'
 expect_field 3,5 "a middle-click paste"
 # It is an undo step of its own: what is typed just after it is undone alone.
 xdotool key End
-xdotool mousemove --window "$window" 250 58 click 2
+middle_click_paste $'3,5\nnext'
 xdotool key 7 ctrl+z
 expect_field 3,53,5 "typing after a middle-click paste, undone,"
 
