@@ -20,6 +20,7 @@ namespace pairfield {
 ExitStatus RunCableMode(const CommandLine& line, OutputFile& out)
 {
     const std::string separator = SeparatorOf(line);
+    const NumberStyle style{separator}; // results written as the numbers were typed
     const StudyOptions options = ReadTypedStudies(line, separator);
     const CableTexts& texts = line.cable;
     std::optional<CableSolution> solution;
@@ -31,20 +32,20 @@ ExitStatus RunCableMode(const CommandLine& line, OutputFile& out)
             out.Write(FormatUnsolvedJson(unreadable.Message(), options));
         throw;
     }
-    const std::vector<ColumnValue> values = ResultColumnValues(*solution, options, separator);
+    const std::vector<ColumnValue> values = ResultColumnValues(*solution, options, style);
     const std::string error = Failed(values) ? values.back().text : std::string();
     if (line.json)
-        out.Write(FormatJson(texts, *solution, options, separator));
+        out.Write(FormatJson(texts, *solution, options, style));
     else if (!line.mapFile)
-        out.Write(FormatTable(texts, *solution, options, separator));
+        out.Write(FormatTable(texts, *solution, options, style));
     if (line.mapFile) {
         if (!solution->exact)
             throw CommandError::Failure(Format(CommandText::tr("cannot draw the map: the exact solution fails: %1"),
-                                               {ExactFailureText(*solution, separator)}));
-        const std::string picture = EncodePicture(
-            PictureFormatOf(*line.mapFile).value_or(PictureFormat::Png), FieldMapSize(), [&](QPainter& painter) {
-                PaintFieldMap(painter, {texts, *solution, separator, line.logScale});
-            });
+                                               {ExactFailureText(*solution, style)}));
+        const std::string picture = EncodePicture(PictureFormatOf(*line.mapFile).value_or(PictureFormat::Png),
+                                                  FieldMapSize(), [&](QPainter& painter) {
+                                                      PaintFieldMap(painter, {texts, *solution, style, line.logScale});
+                                                  });
         WriteWholeFile(*line.mapFile, picture, CommandText::tr("the map").toStdString());
     }
     if (error.empty())

@@ -289,7 +289,8 @@ private:
         }
         try {
             std::vector<ColumnValue> values = ResultColumnValues(
-                SolveCable(texts, decimalSeparator, InputSource::Csv, options_), options_, decimalSeparator);
+                SolveCable(texts, decimalSeparator, InputSource::Csv, options_), options_,
+                NumberStyle{decimalSeparator});
             if (Failed(values))
                 values.back().text = OnLine(record.line, values.back().text);
             return values;

@@ -69,7 +69,12 @@ struct SolvedPoint {
 class PointSolver {
 public:
     PointSolver(const CableTexts& cable, InputId swept, const std::string& separator, const StudyOptions& options)
-        : cable_(cable), swept_(swept), separator_(separator), dialect_(DialectOf(separator)), options_(options)
+        : cable_(cable),
+          swept_(swept),
+          separator_(separator),
+          style_{separator},
+          dialect_(DialectOf(separator)),
+          options_(options)
     {
     }
 
@@ -80,7 +85,7 @@ public:
         std::vector<ColumnValue> values;
         try {
             const CableSolution solution = SolveCable(texts, separator_, InputSource::Csv, options_);
-            values = ResultColumnValues(solution, options_, separator_);
+            values = ResultColumnValues(solution, options_, style_);
             point.plot = PlotPointOf(point.swept.value, solution);
         } catch (const CommandError& unreadable) {
             values = UnsolvedColumnValues(unreadable.Message(), options_);
@@ -98,7 +103,8 @@ public:
 private:
     const CableTexts& cable_;
     InputId swept_;
-    const std::string& separator_;
+    const std::string& separator_; // of the numbers typed, and read
+    NumberStyle style_;            // of the numbers written
     CsvDialect dialect_;
     const StudyOptions& options_;
 };

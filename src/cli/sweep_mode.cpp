@@ -20,12 +20,13 @@ ExitStatus RunSweepMode(const CommandLine& line, OutputFile& out)
     if (line.plotFile && summary.plot->Empty())
         Warn(CommandText::tr("no plot drawn: no point of the sweep could be solved").toStdString());
     else if (line.plotFile)
-        WriteWholeFile(*line.plotFile,
-                       EncodePicture(PictureFormatOf(*line.plotFile).value_or(PictureFormat::Png), SweepPlotSize(),
-                                     [&](QPainter& painter) {
-                                         PaintSweepPlot(painter, {line.cable, *line.sweep, *summary.plot, separator});
-                                     }),
-                       CommandText::tr("the plot").toStdString());
+        WriteWholeFile(
+            *line.plotFile,
+            EncodePicture(PictureFormatOf(*line.plotFile).value_or(PictureFormat::Png), SweepPlotSize(),
+                          [&](QPainter& painter) {
+                              PaintSweepPlot(painter, {line.cable, *line.sweep, *summary.plot, NumberStyle{separator}});
+                          }),
+            CommandText::tr("the plot").toStdString());
     if (summary.failed == 0)
         return ExitStatus::Done;
     std::string values;

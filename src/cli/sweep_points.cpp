@@ -57,7 +57,8 @@ SweepPoint SweepPoints::At(std::size_t k) const
         return {sweep_.from, from_};
     if (k == sweep_.steps)
         return {sweep_.to, to_};
-    std::string text = Significant(PointBetween(from_, to_, k, sweep_.steps, sweep_.logarithmic), 15, separator_);
+    std::string text = Significant(PointBetween(from_, to_, k, sweep_.steps, sweep_.logarithmic), 15,
+                                   NumberStyle{separator_});
     const double value = ReadEnd(text, separator_);
     return {std::move(text), value};
 }

@@ -231,7 +231,7 @@ struct PotentialText {
     QRectF box; // the text's, centred on the conductor's
 };
 
-std::vector<PotentialText> PotentialTexts(const MapView& view, const MapScene& scene, const std::string& separator)
+std::vector<PotentialText> PotentialTexts(const MapView& view, const MapScene& scene, const NumberStyle& style)
 {
     std::vector<PotentialText> texts;
     const double half = std::abs(scene.voltage) / 2;
@@ -246,7 +246,7 @@ std::vector<PotentialText> PotentialTexts(const MapView& view, const MapScene& s
         const QString text = Text((scene.voltage == 0 ? ""
                                    : positive         ? "+"
                                                       : "−") +
-                                  EngineeringNumber(half, 6, separator) + " " + CommandText::tr("V").toStdString());
+                                  EngineeringNumber(half, 6, style) + " " + CommandText::tr("V").toStdString());
         const QFont font = Font(std::clamp(static_cast<int>(r / 3), 12, 20), true);
         const QFontMetricsF metrics(font);
         QRectF box(0, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
@@ -259,7 +259,7 @@ std::vector<PotentialText> PotentialTexts(const MapView& view, const MapScene& s
 }
 
 // The conductors, with their potentials where there is room, and the sheath.
-void DrawBoundaries(QPainter& painter, const MapView& view, const MapScene& scene, const std::string& separator)
+void DrawBoundaries(QPainter& painter, const MapView& view, const MapScene& scene, const NumberStyle& style)
 {
     using namespace layout;
     for (const MapCircle* conductor : {&scene.positive, &scene.negative}) {
@@ -272,7 +272,7 @@ void DrawBoundaries(QPainter& painter, const MapView& view, const MapScene& scen
     const double sheath = scene.sheathRadius * view.scale + 1;
     StrokeWithin(painter, view.frame, CirclePath(view.frame, view.ToPixel({0, 0}), sheath, false), 4);
 
-    for (const PotentialText& potential : PotentialTexts(view, scene, separator)) {
+    for (const PotentialText& potential : PotentialTexts(view, scene, style)) {
         painter.setPen(kInk);
         painter.setFont(potential.font);
         painter.drawText(potential.box, Qt::AlignCenter, potential.text);
@@ -313,20 +313,20 @@ struct ScaleBar {
     QRectF ground; // all that it covers
 };
 
-ScaleBar ScaleBarOf(const MapView& view, QPointF at, const std::string& separator, int pixels)
+ScaleBar ScaleBarOf(const MapView& view, QPointF at, const NumberStyle& style, int pixels)
 {
     const double millimetres = NiceBelow(view.frame.width() / 4 / view.scale * 1000);
     const double length = millimetres / 1000 * view.scale;
-    const QString text = Text(EngineeringNumber(millimetres, 6, separator) + " " + CommandText::tr("mm").toStdString());
+    const QString text = Text(EngineeringNumber(millimetres, 6, style) + " " + CommandText::tr("mm").toStdString());
     const QFont font = Font(pixels);
     const double textWidth = QFontMetricsF(font).horizontalAdvance(text);
     return {at, length, text, font, QRectF(at.x() - 6, at.y() - 13, length + textWidth + 24, 26)};
 }
 
 // An inset's bar, in its lower left corner.
-ScaleBar InsetScaleBar(const MapView& view, const std::string& separator)
+ScaleBar InsetScaleBar(const MapView& view, const NumberStyle& style)
 {
-    return ScaleBarOf(view, view.frame.bottomLeft() + QPointF(12, -16), separator, layout::kTickFont);
+    return ScaleBarOf(view, view.frame.bottomLeft() + QPointF(12, -16), style, layout::kTickFont);
 }
 
 void DrawScaleBar(QPainter& painter, const ScaleBar& bar)
@@ -379,7 +379,7 @@ LegendTicks LegendTicksOf(const ColourScale& scale)
 }
 
 // The legend: the colours from the weakest to the strongest field, with round values.
-void DrawLegend(QPainter& painter, const ColourScale& scale, const std::string& separator)
+void DrawLegend(QPainter& painter, const ColourScale& scale, const NumberStyle& style)
 {
     using namespace layout;
     const int x = kLegendLeft;
@@ -400,7 +400,7 @@ void DrawLegend(QPainter& painter, const ColourScale& scale, const std::string& 
         painter.drawText(QRect(x - 30, top + height + 12, 170, 60), Qt::AlignLeft | Qt::TextWordWrap,
                          CommandText::tr("no field: U = 0"));
     const LegendTicks ticks = LegendTicksOf(scale);
-    const std::vector<std::string> texts = EngineeringTicks(ticks.values, 4, separator);
+    const std::vector<std::string> texts = EngineeringTicks(ticks.values, 4, style);
     for (std::size_t k = 0; k < ticks.values.size(); ++k) {
         const int y = top + height - static_cast<int>(std::lround(ticks.fractions[k] * height));
         painter.drawLine(x + kLegendWidth, y, x + kLegendWidth + 6, y);
@@ -421,7 +421,7 @@ struct Marker {
 // potentials written on the conductors, its scale bar, the marks it shows; and everywhere the
 // insets, the parts they enlarge and the leaders to them.
 LabelObstacles ObstaclesOf(const MapScene& scene, std::size_t v, const std::vector<Marker>& markers,
-                           const std::string& separator)
+                           const NumberStyle& style)
 {
     using namespace layout;
     const MapView& view = scene.views[v];
@@ -429,10 +429,10 @@ LabelObstacles ObstaclesOf(const MapScene& scene, std::size_t v, const std::vect
     for (const MapCircle* conductor : {&scene.positive, &scene.negative})
         obstacles.rings.push_back({view.ToPixel(conductor->centre), conductor->radius * view.scale, 3});
     obstacles.rings.push_back({view.ToPixel({0, 0}), scene.sheathRadius * view.scale + 1, 4});
-    for (const PotentialText& potential : PotentialTexts(view, scene, separator))
+    for (const PotentialText& potential : PotentialTexts(view, scene, style))
         obstacles.rectangles.push_back(potential.box.adjusted(-2, -2, 2, 2));
     if (v > 0)
-        obstacles.rectangles.push_back(InsetScaleBar(view, separator).ground);
+        obstacles.rectangles.push_back(InsetScaleBar(view, style).ground);
     for (std::size_t inset = 1; inset < scene.views.size(); ++inset) {
         if (inset > v)
             obstacles.rectangles.push_back(scene.views[inset].frame.adjusted(-4, -4, 4, 4));
@@ -483,15 +483,14 @@ std::pair<std::size_t, PlacedLabel> PlaceMarkerLabel(const MapScene& scene, cons
 }
 
 // Each point marked, and labelled where its label finds room.
-void DrawMarkers(QPainter& painter, const MapScene& scene, const std::vector<Marker>& markers,
-                 const std::string& separator)
+void DrawMarkers(QPainter& painter, const MapScene& scene, const std::vector<Marker>& markers, const NumberStyle& style)
 {
     using namespace layout;
     painter.setFont(Font(kLabelFont, true));
     const QFontMetricsF metrics(painter.font());
     std::vector<LabelObstacles> obstacles;
     for (std::size_t v = 0; v < scene.views.size(); ++v)
-        obstacles.push_back(ObstaclesOf(scene, v, markers, separator));
+        obstacles.push_back(ObstaclesOf(scene, v, markers, style));
     // The markers and their leaders first, the labels over them all, so that no leader runs
     // across a label's text.
     std::vector<QRectF> boxes;
@@ -512,11 +511,9 @@ void DrawMarkers(QPainter& painter, const MapScene& scene, const std::vector<Mar
     }
 }
 
-std::vector<Marker> MarkersOf(const ExactFigures& f, const std::string& separator)
+std::vector<Marker> MarkersOf(const ExactFigures& f, const NumberStyle& style)
 {
-    const auto field = [&](double voltsPerMetre) {
-        return Text(EngineeringNumber(voltsPerMetre / 1000, 4, separator));
-    };
+    const auto field = [&](double voltsPerMetre) { return Text(EngineeringNumber(voltsPerMetre / 1000, 4, style)); };
     const QPointF one(f.pointOne.x, f.pointOne.y);
     const QColor red(0xff, 0x40, 0x40);
     std::vector<Marker> markers;
@@ -554,10 +551,10 @@ std::string AsPrinted(std::string number)
 std::string FiguresText(const FieldMapRequest& request)
 {
     const ExactFigures& f = *request.solution.figures;
-    const std::string& sep = request.separator;
+    const NumberStyle& style = request.style;
     if (f.strongest.field == 0 && f.strongestNegative.field == 0)
         return CommandText::tr("There is no field anywhere: the voltage between the conductors is zero.").toStdString();
-    const auto volts = [&](double voltsPerMetre) { return EngineeringNumber(voltsPerMetre / 1000, 6, sep); };
+    const auto volts = [&](double voltsPerMetre) { return EngineeringNumber(voltsPerMetre / 1000, 6, style); };
     const CableSolution& s = request.solution;
     std::string first;
     if (s.window) {
@@ -566,7 +563,7 @@ std::string FiguresText(const FieldMapRequest& request)
                        {volts(f.pointOne.field), s.window->fieldText,
                         WithinExactAccuracy(s.window->model.FieldStrength, f.pointOne.field)
                             ? "< 10⁻⁷"
-                            : (percent > 0 ? "+" : "") + EngineeringNumber(percent, 3, sep)});
+                            : (percent > 0 ? "+" : "") + EngineeringNumber(percent, 3, style)});
     } else {
         first = Format(CommandText::tr("At point 1: exact %1 V/mm; the window's model fails (\"%2\")."),
                        {volts(f.pointOne.field), s.windowMessage});
@@ -578,7 +575,7 @@ std::string FiguresText(const FieldMapRequest& request)
                  : CommandText::tr("Strongest on the conductors: %1 V/mm, %2° from point 1;  on the "
                                    "sheath: %3 V/mm."),
         {volts(negative ? f.strongestNegative.field : f.strongest.field),
-         AsPrinted(Degrees(negative ? f.strongestNegative.angle : f.strongest.angle, sep)),
+         AsPrinted(Degrees(negative ? f.strongestNegative.angle : f.strongest.angle, style)),
          volts(f.sheathStrongest.field)});
     return first + "\n" + second;
 }
@@ -594,7 +591,7 @@ void DrawTexts(QPainter& painter, const FieldMapRequest& request)
     if (request.solution.cable.nominal.Voltage != 0) // without a voltage there are none
         inputs += "      " + CommandText::tr("white lines: equipotentials every U/20").toStdString();
     DrawFittedLine(painter, kInputsRow, Text(inputs), kTextFont);
-    if (const std::optional<std::string> real = RealCableText(request.texts, request.separator))
+    if (const std::optional<std::string> real = RealCableText(request.texts, request.style))
         DrawFittedLine(painter, kRealCableRow, Text(*real), kTickFont);
     painter.setFont(Font(kLabelFont));
     painter.drawText(kFiguresBlock, Qt::AlignLeft | Qt::TextWordWrap, WrappingText(FiguresText(request)));
@@ -627,16 +624,16 @@ void PaintFieldMap(QPainter& painter, const FieldMapRequest& request)
         painter.fillRect(view.frame, Qt::white);
         DrawColourField(painter, view, grids[v], scale);
         DrawContours(painter, view, grids[v], scene.voltage);
-        DrawBoundaries(painter, view, scene, request.separator);
+        DrawBoundaries(painter, view, scene, request.style);
         painter.restore();
         if (v > 0) {
             DrawInsetFrame(painter, scene, v);
-            DrawScaleBar(painter, InsetScaleBar(view, request.separator));
+            DrawScaleBar(painter, InsetScaleBar(view, request.style));
         }
     }
-    DrawMarkers(painter, scene, MarkersOf(figures, request.separator), request.separator);
-    DrawLegend(painter, scale, request.separator);
-    DrawScaleBar(painter, ScaleBarOf(scene.views[0], kScaleBar, request.separator, kLabelFont));
+    DrawMarkers(painter, scene, MarkersOf(figures, request.style), request.style);
+    DrawLegend(painter, scale, request.style);
+    DrawScaleBar(painter, ScaleBarOf(scene.views[0], kScaleBar, request.style, kLabelFont));
     DrawTexts(painter, request);
 }
 

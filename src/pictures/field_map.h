@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/number_style.h"
+
 #include "cable/cable_inputs.h"
 #include "cable/cable_solution.h"
 
@@ -14,11 +16,11 @@ namespace pairfield {
 // in viridis colours with its legend in V/mm, equipotentials every U/20, point 1 and the
 // strongest fields marked, a millimetre scale, and the numbers that matter underneath. When
 // the pair, or a conductor, would be too small to see, an inset shows it enlarged. Numbers
-// are written with the given decimal separator, texts in the user's language.
+// are written with the given decimal style, texts in the user's language.
 struct FieldMapRequest {
     const CableTexts& texts;
     const CableSolution& solution; // with its exact solution
-    std::string separator;
+    NumberStyle style;
     bool logarithmic = false; // the colours on a logarithmic scale of |E|
 };
 

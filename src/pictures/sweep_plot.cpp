@@ -56,12 +56,12 @@ void DrawCurve(QPainter& painter, const SweepPlotCurves& curves, const Series& s
 
 // The grid and the tick labels of the value axis of a panel, on its left or right.
 void DrawValueAxis(QPainter& painter, const PlotAxis& y, const QRectF& panel, bool right, const QString& name,
-                   const QColor& colour, bool grid, const std::string& separator)
+                   const QColor& colour, bool grid, const NumberStyle& style)
 {
     using namespace layout;
     painter.setFont(Font(kTickFont));
     const std::vector<double> ticks = y.Ticks(28);
-    const std::vector<std::string> texts = EngineeringTicks(ticks, 6, separator);
+    const std::vector<std::string> texts = EngineeringTicks(ticks, 6, style);
     for (std::size_t k = 0; k < ticks.size(); ++k) {
         const double tick = ticks[k];
         const double py = y.At(tick);
@@ -84,12 +84,12 @@ void DrawValueAxis(QPainter& painter, const PlotAxis& y, const QRectF& panel, bo
     painter.restore();
 }
 
-void DrawInputAxis(QPainter& painter, const PlotAxis& x, const QRectF& panel, bool labels, const std::string& separator)
+void DrawInputAxis(QPainter& painter, const PlotAxis& x, const QRectF& panel, bool labels, const NumberStyle& style)
 {
     using namespace layout;
     painter.setFont(Font(kTickFont));
     const std::vector<double> ticks = x.Ticks(100);
-    const std::vector<std::string> texts = EngineeringTicks(ticks, 6, separator);
+    const std::vector<std::string> texts = EngineeringTicks(ticks, 6, style);
     for (std::size_t k = 0; k < ticks.size(); ++k) {
         const double px = x.At(ticks[k]);
         painter.setPen(QPen(kGrid, 1));
@@ -172,13 +172,13 @@ std::string SweptInputsText(const SweepPlotRequest& request)
 
 // The real cable's line, when the options make the cable a real one, with the swept input
 // shown by its symbol.
-std::optional<std::string> SweptRealCableText(const SweepPlotRequest& request, const std::string& separator)
+std::optional<std::string> SweptRealCableText(const SweepPlotRequest& request, const NumberStyle& style)
 {
     CableTexts texts = request.cable;
     const CableInput& swept = *InputBySweepName(request.sweep.input);
     if (!swept.Nominal())
         texts[swept.id] = std::string(swept.symbol);
-    return RealCableText(texts, separator);
+    return RealCableText(texts, style);
 }
 
 // A value axis up a panel, over the values of these series.
@@ -205,12 +205,12 @@ void DrawTitles(QPainter& painter, const SweepPlotRequest& request)
                      CommandText::tr("A sweep of the screened pair: the field, and the line's capacitance and "
                                      "impedance"));
     DrawFittedLine(painter, kInputsRow, Text(SweptInputsText(request)), kTextFont);
-    if (const std::optional<std::string> real = SweptRealCableText(request, request.separator))
+    if (const std::optional<std::string> real = SweptRealCableText(request, request.style))
         DrawFittedLine(painter, kRealCableRow, Text(*real), kTickFont);
 }
 
 // The upper panel: the window's field at point 1, the exact one there and the exact strongest.
-void DrawFieldPanel(QPainter& painter, const SweepPlotCurves& curves, const QRectF& panel, const std::string& separator)
+void DrawFieldPanel(QPainter& painter, const SweepPlotCurves& curves, const QRectF& panel, const NumberStyle& style)
 {
     using namespace layout;
     const std::vector<Series> fields = {
@@ -229,7 +229,7 @@ void DrawFieldPanel(QPainter& painter, const SweepPlotCurves& curves, const QRec
         strength.from = panel.bottom();
         strength.to = panel.top();
     }
-    DrawValueAxis(painter, strength, panel, false, CommandText::tr("|E|, V/mm"), kInk, true, separator);
+    DrawValueAxis(painter, strength, panel, false, CommandText::tr("|E|, V/mm"), kInk, true, style);
     painter.save();
     painter.setClipRect(panel);
     for (const Series& s : fields)
@@ -239,7 +239,7 @@ void DrawFieldPanel(QPainter& painter, const SweepPlotCurves& curves, const QRec
 }
 
 // The lower panel: the working capacitance on the left axis, the impedance on the right one.
-void DrawLinePanel(QPainter& painter, const SweepPlotCurves& curves, const QRectF& panel, const std::string& separator)
+void DrawLinePanel(QPainter& painter, const SweepPlotCurves& curves, const QRectF& panel, const NumberStyle& style)
 {
     using namespace layout;
     const Series capacitance{CommandText::tr("exact: working capacitance C"), kCapacitanceColour, Qt::SolidLine,
@@ -248,8 +248,8 @@ void DrawLinePanel(QPainter& painter, const SweepPlotCurves& curves, const QRect
                            SweepCurve::Impedance};
     const PlotAxis farads = ValueAxisOf(curves, {capacitance}, false, panel);
     const PlotAxis ohms = ValueAxisOf(curves, {impedance}, false, panel);
-    DrawValueAxis(painter, farads, panel, false, CommandText::tr("C, pF/m"), kCapacitanceColour, true, separator);
-    DrawValueAxis(painter, ohms, panel, true, CommandText::tr("Zdiff, Ω"), kImpedanceColour, false, separator);
+    DrawValueAxis(painter, farads, panel, false, CommandText::tr("C, pF/m"), kCapacitanceColour, true, style);
+    DrawValueAxis(painter, ohms, panel, true, CommandText::tr("Zdiff, Ω"), kImpedanceColour, false, style);
     painter.save();
     painter.setClipRect(panel);
     DrawCurve(painter, curves, capacitance, curves.InputAxis(), farads);
@@ -274,10 +274,10 @@ void PaintSweepPlot(QPainter& painter, const SweepPlotRequest& request)
     const QRectF line = kLinePanel;
     const PlotAxis& x = request.curves.InputAxis();
     DrawTitles(painter, request);
-    DrawInputAxis(painter, x, field, false, request.separator);
-    DrawInputAxis(painter, x, line, true, request.separator);
-    DrawFieldPanel(painter, request.curves, field, request.separator);
-    DrawLinePanel(painter, request.curves, line, request.separator);
+    DrawInputAxis(painter, x, field, false, request.style);
+    DrawInputAxis(painter, x, line, true, request.style);
+    DrawFieldPanel(painter, request.curves, field, request.style);
+    DrawLinePanel(painter, request.curves, line, request.style);
     DrawDepartures(painter, request.curves, field, line);
     painter.setPen(QPen(kInk, 1.5));
     painter.setBrush(Qt::NoBrush);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/number_style.h"
+
 #include "cable/cable_inputs.h"
 #include "cable/sweep_request.h"
 #include "pictures/sweep_plot_curves.h"
@@ -16,7 +18,7 @@ struct SweepPlotRequest {
     const CableTexts& cable; // the inputs as typed
     const SweepRequest& sweep;
     const SweepPlotCurves& curves;
-    std::string separator;
+    NumberStyle style;
 };
 
 // The size of the plot, px.
@@ -26,7 +28,7 @@ QSize SweepPlotSize();
 // and the exact strongest field, V/mm; below, the exact working capacitance (pF/m, left axis)
 // and the differential impedance (ohm, right axis). Axes with names and units, a grid, a
 // legend, and a mark where the strongest point leaves point 1 (or comes back to it); numbers in
-// the given separator, texts in the user's language. Needs a QGuiApplication (for the fonts).
+// the given style, texts in the user's language. Needs a QGuiApplication (for the fonts).
 void PaintSweepPlot(QPainter& painter, const SweepPlotRequest& request);
 
 } // namespace pairfield

@@ -11,7 +11,7 @@ void AppendCsvValues(std::string& row, const std::vector<ColumnValue>& values, c
         switch (value.kind) {
         case ColumnValue::Kind::Empty: break;
         case ColumnValue::Kind::Number:
-            row += CsvText(FullPrecision(value.number, dialect.decimalSeparator), dialect.separator);
+            row += CsvText(FullPrecision(value.number, NumberStyle{dialect.decimalSeparator}), dialect.separator);
             break;
         case ColumnValue::Kind::WindowText:
         case ColumnValue::Kind::Text: row += CsvText(value.text, dialect.separator); break;

@@ -90,13 +90,12 @@ std::string Written(double value, int significant, const std::string& separator,
 
 } // namespace
 
-std::string EngineeringNumber(double value, int significant, const std::string& separator)
+std::string EngineeringNumber(double value, int significant, const NumberStyle& style)
 {
-    return Written(value, significant, separator, false);
+    return Written(value, significant, style.decimalSeparator, false);
 }
 
-std::vector<std::string> EngineeringTicks(const std::vector<double>& ticks, int significant,
-                                          const std::string& separator)
+std::vector<std::string> EngineeringTicks(const std::vector<double>& ticks, int significant, const NumberStyle& style)
 {
     bool powers = false;
     for (const double tick : ticks) {
@@ -108,7 +107,7 @@ std::vector<std::string> EngineeringTicks(const std::vector<double>& ticks, int 
     }
     std::vector<std::string> texts;
     for (const double tick : ticks)
-        texts.push_back(Written(tick, significant, separator, powers));
+        texts.push_back(Written(tick, significant, style.decimalSeparator, powers));
     return texts;
 }
 

@@ -8,9 +8,9 @@
 
 namespace pairfield {
 
-std::string GeometryFaultText(const GeometryFault& f, bool symmetric, const std::string& separator)
+std::string GeometryFaultText(const GeometryFault& f, bool symmetric, const NumberStyle& style)
 {
-    const auto mm = [&](double metres) { return Millimetres(metres, separator); };
+    const auto mm = [&](double metres) { return Millimetres(metres, style); };
     switch (f.kind) {
     case GeometryFault::Kind::NotFinite: return CommandText::tr("every number must be finite").toStdString();
     case GeometryFault::Kind::RadiusNotPositive:
@@ -24,12 +24,12 @@ std::string GeometryFaultText(const GeometryFault& f, bool symmetric, const std:
         return Format(CommandText::tr("the sheath radius must be positive: R = %1 mm"), {mm(f.sheathRadius)});
     case GeometryFault::Kind::PermittivityNotPositive:
         return Format(CommandText::tr("the permittivity must be positive: εr = %1"),
-                      {Significant(f.permittivity, 6, separator)});
+                      {Significant(f.permittivity, 6, style)});
     case GeometryFault::Kind::PermittivityBelowOne:
         return Format(
             CommandText::tr("the relative permittivity must be at least 1, since no insulation carries a wave "
                             "faster than light: εr = %1"),
-            {Significant(f.permittivity, 6, separator)});
+            {Significant(f.permittivity, 6, style)});
     case GeometryFault::Kind::ConductorsTouch:
         if (symmetric)
             return Format(CommandText::tr("the conductors touch or overlap: 2d = %1 mm is not more than 2r = %2 mm"),
@@ -51,9 +51,9 @@ std::string GeometryFaultText(const GeometryFault& f, bool symmetric, const std:
     return {};
 }
 
-std::string ToleranceFaultText(const ToleranceFault& f, const std::string& separator)
+std::string ToleranceFaultText(const ToleranceFault& f, const NumberStyle& style)
 {
-    const auto mm = [&](double metres) { return Millimetres(metres, separator); };
+    const auto mm = [&](double metres) { return Millimetres(metres, style); };
     switch (f.kind) {
     case ToleranceFault::Kind::NotValid:
         return CommandText::tr("the tolerances must be finite and not negative").toStdString();
@@ -79,16 +79,15 @@ struct Proportions {
     std::string sheath, wire;
 };
 
-Proportions ProportionsOf(const CableInputs& cable, const std::string& separator)
+Proportions ProportionsOf(const CableInputs& cable, const NumberStyle& style)
 {
     const TShieldedPairInput& n = cable.nominal;
-    return {Significant(n.SheathRadius / n.HalfSpacing, 3, separator),
-            Significant(n.WireRadius / n.HalfSpacing, 3, separator)};
+    return {Significant(n.SheathRadius / n.HalfSpacing, 3, style), Significant(n.WireRadius / n.HalfSpacing, 3, style)};
 }
 
 // Why the exact solution could not resolve a geometry without a fault: a gap too narrow
 // against the thinner conductor, or sizes too far apart.
-std::string UnresolvedText(const CableInputs& cable, const std::string& separator)
+std::string UnresolvedText(const CableInputs& cable, const NumberStyle& style)
 {
     const double thinner = std::min(cable.radius1, cable.radius2);
     const double gap = std::min({std::hypot(cable.x2 - cable.x1, cable.y2 - cable.y1) - cable.radius1 - cable.radius2,
@@ -99,8 +98,8 @@ std::string UnresolvedText(const CableInputs& cable, const std::string& separato
     if (gap < 1e-3 * thinner)
         return Format(CommandText::tr("it cannot resolve gaps this narrow to its promised relative accuracy of 1e-9: "
                                       "the narrowest, %1 mm, is %2 times the radius of the thinner conductor"),
-                      {Millimetres(gap, separator), Significant(gap / thinner, 3, separator)});
-    const Proportions p = ProportionsOf(cable, separator);
+                      {Millimetres(gap, style), Significant(gap / thinner, 3, style)});
+    const Proportions p = ProportionsOf(cable, style);
     return Format(CommandText::tr("it cannot resolve sizes this far apart to its promised relative accuracy of 1e-9: "
                                   "R is %1 times d, and r is %2 times d"),
                   {p.sheath, p.wire});
@@ -108,37 +107,37 @@ std::string UnresolvedText(const CableInputs& cable, const std::string& separato
 
 } // namespace
 
-std::string ModelFailureText(const CableSolution& s, const std::string& separator)
+std::string ModelFailureText(const CableSolution& s, const NumberStyle& style)
 {
     // The window's model solves the nominal pair, whatever the real cable's offsets.
     if (s.nominalFault)
-        return GeometryFaultText(*s.nominalFault, true, separator);
+        return GeometryFaultText(*s.nominalFault, true, style);
     if (s.windowOverflowed)
         return CommandText::tr("a result of the window's model lies beyond the range of double-precision numbers")
             .toStdString();
-    const Proportions p = ProportionsOf(s.cable, separator);
+    const Proportions p = ProportionsOf(s.cable, style);
     return Format(CommandText::tr("the window's model loses this geometry to rounding: R is %1 times d, and r is %2 "
                                   "times d"),
                   {p.sheath, p.wire});
 }
 
-std::string ExactFailureText(const CableSolution& s, const std::string& separator)
+std::string ExactFailureText(const CableSolution& s, const NumberStyle& style)
 {
     if (s.geometryFault)
-        return GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), separator);
+        return GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), style);
     if (s.exactUnresolved)
-        return UnresolvedText(s.cable, separator);
+        return UnresolvedText(s.cable, style);
     if (s.figures && !s.exact)
         return CommandText::tr("its fields in V/m lie beyond the range of double-precision numbers").toStdString();
     return {};
 }
 
-std::string WorstCaseFailureText(const CableSolution& s, const std::string& separator)
+std::string WorstCaseFailureText(const CableSolution& s, const NumberStyle& style)
 {
     if (s.worstGeometryFault)
-        return GeometryFaultText(*s.worstGeometryFault, s.cable.AtNominalPlaces().Symmetric(), separator);
+        return GeometryFaultText(*s.worstGeometryFault, s.cable.AtNominalPlaces().Symmetric(), style);
     if (s.toleranceFault)
-        return ToleranceFaultText(*s.toleranceFault, separator);
+        return ToleranceFaultText(*s.toleranceFault, style);
     if (s.worstUnresolved)
         return CommandText::tr("the exact solution cannot resolve every cable within the tolerances to its promised "
                                "relative accuracy of 1e-9")
@@ -146,10 +145,10 @@ std::string WorstCaseFailureText(const CableSolution& s, const std::string& sepa
     return {};
 }
 
-std::string FailureText(const CableSolution& s, const std::string& separator)
+std::string FailureText(const CableSolution& s, const NumberStyle& style)
 {
     if (s.geometryFault) {
-        const std::string fault = GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), separator);
+        const std::string fault = GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), style);
         if (!s.window)
             return Format(CommandText::tr("%1; neither part can solve this geometry (the window's model: \"%2\")"),
                           {fault, s.windowMessage});
@@ -160,11 +159,11 @@ std::string FailureText(const CableSolution& s, const std::string& separator)
     std::string text;
     if (!s.window)
         text = Format(CommandText::tr("the window's model fails (\"%1\"): %2"),
-                      {s.windowMessage, ModelFailureText(s, separator)});
+                      {s.windowMessage, ModelFailureText(s, style)});
     if (!s.figures)
         text += (text.empty() ? "" : "; ") +
-                Format(CommandText::tr("the exact solution fails: %1"), {ExactFailureText(s, separator)});
-    const std::string worst = WorstCaseFailureText(s, separator);
+                Format(CommandText::tr("the exact solution fails: %1"), {ExactFailureText(s, style)});
+    const std::string worst = WorstCaseFailureText(s, style);
     if (!worst.empty())
         text += (text.empty() ? "" : "; ") + Format(CommandText::tr("no worst case over the tolerances: %1"), {worst});
     return text;

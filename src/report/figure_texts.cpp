@@ -9,28 +9,28 @@
 
 namespace pairfield {
 
-std::optional<std::string> RealCableText(const CableTexts& texts, const std::string& separator)
+std::optional<std::string> RealCableText(const CableTexts& texts, const NumberStyle& style)
 {
     if (!texts.Real())
         return std::nullopt;
     const auto text = [&](InputId id) { return texts.TextOrAbsent(id); };
     return Format(CommandText::tr("The real cable: the negative conductor's diameter %1 mm; the positive conductor's "
                                   "centre moved by %2 mm, the negative one's by %3 mm."),
-                  {text(InputId::Diameter2), Coordinates(text(InputId::Dx1), text(InputId::Dy1), separator),
-                   Coordinates(text(InputId::Dx2), text(InputId::Dy2), separator)});
+                  {text(InputId::Diameter2), Coordinates(text(InputId::Dx1), text(InputId::Dy1), style),
+                   Coordinates(text(InputId::Dx2), text(InputId::Dy2), style)});
 }
 
-std::string PercentError(double model, double exact, const std::string& separator)
+std::string PercentError(double model, double exact, const NumberStyle& style)
 {
     if (exact == 0)
         return CommandText::tr("n/a").toStdString();
     if (WithinExactAccuracy(model, exact))
         return "< 1e-7 %";
     const double percent = (model - exact) / exact * 100;
-    return (percent >= 0 ? "+" : "") + Digits(percent, 3, separator) + " %";
+    return (percent >= 0 ? "+" : "") + Digits(percent, 3, style) + " %";
 }
 
-std::string Degrees(double radian, const std::string& separator)
+std::string Degrees(double radian, const NumberStyle& style)
 {
     char buffer[32];
     const auto end =
@@ -44,7 +44,7 @@ std::string Degrees(double radian, const std::string& separator)
         text = "0";
     const std::size_t point = text.find('.');
     if (point != std::string::npos)
-        text.replace(point, 1, separator);
+        text.replace(point, 1, style.decimalSeparator);
     return text;
 }
 

@@ -12,27 +12,28 @@ namespace pairfield {
 namespace {
 
 // The inputs' members, their values as typed.
-std::string InputMembers(const CableTexts& texts, const std::string& separator)
+std::string InputMembers(const CableTexts& texts, const NumberStyle& style)
 {
     std::string members;
     for (const CableInput& input : CableInputTable()) {
         // Every one was read when the cable was, so every one reads again.
-        const long double value = TextToNumber(texts.TextOrAbsent(input.id), separator);
-        members += "\"" + std::string(input.column) + "\": " + FullPrecision(static_cast<double>(value), ".") + ", ";
+        const long double value = TextToNumber(texts.TextOrAbsent(input.id), style.decimalSeparator);
+        members += "\"" + std::string(input.column) +
+                   "\": " + FullPrecision(static_cast<double>(value), NumberStyle()) + ", ";
     }
     return members;
 }
 
-std::string JsonValue(const ColumnValue& value, const std::string& separator)
+std::string JsonValue(const ColumnValue& value, const NumberStyle& style)
 {
     switch (value.kind) {
     case ColumnValue::Kind::Empty: return "null";
-    case ColumnValue::Kind::Number: return FullPrecision(value.number, ".");
+    case ColumnValue::Kind::Number: return FullPrecision(value.number, NumberStyle());
     case ColumnValue::Kind::WindowText: {
         std::string number = value.text; // the window's notation is JSON's, but for its separator
-        const std::size_t at = number.find(separator);
+        const std::size_t at = number.find(style.decimalSeparator);
         if (at != std::string::npos)
-            number.replace(at, separator.size(), ".");
+            number.replace(at, style.decimalSeparator.size(), ".");
         return number;
     }
     case ColumnValue::Kind::Text: return JsonString(value.text);
@@ -62,13 +63,12 @@ std::size_t SequenceAt(const std::string& text, std::size_t i)
     return length;
 }
 
-std::string ResultMembers(const std::vector<ColumnValue>& values, const StudyOptions& options,
-                          const std::string& separator)
+std::string ResultMembers(const std::vector<ColumnValue>& values, const StudyOptions& options, const NumberStyle& style)
 {
     const std::vector<std::string> names = ResultColumnNames(options);
     std::string members;
     for (std::size_t k = 0; k < names.size(); ++k)
-        members += "\"" + names[k] + "\": " + JsonValue(values[k], separator) + (k + 1 < names.size() ? ", " : "");
+        members += "\"" + names[k] + "\": " + JsonValue(values[k], style) + (k + 1 < names.size() ? ", " : "");
     return members;
 }
 
@@ -101,10 +101,10 @@ std::string JsonString(const std::string& text)
 }
 
 std::string FormatJson(const CableTexts& texts, const CableSolution& solution, const StudyOptions& options,
-                       const std::string& separator)
+                       const NumberStyle& style)
 {
-    return "{" + InputMembers(texts, separator) +
-           ResultMembers(ResultColumnValues(solution, options, separator), options, separator) + "}\n";
+    return "{" + InputMembers(texts, style) +
+           ResultMembers(ResultColumnValues(solution, options, style), options, style) + "}\n";
 }
 
 std::string FormatUnsolvedJson(const std::string& error, const StudyOptions& options)
@@ -112,7 +112,7 @@ std::string FormatUnsolvedJson(const std::string& error, const StudyOptions& opt
     std::string json = "{";
     for (const CableInput& input : CableInputTable())
         json += "\"" + std::string(input.column) + "\": null, ";
-    return json + ResultMembers(UnsolvedColumnValues(error, options), options, ".") + "}\n";
+    return json + ResultMembers(UnsolvedColumnValues(error, options), options, NumberStyle()) + "}\n";
 }
 
 } // namespace pairfield

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/number_style.h"
+
 #include "cable/cable_solution.h"
 
 #include <string>
@@ -10,7 +12,7 @@ namespace pairfield {
 // names, the inputs first (numbers in mm, V and none), then the computed columns; numbers at
 // full precision, a value that has no result null, the error a string or null.
 std::string FormatJson(const CableTexts& texts, const CableSolution& solution, const StudyOptions& options,
-                       const std::string& separator);
+                       const NumberStyle& style);
 
 // The object of a cable that could not be read: every value null, the error a string.
 std::string FormatUnsolvedJson(const std::string& error, const StudyOptions& options);

@@ -19,14 +19,14 @@ std::string WithSeparator(std::string text, const std::string& separator)
 
 } // namespace
 
-std::string Significant(double value, int digits, const std::string& separator)
+std::string Significant(double value, int digits, const NumberStyle& style)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    return WithSeparator(std::string(buffer, result.ptr), separator);
+    return WithSeparator(std::string(buffer, result.ptr), style.decimalSeparator);
 }
 
-std::string Digits(double value, int digits, const std::string& separator)
+std::string Digits(double value, int digits, const NumberStyle& style)
 {
     char buffer[64];
     // The C library's conversions run in the "C" locale here: the command never sets another.
@@ -34,12 +34,12 @@ std::string Digits(double value, int digits, const std::string& separator)
     std::string text(buffer);
     if (text.back() == '.')
         text.pop_back();
-    return WithSeparator(text, separator);
+    return WithSeparator(text, style.decimalSeparator);
 }
 
-std::string Millimetres(double metres, const std::string& separator)
+std::string Millimetres(double metres, const NumberStyle& style)
 {
-    return Significant(metres * 1000, 6, separator);
+    return Significant(metres * 1000, 6, style);
 }
 
 double WithoutRounding(double metres, double size)
@@ -47,16 +47,16 @@ double WithoutRounding(double metres, double size)
     return std::abs(metres) < 1e-6 * size ? 0.0 : metres;
 }
 
-std::string FullPrecision(double value, const std::string& separator)
+std::string FullPrecision(double value, const NumberStyle& style)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return WithSeparator(std::string(buffer, result.ptr), separator);
+    return WithSeparator(std::string(buffer, result.ptr), style.decimalSeparator);
 }
 
-std::string Coordinates(const std::string& x, const std::string& y, const std::string& separator)
+std::string Coordinates(const std::string& x, const std::string& y, const NumberStyle& style)
 {
-    return "(" + x + (separator == "," ? "; " : ", ") + y + ")";
+    return "(" + x + std::string(style.ListSeparator()) + y + ")";
 }
 
 } // namespace pairfield

@@ -160,10 +160,10 @@ std::vector<std::string> ResultColumnNames(const StudyOptions& options)
 }
 
 std::vector<ColumnValue> ResultColumnValues(const CableSolution& solution, const StudyOptions& options,
-                                            const std::string& separator)
+                                            const NumberStyle& style)
 {
     std::vector<ColumnValue> values;
-    std::string problems = FailureText(solution, separator);
+    std::string problems = FailureText(solution, style);
     const auto add = [&](const char* name, const std::optional<double>& value) {
         if (value && !std::isfinite(*value))
             problems += (problems.empty() ? "" : "; ") +

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/number_style.h"
+
 #include "cable/cable_solution.h"
 #include "cable/study_options.h"
 
@@ -13,7 +15,7 @@ struct ColumnValue {
     enum class Kind {
         Empty,      // no value: an empty CSV field, null in JSON
         Number,     // `number`, at full precision
-        WindowText, // `text`: a number as the window writes it, with the row's separator
+        WindowText, // `text`: a number as the window writes it, with the row's style
         Text,       // `text`: words
     };
     Kind kind = Kind::Empty;
@@ -30,7 +32,7 @@ std::vector<std::string> ResultColumnNames(const StudyOptions& options);
 // The values of those columns for a solved cable. The error column says why a part failed,
 // and names every value that cannot be written as a number, which is then left empty.
 std::vector<ColumnValue> ResultColumnValues(const CableSolution& solution, const StudyOptions& options,
-                                            const std::string& separator);
+                                            const NumberStyle& style);
 
 // The values of a row that could not be read: every column empty but the error.
 std::vector<ColumnValue> UnsolvedColumnValues(const std::string& error, const StudyOptions& options);

@@ -19,29 +19,29 @@ namespace {
 constexpr int kDigits = 10; // the exact solution is good to 1e-9
 
 // A coordinate in mm, to six digits of the size of what the point lies on.
-std::string CoordinateMillimetres(double metres, double size, const std::string& separator)
+std::string CoordinateMillimetres(double metres, double size, const NumberStyle& style)
 {
-    return Millimetres(WithoutRounding(metres, size), separator);
+    return Millimetres(WithoutRounding(metres, size), style);
 }
 
 // A ratio of two fields, to three digits, or four where it lies so near 1 that three would
 // read 1: a field told stronger is never said to be as strong.
-std::string Ratio(double ratio, const std::string& separator)
+std::string Ratio(double ratio, const NumberStyle& style)
 {
-    return Significant(ratio, std::abs(ratio - 1) < 5e-3 ? 4 : 3, separator);
+    return Significant(ratio, std::abs(ratio - 1) < 5e-3 ? 4 : 3, style);
 }
 
 // A value to the exact solution's ten digits; one beyond the range of double-precision numbers
 // is said to be.
-std::string TenDigits(double value, const std::string& separator)
+std::string TenDigits(double value, const NumberStyle& style)
 {
-    return std::isfinite(value) ? Digits(value, kDigits, separator)
+    return std::isfinite(value) ? Digits(value, kDigits, style)
                                 : CommandText::tr("(beyond the range of double-precision numbers)").toStdString();
 }
 
-std::string VoltsPerMillimetre(double voltsPerMetre, const std::string& separator)
+std::string VoltsPerMillimetre(double voltsPerMetre, const NumberStyle& style)
 {
-    return TenDigits(voltsPerMetre / 1000, separator);
+    return TenDigits(voltsPerMetre / 1000, style);
 }
 
 std::size_t Characters(const std::string& text)
@@ -75,7 +75,7 @@ std::string Columns(const std::vector<std::vector<std::string>>& rows)
     return text;
 }
 
-std::string WindowPartText(const CableSolution& s, const std::string& separator)
+std::string WindowPartText(const CableSolution& s, const NumberStyle& style)
 {
     if (s.window)
         return CommandText::tr("The window shows\n").toStdString() +
@@ -83,35 +83,35 @@ std::string WindowPartText(const CableSolution& s, const std::string& separator)
                         {CommandText::tr("x of point 1, mm").toStdString(), s.window->pointXText},
                         {CommandText::tr("y of point 1, mm").toStdString(), s.window->pointYText}});
     return Format(CommandText::tr("The window shows the error \"%1\": %2.\n"),
-                  {s.windowMessage, ModelFailureText(s, separator)});
+                  {s.windowMessage, ModelFailureText(s, style)});
 }
 
-std::string ExactPartText(const CableSolution& s, const std::string& separator)
+std::string ExactPartText(const CableSolution& s, const NumberStyle& style)
 {
     if (!s.figures)
-        return Format(CommandText::tr("The exact solution fails: %1.\n"), {ExactFailureText(s, separator)});
+        return Format(CommandText::tr("The exact solution fails: %1.\n"), {ExactFailureText(s, style)});
     const ExactFigures& f = *s.figures;
-    const std::string& sep = separator;
     const CableInputs& cable = s.cable;
     const std::string dash = "—";
     std::string text = Columns(
         {{"", CommandText::tr("model").toStdString(), CommandText::tr("exact").toStdString(),
           CommandText::tr("model's error").toStdString()},
          {CommandText::tr("field at point 1, V/mm").toStdString(), s.window ? s.window->fieldText : dash,
-          TenDigits(f.VoltsPerMillimetre(f.pointOne.field), sep),
-          s.window ? PercentError(s.window->model.FieldStrength, f.pointOne.field, sep) : dash},
+          TenDigits(f.VoltsPerMillimetre(f.pointOne.field), style),
+          s.window ? PercentError(s.window->model.FieldStrength, f.pointOne.field, style) : dash},
          {CommandText::tr("capacitance, pF/m").toStdString(),
-          s.window ? TenDigits(s.window->model.Capacitance * 1e12, sep) : dash, TenDigits(f.capacitance * 1e12, sep),
-          s.window ? PercentError(s.window->model.Capacitance, f.capacitance, sep) : dash}});
+          s.window ? TenDigits(s.window->model.Capacitance * 1e12, style) : dash,
+          TenDigits(f.capacitance * 1e12, style),
+          s.window ? PercentError(s.window->model.Capacitance, f.capacitance, style) : dash}});
     text += "\n";
-    const auto pf = [&](double faradsPerMetre) { return TenDigits(faradsPerMetre * 1e12, sep); };
+    const auto pf = [&](double faradsPerMetre) { return TenDigits(faradsPerMetre * 1e12, style); };
     text += Columns(
         {{CommandText::tr("Maxwell capacitances, pF/m").toStdString(), "C11 = " + pf(f.maxwell.c11),
           "C12 = " + pf(f.maxwell.c12), "C22 = " + pf(f.maxwell.c22)},
          {CommandText::tr("partial capacitances, pF/m").toStdString(), "K10 = " + pf(f.toSheath1),
           "K20 = " + pf(f.toSheath2), "K12 = " + pf(f.between)},
-         {CommandText::tr("impedances, Ω").toStdString(), "Zdiff = " + TenDigits(f.differentialImpedance, sep),
-          "Zcomm = " + TenDigits(f.commonImpedance, sep), ""}});
+         {CommandText::tr("impedances, Ω").toStdString(), "Zdiff = " + TenDigits(f.differentialImpedance, style),
+          "Zcomm = " + TenDigits(f.commonImpedance, style), ""}});
     text += "\n";
     if (f.strongest.field == 0) {
         text += CommandText::tr("The exact field is zero everywhere: there is no voltage between the conductors.\n")
@@ -119,8 +119,8 @@ std::string ExactPartText(const CableSolution& s, const std::string& separator)
     } else {
         const auto where = [&](const SurfacePoint& p, double size) {
             return Format(CommandText::tr("%1 V/mm, %2° (x = %3 mm, y = %4 mm)"),
-                          {TenDigits(f.VoltsPerMillimetre(p.field), sep), Degrees(p.angle, sep),
-                           CoordinateMillimetres(p.x, size, sep), CoordinateMillimetres(p.y, size, sep)});
+                          {TenDigits(f.VoltsPerMillimetre(p.field), style), Degrees(p.angle, style),
+                           CoordinateMillimetres(p.x, size, style), CoordinateMillimetres(p.y, size, style)});
         };
         text += CommandText::tr("Exact maxima, the angles counted counter-clockwise from the point facing the other "
                                 "conductor's centre (point 1 on the positive conductor):\n")
@@ -131,40 +131,40 @@ std::string ExactPartText(const CableSolution& s, const std::string& separator)
                           where(f.strongestNegative, std::hypot(cable.x2, cable.y2) + cable.radius2)},
                          {CommandText::tr("on the sheath").toStdString(),
                           Format(CommandText::tr("%1 V/mm (x = %2 mm, y = %3 mm)"),
-                                 {TenDigits(f.VoltsPerMillimetre(f.sheathStrongest.field), sep),
-                                  CoordinateMillimetres(f.sheathStrongest.x, cable.nominal.SheathRadius, sep),
-                                  CoordinateMillimetres(f.sheathStrongest.y, cable.nominal.SheathRadius, sep)})}});
+                                 {TenDigits(f.VoltsPerMillimetre(f.sheathStrongest.field), style),
+                                  CoordinateMillimetres(f.sheathStrongest.x, cable.nominal.SheathRadius, style),
+                                  CoordinateMillimetres(f.sheathStrongest.y, cable.nominal.SheathRadius, style)})}});
         const SurfacePoint& c = f.strongest;
         if (f.StrongestOffPointOne()) {
             text += Format(CommandText::tr("The most stressed point of the positive conductor is NOT point 1: the "
                                            "field is strongest %1° from it%2; its ratio to the field at point 1 is %3"),
-                           {Degrees(c.angle, sep),
+                           {Degrees(c.angle, style),
                             std::abs(c.angle) == std::numbers::pi
                                 ? CommandText::tr(" (the side facing away from the other conductor)").toStdString()
                                 : std::string(),
-                            Ratio(c.field / f.pointOne.field, sep)});
+                            Ratio(c.field / f.pointOne.field, style)});
             if (s.window)
                 text += Format(CommandText::tr(", to what the window shows %1"),
-                               {Ratio(c.field / s.window->model.FieldStrength, sep)});
+                               {Ratio(c.field / s.window->model.FieldStrength, style)});
             text += ".\n";
         }
         if (f.StrongestOnNegative())
             text += Format(CommandText::tr("The field is strongest on the negative conductor: its ratio to the "
                                            "positive one's strongest is %1.\n"),
-                           {Ratio(f.strongestNegative.field / c.field, sep)});
+                           {Ratio(f.strongestNegative.field / c.field, style)});
     }
     text += Format(CommandText::tr("The exact solution reaches a boundary residual of %1; it promises a relative "
                                    "accuracy of 1e-9.\n"),
-                   {Significant(f.residual, 2, sep)});
+                   {Significant(f.residual, 2, style)});
     return text;
 }
 
-std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance& tolerance, const std::string& sep)
+std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance& tolerance, const NumberStyle& style)
 {
     // Lengths as they are; a point against its reach from the axis, a displacement against the
     // offset tolerance, which is what an angle's rounding is relative to.
-    const auto mm = [&](double metres) { return Millimetres(metres, sep); };
-    const auto offset = [&](double metres) { return CoordinateMillimetres(metres, tolerance.offset, sep); };
+    const auto mm = [&](double metres) { return Millimetres(metres, style); };
+    const auto offset = [&](double metres) { return CoordinateMillimetres(metres, tolerance.offset, style); };
     // Without a diameter tolerance the diameters are the cable's own.
     std::string text =
         tolerance.diameter > 0
@@ -174,7 +174,7 @@ std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance&
             : Format(CommandText::tr("Within the tolerance (each centre within %1 mm of its nominal place):\n"),
                      {mm(tolerance.offset)});
     if (!s.worst)
-        return text + "  " + Format(CommandText::tr("no worst case: %1.\n"), {WorstCaseFailureText(s, sep)});
+        return text + "  " + Format(CommandText::tr("no worst case: %1.\n"), {WorstCaseFailureText(s, style)});
     const ToleranceWorstCase& w = *s.worst;
     const ToleranceArgument& a = w.field.argument;
     const std::string which = w.conductor == Conductor::Positive
@@ -182,16 +182,16 @@ std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance&
                                   : CommandText::tr("on the negative conductor").toStdString();
     const double reach = std::hypot(w.point.x, w.point.y);
     const auto range = [&](const ToleranceExtreme& low, const ToleranceExtreme& high, double scale) {
-        return Digits(low.value * scale, kDigits, sep) + " … " + Digits(high.value * scale, kDigits, sep);
+        return Digits(low.value * scale, kDigits, style) + " … " + Digits(high.value * scale, kDigits, style);
     };
     text += Columns(
         {{CommandText::tr("strongest field").toStdString(),
           Format(CommandText::tr("%1 V/mm %2, %3° (x = %4 mm, y = %5 mm)"),
-                 {VoltsPerMillimetre(w.field.value, sep), which, Degrees(w.point.angle, sep),
-                  CoordinateMillimetres(w.point.x, reach, sep), CoordinateMillimetres(w.point.y, reach, sep)})},
+                 {VoltsPerMillimetre(w.field.value, style), which, Degrees(w.point.angle, style),
+                  CoordinateMillimetres(w.point.x, reach, style), CoordinateMillimetres(w.point.y, reach, style)})},
          {"", Format(CommandText::tr("with the centres moved by %1 mm and %2 mm, the diameters %3 mm and %4 mm"),
-                     {Coordinates(offset(a.dx1), offset(a.dy1), sep), Coordinates(offset(a.dx2), offset(a.dy2), sep),
-                      mm(2 * a.radius1), mm(2 * a.radius2)})},
+                     {Coordinates(offset(a.dx1), offset(a.dy1), style),
+                      Coordinates(offset(a.dx2), offset(a.dy2), style), mm(2 * a.radius1), mm(2 * a.radius2)})},
          {CommandText::tr("capacitance, pF/m").toStdString(), range(w.smallestCapacitance, w.largestCapacitance, 1e12)},
          {CommandText::tr("Zdiff, Ω").toStdString(),
           range(w.smallestDifferentialImpedance, w.largestDifferentialImpedance, 1)},
@@ -199,7 +199,7 @@ std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance&
     return text;
 }
 
-std::string StrengthText(const CableSolution& s, const StudyOptions& options, const std::string& sep)
+std::string StrengthText(const CableSolution& s, const StudyOptions& options, const NumberStyle& style)
 {
     const std::optional<InsulationLimits> limits = InsulationLimitsOf(s, options);
     if (!limits)
@@ -209,13 +209,13 @@ std::string StrengthText(const CableSolution& s, const StudyOptions& options, co
                    : std::string();
     // A voltage beyond the doubles is no answer, whatever the strength and the factor.
     const auto volts = [&](double value) {
-        return std::isfinite(value) ? Significant(value, 6, sep) + " " + CommandText::tr("V").toStdString()
+        return std::isfinite(value) ? Significant(value, 6, style) + " " + CommandText::tr("V").toStdString()
                                     : CommandText::tr("(beyond the range of double-precision numbers)").toStdString();
     };
     std::string text = Format(CommandText::tr("The insulation (strength %1 kV/mm, safety factor %2) allows at most "
                                               "U = %3; the utilisation factor is %4"),
-                              {Significant(*options.strength / 1e6, 6, sep), Significant(options.safety, 6, sep),
-                               volts(limits->maxVoltage), Significant(limits->utilisation, 4, sep)});
+                              {Significant(*options.strength / 1e6, 6, style), Significant(options.safety, 6, style),
+                               volts(limits->maxVoltage), Significant(limits->utilisation, 4, style)});
     if (limits->worstMaxVoltage)
         text += Format(CommandText::tr("; within the tolerances at most U = %1"), {volts(*limits->worstMaxVoltage)});
     return text + ".\n";
@@ -224,17 +224,17 @@ std::string StrengthText(const CableSolution& s, const StudyOptions& options, co
 } // namespace
 
 std::string FormatTable(const CableTexts& texts, const CableSolution& solution, const StudyOptions& options,
-                        const std::string& separator)
+                        const NumberStyle& style)
 {
     std::string text = Format(CommandText::tr("Screened pair: %1\n"), {NominalInputsText(texts.Nominal(), ", ")});
-    if (const std::optional<std::string> real = RealCableText(texts, separator))
+    if (const std::optional<std::string> real = RealCableText(texts, style))
         text += *real + " " + CommandText::tr("The window's model knows only the five nominal numbers.").toStdString() +
                 "\n";
-    text += "\n" + WindowPartText(solution, separator) + "\n" + ExactPartText(solution, separator);
+    text += "\n" + WindowPartText(solution, style) + "\n" + ExactPartText(solution, style);
     if (options.tolerance)
-        text += "\n" + ToleranceText(solution, *options.tolerance, separator);
+        text += "\n" + ToleranceText(solution, *options.tolerance, style);
     if (options.strength)
-        text += "\n" + StrengthText(solution, options, separator);
+        text += "\n" + StrengthText(solution, options, style);
     return text;
 }
 

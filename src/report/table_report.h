@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/number_style.h"
+
 #include "cable/cable_solution.h"
 #include "cable/study_options.h"
 
@@ -12,8 +14,8 @@ namespace pairfield {
 // with the model's error; where the exact field is strongest on the conductors and on the
 // sheath, with a plain warning when the most stressed point is not point 1; or why the exact
 // solution failed; with --tolerance the worst case over the tolerances, with --strength what
-// the insulation allows. Numbers are written with the separator the inputs were typed with.
+// the insulation allows. Numbers are written with the style the inputs were typed with.
 std::string FormatTable(const CableTexts& texts, const CableSolution& solution, const StudyOptions& options,
-                        const std::string& separator);
+                        const NumberStyle& style);
 
 } // namespace pairfield

@@ -33,8 +33,8 @@ TEST(PictureStyle, WrapsNeitherANumberFromItsUnitNorAUnit)
     const std::string texts[] = {
         "Наибольшее на жилах: 9299,65 В/мм, на отрицательной жиле, 0° от её точки, обращённой к другой;  на "
         "оболочке: 867,477 В/мм.",
-        "Strongest on the conductors: " + EngineeringNumber(10011.1, 6, ",") +
-            " V/mm, 0° from point 1;  on the sheath: " + EngineeringNumber(-123456.7, 7, ",") + " V/mm.",
+        "Strongest on the conductors: " + EngineeringNumber(10011.1, 6, NumberStyle{","}) +
+            " V/mm, 0° from point 1;  on the sheath: " + EngineeringNumber(-123456.7, 7, NumberStyle{","}) + " V/mm.",
     };
     for (const std::string& text : texts)
         for (double width = 120; width <= 940; width += 7) {

@@ -31,17 +31,17 @@ TEST(EngineeringNumber, WritesNumbersAsEngineersDo)
         {1.876957e-16, 4, ".", "1.877·10⁻¹⁶"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EngineeringNumber(c.value, c.digits, c.separator), c.text) << c.value;
+        EXPECT_EQ(EngineeringNumber(c.value, c.digits, NumberStyle{c.separator}), c.text) << c.value;
 }
 
 // A scale's ticks in one notation: all as powers once one of them is.
 TEST(EngineeringNumber, WritesAScalesTicksAlike)
 {
     using Texts = std::vector<std::string>;
-    EXPECT_EQ(EngineeringTicks({0, 2e5, 4e5, 6e5, 8e5, 1e6}, 4, ","),
+    EXPECT_EQ(EngineeringTicks({0, 2e5, 4e5, 6e5, 8e5, 1e6}, 4, NumberStyle{","}),
               (Texts{"0", "2·10⁵", "4·10⁵", "6·10⁵", "8·10⁵", "10⁶"}));
-    EXPECT_EQ(EngineeringTicks({0, 2e4, 4e4}, 4, ","), (Texts{"0", "20\u202f000", "40\u202f000"}));
-    EXPECT_EQ(EngineeringTicks({0.005, 0.01, 0.015}, 4, ","), (Texts{"5·10⁻³", "10⁻²", "1,5·10⁻²"}));
+    EXPECT_EQ(EngineeringTicks({0, 2e4, 4e4}, 4, NumberStyle{","}), (Texts{"0", "20\u202f000", "40\u202f000"}));
+    EXPECT_EQ(EngineeringTicks({0.005, 0.01, 0.015}, 4, NumberStyle{","}), (Texts{"5·10⁻³", "10⁻²", "1,5·10⁻²"}));
 }
 
 } // namespace

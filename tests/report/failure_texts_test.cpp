@@ -78,7 +78,7 @@ TEST(FailureTexts, SayWhichPartFailedAndWhy)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string error = FailureText(Solve(c.numbers, c.real), ".");
+        const std::string error = FailureText(Solve(c.numbers, c.real), NumberStyle{"."});
         if (c.error.empty())
             EXPECT_EQ(error, "");
         else
@@ -199,11 +199,13 @@ TEST(FailureTexts, NameEveryRefusedGeometryAndToleranceWithItsNumbers)
         StudyOptions options;
         options.tolerance = row.tolerance;
         const CableSolution s = Solve(row.numbers, row.real, options);
-        EXPECT_EQ(row.tolerance ? WorstCaseFailureText(s, ".") : ExactFailureText(s, "."), row.message);
+        EXPECT_EQ(row.tolerance ? WorstCaseFailureText(s, NumberStyle{"."}) : ExactFailureText(s, NumberStyle{"."}),
+                  row.message);
     }
     // What no typed cable can hold, said all the same.
-    EXPECT_EQ(GeometryFaultText({GeometryFault::Kind::NotFinite}, false, "."), "every number must be finite");
-    EXPECT_EQ(ToleranceFaultText({ToleranceFault::Kind::NotValid}, "."),
+    EXPECT_EQ(GeometryFaultText({GeometryFault::Kind::NotFinite}, false, NumberStyle{"."}),
+              "every number must be finite");
+    EXPECT_EQ(ToleranceFaultText({ToleranceFault::Kind::NotValid}, NumberStyle{"."}),
               "the tolerances must be finite and not negative");
 }
 

@@ -15,7 +15,7 @@ std::string Json(const NominalTexts& numbers, const std::string& separator)
 {
     ResetFloatingPoint();
     const CableTexts texts = Texts(numbers);
-    return FormatJson(texts, SolveCable(texts, separator, InputSource::CommandLine, {}), {}, separator);
+    return FormatJson(texts, SolveCable(texts, separator, InputSource::CommandLine, {}), {}, NumberStyle{separator});
 }
 
 // The keys are the CSV's column names, in its order; numbers are JSON numbers whatever the
@@ -50,7 +50,8 @@ TEST(JsonReport, HoldsWhereTheFieldsAreStrongest)
 {
     ResetFloatingPoint();
     const CableTexts texts = Texts({"1", "4", "2.6", "1000", "1"}, {{InputId::Dx1, "-0.05"}});
-    const std::string json = FormatJson(texts, SolveCable(texts, ".", InputSource::CommandLine, {}), {}, ".");
+    const std::string json = FormatJson(texts, SolveCable(texts, ".", InputSource::CommandLine, {}), {},
+                                        NumberStyle{"."});
     for (const char* part :
          {"\"emax_angle_deg\": 180, \"exact_emax_x_mm\": -2.55", "\"exact_emax_y_mm\": 0, \"sheath_emax_v_per_mm\": ",
           "\"sheath_emax_x_mm\": -2.6, \"sheath_emax_y_mm\": 0, \"model_c_pf_per_m\": ",

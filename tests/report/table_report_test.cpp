@@ -15,7 +15,8 @@ std::string Table(const NominalTexts& numbers, const std::string& separator, con
 {
     ResetFloatingPoint();
     const CableTexts texts = Texts(numbers, real);
-    return FormatTable(texts, SolveCable(texts, separator, InputSource::CommandLine, options), options, separator);
+    return FormatTable(texts, SolveCable(texts, separator, InputSource::CommandLine, options), options,
+                       NumberStyle{separator});
 }
 
 bool Has(const std::string& table, const std::string& part)
