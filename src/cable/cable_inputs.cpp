@@ -39,19 +39,19 @@ constexpr std::array<CableInput, kInputCount> kInputs = {{
      QT_TRANSLATE_NOOP("CommandText", "relative permittivity of the insulation"), "", InputId::Permittivity, nullptr},
     {InputId::Diameter2, "2r₂", "diameter2", "diameter2_mm", "diameter2", InputUnit::Millimetre,
      QT_TRANSLATE_NOOP("CommandText", "the negative conductor's diameter (2r is the positive's)"), "",
-     InputId::Diameter, [](CableInputs& c, long double typed) { c.radius2 = Radius(typed); }},
+     InputId::Diameter, [](CableInputs& c, long double typed) { c.negative.radius = Radius(typed); }},
     {InputId::Dx1, "dx1", "dx1", "dx1_mm", "dx1", InputUnit::Millimetre,
      QT_TRANSLATE_NOOP("CommandText", "the positive conductor's centre moved from (-d, 0) along x"), "0", InputId::Dx1,
-     [](CableInputs& c, long double typed) { c.x1 = -c.nominal.HalfSpacing + Metres(typed); }},
+     [](CableInputs& c, long double typed) { c.positive.x = -c.nominal.HalfSpacing + Metres(typed); }},
     {InputId::Dy1, "dy1", "dy1", "dy1_mm", "dy1", InputUnit::Millimetre,
      QT_TRANSLATE_NOOP("CommandText", "the positive conductor's centre moved from (-d, 0) along y"), "0", InputId::Dy1,
-     [](CableInputs& c, long double typed) { c.y1 = Metres(typed); }},
+     [](CableInputs& c, long double typed) { c.positive.y = Metres(typed); }},
     {InputId::Dx2, "dx2", "dx2", "dx2_mm", "dx2", InputUnit::Millimetre,
      QT_TRANSLATE_NOOP("CommandText", "the negative conductor's centre moved from (+d, 0) along x"), "0", InputId::Dx2,
-     [](CableInputs& c, long double typed) { c.x2 = c.nominal.HalfSpacing + Metres(typed); }},
+     [](CableInputs& c, long double typed) { c.negative.x = c.nominal.HalfSpacing + Metres(typed); }},
     {InputId::Dy2, "dy2", "dy2", "dy2_mm", "dy2", InputUnit::Millimetre,
      QT_TRANSLATE_NOOP("CommandText", "the negative conductor's centre moved from (+d, 0) along y"), "0", InputId::Dy2,
-     [](CableInputs& c, long double typed) { c.y2 = Metres(typed); }},
+     [](CableInputs& c, long double typed) { c.negative.y = Metres(typed); }},
 }};
 
 // The table's order is that of InputId, which every lookup by index relies on.
@@ -142,16 +142,17 @@ bool CableTexts::Real() const
 
 bool CableInputs::Symmetric() const
 {
-    return radius1 == nominal.WireRadius && radius2 == nominal.WireRadius && x1 == -nominal.HalfSpacing &&
-           x2 == nominal.HalfSpacing && y1 == 0 && y2 == 0;
+    return positive.radius == nominal.WireRadius && negative.radius == nominal.WireRadius &&
+           positive.x == -nominal.HalfSpacing && negative.x == nominal.HalfSpacing && positive.y == 0 &&
+           negative.y == 0;
 }
 
 CableInputs CableInputs::AtNominalPlaces() const
 {
     CableInputs placed = *this;
-    placed.x1 = -nominal.HalfSpacing;
-    placed.x2 = nominal.HalfSpacing;
-    placed.y1 = placed.y2 = 0;
+    placed.positive.x = -nominal.HalfSpacing;
+    placed.negative.x = nominal.HalfSpacing;
+    placed.positive.y = placed.negative.y = 0;
     return placed;
 }
 
@@ -168,9 +169,9 @@ CableInputs ReadCable(const CableTexts& texts, const std::string& separator, Inp
     }
     CableInputs cable;
     cable.nominal = command.Input();
-    cable.radius1 = cable.radius2 = cable.nominal.WireRadius;
-    cable.x1 = -cable.nominal.HalfSpacing;
-    cable.x2 = cable.nominal.HalfSpacing;
+    cable.positive.radius = cable.negative.radius = cable.nominal.WireRadius;
+    cable.positive.x = -cable.nominal.HalfSpacing;
+    cable.negative.x = cable.nominal.HalfSpacing;
     for (const CableInput& input : kInputs) {
         const std::optional<std::string>& text = texts[input.id];
         if (input.Nominal() || !text)

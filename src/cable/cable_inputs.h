@@ -2,6 +2,7 @@
 
 #include "command/memory_field_texts.h"
 #include "command/recalculation_command.h"
+#include "exact/two_conductor_geometry.h"
 #include "model/shielded_pair_records.h"
 #include "platform/errors.h"
 
@@ -99,10 +100,8 @@ struct CableTexts {
 // and the real cable's conductors, each with its radius and centre (metre).
 struct CableInputs {
     TShieldedPairInput nominal;
-    double radius1 = 0.0; // the positive conductor, nominally at (-d, 0)
-    double x1 = 0.0, y1 = 0.0;
-    double radius2 = 0.0; // the negative conductor, nominally at (+d, 0)
-    double x2 = 0.0, y2 = 0.0;
+    RoundConductor positive; // nominally at (-d, 0)
+    RoundConductor negative; // nominally at (+d, 0)
 
     // Whether the real cable is the nominal symmetric pair itself.
     bool Symmetric() const;

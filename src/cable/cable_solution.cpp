@@ -159,11 +159,7 @@ bool ExactFigures::StrongestOnNegative() const
 TwoConductorGeometry GeometryOf(const CableInputs& cable)
 {
     const TShieldedPairInput& n = cable.nominal;
-    return {{cable.radius1, cable.x1, cable.y1},
-            {cable.radius2, cable.x2, cable.y2},
-            n.SheathRadius,
-            n.Voltage,
-            n.RelPermittivity};
+    return {cable.positive, cable.negative, n.SheathRadius, n.Voltage, n.RelPermittivity};
 }
 
 PairGeometry NominalPairOf(const CableInputs& cable)

@@ -15,10 +15,12 @@ std::optional<InsulationLimits> InsulationLimitsOf(const CableSolution& solution
     const CableInputs& c = solution.cable;
     // Of the voltage the figures are solved at: both the fields and U scale alike.
     const double voltage = std::abs(std::ldexp(c.nominal.Voltage, -solution.figures->fieldExponent));
-    const double between = voltage / (std::hypot(c.x2 - c.x1, c.y2 - c.y1) - c.radius1 - c.radius2);
+    const double between = voltage / (std::hypot(c.negative.x - c.positive.x, c.negative.y - c.positive.y) -
+                                      c.positive.radius - c.negative.radius);
     const double toSheath = voltage / 2 /
-                            std::min(c.nominal.SheathRadius - std::hypot(c.x1, c.y1) - c.radius1,
-                                     c.nominal.SheathRadius - std::hypot(c.x2, c.y2) - c.radius2);
+                            std::min(
+                                c.nominal.SheathRadius - std::hypot(c.positive.x, c.positive.y) - c.positive.radius,
+                                c.nominal.SheathRadius - std::hypot(c.negative.x, c.negative.y) - c.negative.radius);
     InsulationLimits limits;
     limits.utilisation = std::max(between, toSheath) / strongest;
     limits.maxVoltage = voltage * *options.strength / (options.safety * strongest);

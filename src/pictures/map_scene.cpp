@@ -72,16 +72,16 @@ private:
 MapScene MapSceneOf(const CableInputs& cable, const ExactFigures& figures)
 {
     using namespace layout;
-    MapScene scene{{{cable.x1, cable.y1}, cable.radius1},
-                   {{cable.x2, cable.y2}, cable.radius2},
+    MapScene scene{{{cable.positive.x, cable.positive.y}, cable.positive.radius},
+                   {{cable.negative.x, cable.negative.y}, cable.negative.radius},
                    cable.nominal.SheathRadius,
                    cable.nominal.Voltage,
                    {}};
     scene.views.push_back({QRectF(kLeft, kTop, kPlot, kPlot), {0, 0}, (kPlot / 2.0 - kMargin) / scene.sheathRadius});
-    const double left = std::min(cable.x1 - cable.radius1, cable.x2 - cable.radius2);
-    const double right = std::max(cable.x1 + cable.radius1, cable.x2 + cable.radius2);
-    const double bottom = std::min(cable.y1 - cable.radius1, cable.y2 - cable.radius2);
-    const double top = std::max(cable.y1 + cable.radius1, cable.y2 + cable.radius2);
+    const double left = std::min(cable.positive.x - cable.positive.radius, cable.negative.x - cable.negative.radius);
+    const double right = std::max(cable.positive.x + cable.positive.radius, cable.negative.x + cable.negative.radius);
+    const double bottom = std::min(cable.positive.y - cable.positive.radius, cable.negative.y - cable.negative.radius);
+    const double top = std::max(cable.positive.y + cable.positive.radius, cable.negative.y + cable.negative.radius);
     const double pair = std::max(right - left, top - bottom);
     InsetCorners corners(scene);
     if (pair * scene.views[0].scale < kSmallPair)
@@ -94,7 +94,7 @@ MapScene MapSceneOf(const CableInputs& cable, const ExactFigures& figures)
     const double gap = GapBeside(scene, strongest, conductor);
     const double stress = StressWidth(gap, conductor);
     const double shown = scene.views.back().scale;
-    if (std::min(cable.radius1, cable.radius2) * shown < kSmallDisc || stress * shown < kSmallStress) {
+    if (std::min(cable.positive.radius, cable.negative.radius) * shown < kSmallDisc || stress * shown < kSmallStress) {
         const double half = std::min(3 * conductor.radius, std::max(2 * stress, 8 * conductor.radius / kInset));
         scene.views.push_back({corners.Next(), {strongest.x, strongest.y}, kInset / (2 * half)});
     }

@@ -89,10 +89,12 @@ Proportions ProportionsOf(const CableInputs& cable, const NumberStyle& style)
 // against the thinner conductor, or sizes too far apart.
 std::string UnresolvedText(const CableInputs& cable, const NumberStyle& style)
 {
-    const double thinner = std::min(cable.radius1, cable.radius2);
-    const double gap = std::min({std::hypot(cable.x2 - cable.x1, cable.y2 - cable.y1) - cable.radius1 - cable.radius2,
-                                 cable.nominal.SheathRadius - std::hypot(cable.x1, cable.y1) - cable.radius1,
-                                 cable.nominal.SheathRadius - std::hypot(cable.x2, cable.y2) - cable.radius2});
+    const double thinner = std::min(cable.positive.radius, cable.negative.radius);
+    const double gap = std::min(
+        {std::hypot(cable.negative.x - cable.positive.x, cable.negative.y - cable.positive.y) - cable.positive.radius -
+             cable.negative.radius,
+         cable.nominal.SheathRadius - std::hypot(cable.positive.x, cable.positive.y) - cable.positive.radius,
+         cable.nominal.SheathRadius - std::hypot(cable.negative.x, cable.negative.y) - cable.negative.radius});
     // The gaps it resolves reach a ten-thousandth of the radius: what fails well above that
     // fails for the sizes.
     if (gap < 1e-3 * thinner)

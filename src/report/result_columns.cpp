@@ -81,8 +81,9 @@ std::optional<double> Coordinate(const CableSolution& s, SurfacePoint ExactFigur
         return std::nullopt;
     const CableInputs& c = s.cable;
     const double size = point == &ExactFigures::sheathStrongest ? c.nominal.SheathRadius
-                        : point == &ExactFigures::strongest     ? std::hypot(c.x1, c.y1) + c.radius1
-                                                                : std::hypot(c.x2, c.y2) + c.radius2;
+                        : point == &ExactFigures::strongest
+                            ? std::hypot(c.positive.x, c.positive.y) + c.positive.radius
+                            : std::hypot(c.negative.x, c.negative.y) + c.negative.radius;
     return WithoutRounding((*s.figures).*point.*axis, size) * 1000;
 }
 

@@ -125,15 +125,16 @@ std::string ExactPartText(const CableSolution& s, const NumberStyle& style)
         text += CommandText::tr("Exact maxima, the angles counted counter-clockwise from the point facing the other "
                                 "conductor's centre (point 1 on the positive conductor):\n")
                     .toStdString();
-        text += Columns({{CommandText::tr("on the positive conductor").toStdString(),
-                          where(f.strongest, std::hypot(cable.x1, cable.y1) + cable.radius1)},
-                         {CommandText::tr("on the negative conductor").toStdString(),
-                          where(f.strongestNegative, std::hypot(cable.x2, cable.y2) + cable.radius2)},
-                         {CommandText::tr("on the sheath").toStdString(),
-                          Format(CommandText::tr("%1 V/mm (x = %2 mm, y = %3 mm)"),
-                                 {TenDigits(f.VoltsPerMillimetre(f.sheathStrongest.field), style),
-                                  CoordinateMillimetres(f.sheathStrongest.x, cable.nominal.SheathRadius, style),
-                                  CoordinateMillimetres(f.sheathStrongest.y, cable.nominal.SheathRadius, style)})}});
+        text += Columns(
+            {{CommandText::tr("on the positive conductor").toStdString(),
+              where(f.strongest, std::hypot(cable.positive.x, cable.positive.y) + cable.positive.radius)},
+             {CommandText::tr("on the negative conductor").toStdString(),
+              where(f.strongestNegative, std::hypot(cable.negative.x, cable.negative.y) + cable.negative.radius)},
+             {CommandText::tr("on the sheath").toStdString(),
+              Format(CommandText::tr("%1 V/mm (x = %2 mm, y = %3 mm)"),
+                     {TenDigits(f.VoltsPerMillimetre(f.sheathStrongest.field), style),
+                      CoordinateMillimetres(f.sheathStrongest.x, cable.nominal.SheathRadius, style),
+                      CoordinateMillimetres(f.sheathStrongest.y, cable.nominal.SheathRadius, style)})}});
         const SurfacePoint& c = f.strongest;
         if (f.StrongestOffPointOne()) {
             text += Format(CommandText::tr("The most stressed point of the positive conductor is NOT point 1: the "

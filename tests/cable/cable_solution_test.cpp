@@ -101,7 +101,7 @@ TEST(CableSolution, TheRealCableIsSolvedExactlyBesideTheNominalWindow)
     const CableSolution real = Solve({"1", "4", "2.6", "1000", "1"}, ".", {{InputId::Dx1, "-0.05"}});
     ASSERT_TRUE(real.figures && nominal.figures && real.window && nominal.window);
     EXPECT_EQ(real.window->fieldText, nominal.window->fieldText);
-    EXPECT_DOUBLE_EQ(real.cable.x1, -0.00205);
+    EXPECT_DOUBLE_EQ(real.cable.positive.x, -0.00205);
     EXPECT_GT(real.figures->strongest.field, 1.5 * nominal.figures->strongest.field);
     EXPECT_EQ(real.figures->maxwell.c12, real.figures->maxwell.c21);
 }
