@@ -59,7 +59,7 @@ std::string Translated(const char* text)
 }
 
 // The names of the inputs, as CSV columns or as sweep names, the nominal ones or the others,
-// in the table's order: "diameter2_mm, dx1_mm, …".
+// in the table's order, apart by ", ".
 template <class Name>
 std::string Names(bool nominal, const Name& name)
 {
