@@ -9,10 +9,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pairfield {
 
 namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 constexpr double kTargetAccuracy = ExactShieldedPair::kPromisedAccuracy / 10;
 // Far beyond what gaps of 1 % of the radius need (about 46).
@@ -84,7 +87,7 @@ ExactShieldedPair::Fit ExactShieldedPair::FitBoundary(const PairBasis& basis)
 
     double potentialError = 0.0;
     double tangential = 0.0;
-    double weakest = INFINITY;
+    double weakest = kInfinity;
     const auto measure = [&](double angle) {
         double value;
         Complex slope;
@@ -114,9 +117,9 @@ ExactShieldedPair::Fit ExactShieldedPair::FitBoundary(const PairBasis& basis)
     fit.potentialAccuracy = potentialError / std::abs(fit.potential);
     fit.accuracy = std::max(fit.potentialAccuracy, tangential / weakest);
     if (!std::isfinite(fit.accuracy))
-        fit.accuracy = INFINITY;
+        fit.accuracy = kInfinity;
     if (!std::isfinite(fit.potentialAccuracy))
-        fit.potentialAccuracy = INFINITY;
+        fit.potentialAccuracy = kInfinity;
     return fit;
 }
 
@@ -125,7 +128,7 @@ ExactShieldedPair::Fit ExactShieldedPair::FitBoundary(const PairBasis& basis)
 ExactShieldedPair::Fit ExactShieldedPair::BestFit(double halfSpacing, double sheathRadius, PairMode mode,
                                                   double Fit::*accuracy)
 {
-    Fit best{PairBasis(halfSpacing, sheathRadius, 0, mode), {}, 0.0, INFINITY, INFINITY, {}};
+    Fit best{PairBasis(halfSpacing, sheathRadius, 0, mode), {}, 0.0, kInfinity, kInfinity, {}};
     for (std::size_t multipoles = ExpectedMultipoles(std::min(halfSpacing - 1, sheathRadius - halfSpacing - 1));
          multipoles <= kMostMultipoles; multipoles += multipoles / 2) {
         Fit fit = FitBoundary(PairBasis(halfSpacing, sheathRadius, multipoles, mode));

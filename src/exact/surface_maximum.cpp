@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace pairfield {
 
 namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // Brent's search for the maximum of a function unimodal on [a, b], down to 1e-10 radian: steps of
 // the golden section, replaced by the vertex of the parabola through the three best points
@@ -109,7 +112,7 @@ AngleMaximum RefinePeriodicMaximum(const std::vector<double>& angles, const std:
     // Every local maximum of the samples that comes within a quarter of the largest is searched:
     // a narrow peak can fall between samples that lie lower than those of a broader, lower one.
     const double largest = *std::max_element(values.begin(), values.end());
-    AngleMaximum result{0.0, -INFINITY};
+    AngleMaximum result{0.0, -kInfinity};
     for (std::size_t k = 0; k < count; ++k) {
         const double previous = values[(k + count - 1) % count], next = values[(k + 1) % count];
         if ((!(values[k] >= previous && values[k] >= next) && count > 1) || values[k] < 0.75 * largest)

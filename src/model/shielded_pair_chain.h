@@ -60,12 +60,12 @@ template <class Ops>
                                                     TShieldedPairResult& result)
 {
     using Extended = shielded_pair_chain::Extended;
-    const Extended h = result.ImageMid;
-    const Extended m = result.ImageHalfGap;
-    const Extended w = result.AxisOffset;
-    const Extended q = result.Charge;
-    const Extended px = x;
-    const Extended py = y;
+    const Extended h = static_cast<Extended>(result.ImageMid);
+    const Extended m = static_cast<Extended>(result.ImageHalfGap);
+    const Extended w = static_cast<Extended>(result.AxisOffset);
+    const Extended q = static_cast<Extended>(result.Charge);
+    const Extended px = static_cast<Extended>(x);
+    const Extended py = static_cast<Extended>(y);
 
     const Extended s = h + m;
     const Extended a1 = w - px; // from the charge -Q at +w
@@ -77,7 +77,7 @@ template <class Ops>
     const Extended d2 = (a2 * a2) + yy;
     const Extended d3 = (a3 * a3) + yy;
     const Extended d4 = (a4 * a4) + yy;
-    const Extended k = (TwoPi * Extended{input.RelPermittivity}) * VacuumPermittivity;
+    const Extended k = (TwoPi * static_cast<Extended>(input.RelPermittivity)) * VacuumPermittivity;
 
     const Extended sx1 = Ops::Divide(-a1, d1);
     const Extended sx2 = Ops::Divide(a2, d2);
@@ -102,21 +102,24 @@ template <class Ops>
 void SolveShieldedPairWith(const TShieldedPairInput& input, TShieldedPairResult& result)
 {
     using namespace shielded_pair_chain;
-    const Extended r = input.WireRadius;
-    const Extended d = input.HalfSpacing;
-    const Extended R = input.SheathRadius;
+    const Extended r = static_cast<Extended>(input.WireRadius);
+    const Extended d = static_cast<Extended>(input.HalfSpacing);
+    const Extended R = static_cast<Extended>(input.SheathRadius);
 
     result.ImageMid = ImageMid<Ops>(r, d, R);
-    result.ImageHalfGap = ImageHalfGap<Ops>(result.ImageMid, R);
+    result.ImageHalfGap = ImageHalfGap<Ops>(static_cast<Extended>(result.ImageMid), R);
     // 0 <= m <= h, so 0 <= w = h - m <= h: no overflow either.
-    result.AxisOffset = static_cast<double>(Extended{result.ImageMid} - result.ImageHalfGap);
-    result.Capacitance = Capacitance<Ops>(r, d, input.RelPermittivity, result.ImageHalfGap, result.AxisOffset);
-    result.Charge = Ops::Store(Extended{result.Capacitance} * input.Voltage);
+    result.AxisOffset = static_cast<double>(static_cast<Extended>(result.ImageMid) -
+                                            static_cast<Extended>(result.ImageHalfGap));
+    result.Capacitance = Capacitance<Ops>(r, d, static_cast<Extended>(input.RelPermittivity),
+                                          static_cast<Extended>(result.ImageHalfGap),
+                                          static_cast<Extended>(result.AxisOffset));
+    result.Charge = Ops::Store(static_cast<Extended>(result.Capacitance) * static_cast<Extended>(input.Voltage));
     result.PointX = Ops::Store(r - d);
     result.PointY = +0.0;
     FieldAtPointWith<Ops>(result.PointX, result.PointY, input, result);
-    const Extended ex = result.FieldX;
-    const Extended ey = result.FieldY;
+    const Extended ex = static_cast<Extended>(result.FieldX);
+    const Extended ey = static_cast<Extended>(result.FieldY);
     // A sum of squares is never negative: only the store can raise.
     result.FieldStrength = Ops::Store(__builtin_sqrtl(ex * ex + ey * ey));
 }
