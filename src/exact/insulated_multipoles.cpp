@@ -1,10 +1,12 @@
 #include "exact/insulated_multipoles.h"
 
 #include "exact/complex_plane.h"
-#include "exact/least_squares.h"
+#include "exact/insulated_gmres.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <numbers>
 
 namespace pairfield {
@@ -12,6 +14,10 @@ namespace pairfield {
 namespace {
 
 using namespace unchecked_complex;
+
+// GMRES solves the multiple scattering to this relative residual, far below the truncation's.
+constexpr double kIterationTolerance = 1e-12;
+constexpr std::size_t kMostIterations = 300;
 
 // The unknowns of body j: gamma_j, then Re S_jn and Im S_jn for n = 1..N; the equations of
 // body i in the same places: its constant, then the real and imaginary parts of order n.
@@ -21,12 +27,12 @@ std::size_t Block(std::size_t orders)
 }
 
 // The Taylor coefficients about c_i, in zeta = (z - c_i) / a_i up to order K, of the incident
-// complex potential of every unknown: column m at [m * (K + 1), (m + 1) * (K + 1)).
-std::vector<Complex> IncidentTable(const InsulatedBody (&bodies)[2], int i, std::size_t orders, std::size_t highest)
+// complex potential of every unknown: column m at [m * (K + 1), (m + 1) * (K + 1)), written over
+// table[0, 2 * Block(N) * (K + 1)).
+void IncidentTable(const InsulatedBody (&bodies)[2], int i, std::size_t orders, std::size_t highest, Complex* table)
 {
     const std::size_t stride = highest + 1;
     const std::size_t block = Block(orders);
-    std::vector<Complex> table(2 * block * stride);
     const InsulatedBody& own = bodies[i];
     const double ai = own.insulationRadius;
     std::vector<Complex> g(stride), h(stride);
@@ -43,7 +49,7 @@ std::vector<Complex> IncidentTable(const InsulatedBody (&bodies)[2], int i, std:
 
         // The line charge and its image: log(z - c_j) - log(1 - conj(c_j) z); for the body's own,
         // its log(z - c_i) is its scattered part, ln a_i on the interface.
-        Complex* column = table.data() + static_cast<std::size_t>(j) * block * stride;
+        Complex* column = table + static_cast<std::size_t>(j) * block * stride;
         column[0] = (direct ? std::log(std::abs(d)) : std::log(ai)) - std::log(std::abs(b));
         Complex powerU = 1.0, powerQ = 1.0;
         for (std::size_t k = 1; k <= highest; ++k) {
@@ -60,43 +66,92 @@ std::vector<Complex> IncidentTable(const InsulatedBody (&bodies)[2], int i, std:
         g[0] = direct ? 1.0 : 0.0;
         h[0] = 1.0;
         for (std::size_t n = 1; n <= orders; ++n) {
-            Complex before = 0.0, tail = 0.0; // h^(n-1)_(k-1) and s_k = sum_(l<k) h^(n-1)_l u^(k-1-l)
-            for (std::size_t k = 0; k <= highest; ++k) {
-                if (direct)
-                    g[k] = Mul(p, g[k]) + (k > 0 ? Mul(q, g[k - 1]) : Complex(0.0));
-                if (k > 0)
-                    tail = Mul(u, tail) + before;
-                before = h[k];
-                h[k] = Mul(alpha, h[k]) + Mul(alphaPrime, tail);
-            }
             // S g^n - conj(S) h^n: S = 1 gives g - h, S = i gives i (g + h).
             Complex* real = column + (2 * n - 1) * stride;
             Complex* imaginary = column + 2 * n * stride;
-            for (std::size_t k = 0; k <= highest; ++k) {
-                real[k] = g[k] - h[k];
-                const Complex sum = g[k] + h[k];
+            const auto store = [real, imaginary](std::size_t k, Complex gk, Complex hk) {
+                real[k] = gk - hk;
+                const Complex sum = gk + hk;
                 imaginary[k] = {-sum.imag(), sum.real()};
+            };
+            // h^(n-1)_(k-1) and s_k = sum_(l<k) h^(n-1)_l u^(k-1-l)
+            Complex before = h[0], tail = 0.0;
+            h[0] = Mul(alpha, h[0]);
+            if (direct) {
+                g[0] = Mul(p, g[0]);
+                store(0, g[0], h[0]);
+                for (std::size_t k = 1; k <= highest; ++k) {
+                    g[k] = Mul(p, g[k]) + Mul(q, g[k - 1]);
+                    tail = Mul(u, tail) + before;
+                    before = h[k];
+                    h[k] = Mul(alpha, h[k]) + Mul(alphaPrime, tail);
+                    store(k, g[k], h[k]);
+                }
+            } else {
+                store(0, 0.0, h[0]);
+                for (std::size_t k = 1; k <= highest; ++k) {
+                    tail = Mul(u, tail) + before;
+                    before = h[k];
+                    h[k] = Mul(alpha, h[k]) + Mul(alphaPrime, tail);
+                    store(k, 0.0, h[k]);
+                }
             }
         }
     }
-    return table;
+}
+
+// y += f x, element by element, so that every vector width gives the same bits; the multiple
+// scattering spends most of its time here, and AVX2 does it in half the time where there is one.
+__attribute__((target_clones("avx2", "default"))) void AddMultiple(double* y, double f, const double* x, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        y[i] += f * x[i];
+}
+
+// The incident orders measured beyond the N solved for, for the residual.
+std::size_t Measured(std::size_t orders)
+{
+    return orders + std::max<std::size_t>(8, orders / 4);
+}
+
+// sum_(k>N) w_k |F_k| of the incident orders that the solution leaves unanswered, measured up to
+// the highest order held and beyond it taken to fall on as it fell over the measured orders: the
+// sums over the two halves of them give the fall over half their span. Weights at [k - N - 1].
+struct Unanswered {
+    double sum = 0.0;
+    double fall = 0.0; // per order
+};
+
+Unanswered Tail(const std::vector<Complex>& incident, std::size_t orders, const std::vector<double>& weights)
+{
+    const std::size_t highest = incident.size() - 1;
+    const std::size_t half = (highest - orders) / 2;
+    double first = 0.0, second = 0.0;
+    for (std::size_t k = orders + 1; k <= orders + 2 * half; ++k)
+        (k <= orders + half ? first : second) += weights[k - orders - 1] * std::abs(incident[k]);
+    if (second == 0) // nothing beyond the first half: an exact solution in N orders
+        return {first, 0.0};
+    const double fall = second / first;
+    if (!(fall < 1))
+        return {std::numeric_limits<double>::infinity(), 1.0};
+    return {first + second / (1 - fall), std::pow(fall, 1 / static_cast<double>(half))};
 }
 
 } // namespace
 
 InsulatedMultipoles::InsulatedMultipoles(const InsulatedBody (&bodies)[2], double fillerPermittivity,
                                          std::size_t orders)
-    : bodies_{bodies[0], bodies[1]}, filler_(fillerPermittivity), orders_(2 * orders)
+    : bodies_{bodies[0], bodies[1]}, filler_(fillerPermittivity), orders_(orders)
 {
-    const std::size_t highest = 2 * orders; // the residual is measured up to here
+    const std::size_t highest = Measured(orders);
     const std::size_t stride = highest + 1;
     const std::size_t block = Block(orders);
-    const std::size_t size = 2 * block;
+    const std::size_t unknowns = 2 * orders; // of the multipoles of one body
     for (int i = 0; i < 2; ++i) {
         const InsulatedBody& body = bodies_[i];
         const double logT = std::log(body.conductorRadius / body.insulationRadius);
         Response& response = response_[i];
-        for (std::size_t n = 1; n <= 2 * orders; ++n) {
+        for (std::size_t n = 1; n <= highest; ++n) {
             const double tau = std::exp(2 * static_cast<double>(n) * logT);
             const double outside = filler_ * -std::expm1(2 * static_cast<double>(n) * logT); // er_f (1 - tau)
             const double inside = body.permittivity * (1 + tau);
@@ -104,89 +159,105 @@ InsulatedMultipoles::InsulatedMultipoles(const InsulatedBody (&bodies)[2], doubl
             response.inside.push_back(2 * filler_ / (outside + inside));
         }
     }
-
-    const std::vector<Complex> tables[2] = {IncidentTable(bodies_, 0, orders, highest),
-                                            IncidentTable(bodies_, 1, orders, highest)};
-    ColumnMatrix matrix(size, size);
-    ColumnMatrix rhs(size, 2);
-    for (int i = 0; i < 2; ++i) {
-        const std::size_t row = static_cast<std::size_t>(i) * block;
-        const std::vector<double>& reflection = response_[i].reflection;
-        for (std::size_t m = 0; m < size; ++m) {
-            const Complex* incident = tables[i].data() + m * stride;
-            double* column = matrix.Column(m) + row;
-            column[0] = incident[0].real();
-            for (std::size_t n = 1; n <= orders; ++n) {
-                column[2 * n - 1] = -reflection[n - 1] * incident[n].real();
-                column[2 * n] = reflection[n - 1] * incident[n].imag();
-            }
+    // The tables, megabytes for the orders the field needs, in memory each thread keeps: taken
+    // afresh from the system each time, their pages cost a quarter of the solution in faults.
+    thread_local std::vector<Complex> workspace;
+    const std::size_t tableSize = 2 * block * stride;
+    workspace.resize(2 * tableSize);
+    const Complex* const tables[2] = {workspace.data(), workspace.data() + tableSize};
+    IncidentTable(bodies_, 0, orders, highest, workspace.data());
+    IncidentTable(bodies_, 1, orders, highest, workspace.data() + tableSize);
+    // Column c of source j at body i, as real and imaginary parts of orders k = 0, 1, ...
+    const auto column = [&](int i, int j, std::size_t c) {
+        return reinterpret_cast<const double*>(tables[i] + (static_cast<std::size_t>(j) * block + c) * stride);
+    };
+    // y := the answer S = Gamma conj(F) of body i to the incident orders 1..N held in y.
+    const auto answer = [this, orders](int i, double* y) {
+        for (std::size_t n = 1; n <= orders; ++n) {
+            y[2 * n - 2] *= response_[i].reflection[n - 1];
+            y[2 * n - 1] *= -response_[i].reflection[n - 1];
         }
-        const InsulatedBody& body = bodies_[i];
-        matrix.Column(row)[row] -= filler_ / body.permittivity * std::log(body.insulationRadius / body.conductorRadius);
-        for (std::size_t k = 1; k < block; ++k)
-            matrix.Column(row + k)[row + k] += 1.0;
-        rhs.Column(static_cast<std::size_t>(i))[row] = 1.0;
-    }
-    const ColumnMatrix solutions = SolveLeastSquares(matrix, rhs);
-    double beyond[2][2] = {}; // of solution j at body i
-
-    for (int j = 0; j < 2; ++j) {
-        const double* x = solutions.Column(static_cast<std::size_t>(j));
-        MultipoleField& field = unit_[j];
-        field.potential[j] = 1.0;
+    };
+    // The multiple scattering: s - answer(incident(s)) for the multipoles s of both bodies, for
+    // several s at once, each column of the tables read once for all of them.
+    const auto scattering = [&](const double* s, double* y, std::size_t count) {
+        const std::size_t size = 2 * unknowns;
         for (int i = 0; i < 2; ++i) {
-            const std::size_t base = static_cast<std::size_t>(i) * block;
-            field.logarithm[i] = x[base];
-            for (std::size_t n = 1; n <= orders; ++n)
-                field.scattered[i].emplace_back(x[base + 2 * n - 1], x[base + 2 * n]);
-            std::vector<Complex> incident(stride);
-            for (std::size_t m = 0; m < size; ++m) {
-                const Complex* column = tables[i].data() + m * stride;
-                for (std::size_t k = 0; k < stride; ++k)
-                    incident[k] += x[m] * column[k];
-            }
-            // The charges answer to the residual potential; the field, whose unanswered
-            // harmonics are answered below, keeps only the part beyond order 2 N of it, taken to
-            // fall on as it fell from N + 1 to 2 N.
-            double potential = 0.0, slope = 0.0;
-            for (std::size_t k = orders + 1; k < stride; ++k) {
-                potential += std::abs(incident[k]);
-                slope += static_cast<double>(k) * std::abs(incident[k]);
-            }
-            potentialResidual_ = std::max(potentialResidual_, potential);
-            const double fall = std::abs(incident[highest]) / std::abs(incident[orders + 1]);
-            beyond[j][i] = slope * (std::isfinite(fall) ? fall : 1.0) / bodies_[i].insulationRadius;
-            // The unanswered harmonics answered by each body alone, S_k = Gamma_k conj(F_k) for
-            // N < k <= 2 N: a step of the multiple scattering that leaves a residual of second
-            // order.
-            for (std::size_t k = orders + 1; k < stride; ++k)
-                field.scattered[i].push_back(response_[i].reflection[k - 1] * std::conj(incident[k]));
-            field.incident[i] = std::move(incident);
-        }
-    }
-
-    // The residual those answers leave: the incident field they make at every body, up to 2 N.
-    const std::size_t longer = Block(highest);
-    const std::vector<Complex> extended[2] = {IncidentTable(bodies_, 0, highest, highest),
-                                              IncidentTable(bodies_, 1, highest, highest)};
-    for (int j = 0; j < 2; ++j) {
-        const MultipoleField& field = unit_[j];
-        for (int i = 0; i < 2; ++i) {
-            std::vector<Complex> change(stride);
-            for (int source = 0; source < 2; ++source) {
-                for (std::size_t n = orders + 1; n <= highest; ++n) {
-                    const Complex scattered = field.scattered[source][n - 1];
-                    const Complex* real = extended[i].data() +
-                                          (static_cast<std::size_t>(source) * longer + 2 * n - 1) * stride;
-                    const Complex* imaginary = real + stride;
-                    for (std::size_t k = 0; k < stride; ++k)
-                        change[k] += scattered.real() * real[k] + scattered.imag() * imaginary[k];
+            for (std::size_t v = 0; v < count; ++v)
+                std::fill_n(y + v * size + static_cast<std::size_t>(i) * unknowns, unknowns, 0.0);
+            for (int j = 0; j < 2; ++j)
+                for (std::size_t c = 1; c < block; ++c) {
+                    const double* incident = column(i, j, c) + 2; // from order 1 on
+                    for (std::size_t v = 0; v < count; ++v)
+                        AddMultiple(y + v * size + static_cast<std::size_t>(i) * unknowns,
+                                    s[v * size + static_cast<std::size_t>(j) * unknowns + c - 1], incident, unknowns);
                 }
+            for (std::size_t v = 0; v < count; ++v) {
+                double* out = y + v * size + static_cast<std::size_t>(i) * unknowns;
+                answer(i, out);
+                const double* in = s + v * size + static_cast<std::size_t>(i) * unknowns;
+                for (std::size_t r = 0; r < unknowns; ++r)
+                    out[r] = in[r] - out[r];
             }
-            double slope = 0.0;
-            for (std::size_t k = 1; k < stride; ++k)
-                slope += static_cast<double>(k) * std::abs(change[k]);
-            fieldResidual_ = std::max(fieldResidual_, slope / bodies_[i].insulationRadius + beyond[j][i]);
+        }
+    };
+
+    // The multipoles that answer each line charge alone, gamma_j = 1; then the constants.
+    std::vector<std::vector<double>> rhs(2, std::vector<double>(2 * unknowns));
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) {
+            const double* incident = column(i, j, 0) + 2;
+            double* b = rhs[static_cast<std::size_t>(j)].data() + static_cast<std::size_t>(i) * unknowns;
+            std::copy(incident, incident + unknowns, b);
+            answer(i, b);
+        }
+    ScatteringGmres gmres(2 * unknowns, scattering, kIterationTolerance, kMostIterations);
+    const std::vector<std::vector<double>> answers = gmres.Solve(rhs);
+    iterationResidual_ = gmres.Residual();
+    double constants[2][2]; // of body i for gamma_j = 1
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) {
+            double constant = column(i, j, 0)[0];
+            for (int source = 0; source < 2; ++source)
+                for (std::size_t c = 1; c < block; ++c)
+                    constant +=
+                        answers[static_cast<std::size_t>(j)][static_cast<std::size_t>(source) * unknowns + c - 1] *
+                        column(i, source, c)[0];
+            constants[i][j] = constant;
+        }
+    for (int i = 0; i < 2; ++i)
+        constants[i][i] -= filler_ / bodies_[i].permittivity *
+                           std::log(bodies_[i].insulationRadius / bodies_[i].conductorRadius);
+
+    // Conductor p at 1 V: the line charges from the 2 x 2 system of the constants, Cramer's rule.
+    const double determinant = constants[0][0] * constants[1][1] - constants[0][1] * constants[1][0];
+    for (int p = 0; p < 2; ++p) {
+        MultipoleField& field = unit_[p];
+        field.potential[p] = 1.0;
+        field.logarithm[0] = (p == 0 ? constants[1][1] : -constants[0][1]) / determinant;
+        field.logarithm[1] = (p == 0 ? -constants[1][0] : constants[0][0]) / determinant;
+        std::vector<double> x(2 * block); // gamma_j, then the multipoles, of each body j
+        for (int j = 0; j < 2; ++j) {
+            x[static_cast<std::size_t>(j) * block] = field.logarithm[j];
+            for (std::size_t r = 0; r < unknowns; ++r)
+                x[static_cast<std::size_t>(j) * block + 1 + r] =
+                    field.logarithm[0] * answers[0][static_cast<std::size_t>(j) * unknowns + r] +
+                    field.logarithm[1] * answers[1][static_cast<std::size_t>(j) * unknowns + r];
+        }
+        for (int i = 0; i < 2; ++i) {
+            const double* own = x.data() + static_cast<std::size_t>(i) * block;
+            for (std::size_t n = 1; n <= orders; ++n)
+                field.scattered[i].emplace_back(own[2 * n - 1], own[2 * n]);
+            std::vector<Complex> incident(stride);
+            for (std::size_t m = 0; m < 2 * block; ++m) {
+                const Complex* from = tables[i] + m * stride;
+                for (std::size_t k = 0; k < stride; ++k)
+                    incident[k] += x[m] * from[k];
+            }
+            const Unanswered residual = Tail(incident, orders, std::vector<double>(highest - orders, 1.0));
+            potentialResidual_ = std::max(potentialResidual_, residual.sum);
+            residualFall_ = std::max(residualFall_, residual.fall);
+            field.incident[i] = std::move(incident);
         }
     }
 }
@@ -201,10 +272,23 @@ MultipoleField InsulatedMultipoles::Combination(double v0, double v1) const
         sum.logarithm[i] = v0 * a.logarithm[i] + v1 * b.logarithm[i];
         for (std::size_t n = 0; n < orders_; ++n)
             sum.scattered[i].push_back(v0 * a.scattered[i][n] + v1 * b.scattered[i][n]);
-        for (std::size_t k = 0; k <= orders_; ++k)
+        for (std::size_t k = 0; k < a.incident[i].size(); ++k)
             sum.incident[i].push_back(v0 * a.incident[i][k] + v1 * b.incident[i][k]);
     }
     return sum;
+}
+
+double InsulatedMultipoles::UnansweredField(const MultipoleField& field, int i) const
+{
+    const Response& response = response_[i];
+    std::vector<double> weights;
+    double reflected = 0.0;
+    for (std::size_t k = orders_ + 1; k < field.incident[i].size(); ++k) {
+        const double reflection = std::abs(response.reflection[k - 1]);
+        weights.push_back(static_cast<double>(k) * std::max(reflection, response.inside[k - 1]));
+        reflected = std::max(reflected, reflection);
+    }
+    return Tail(field.incident[i], orders_, weights).sum * (1 + reflected);
 }
 
 Complex InsulatedMultipoles::FillerSlope(const MultipoleField& field, Complex z) const

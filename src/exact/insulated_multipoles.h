@@ -20,7 +20,7 @@ struct MultipoleField {
     double potential[2] = {};                       // V_i, volt
     double logarithm[2] = {};                       // gamma_i
     std::vector<std::complex<double>> scattered[2]; // S_i,n at [n - 1], n = 1..N
-    std::vector<std::complex<double>> incident[2];  // F_i,k at [k], k = 0..N
+    std::vector<std::complex<double>> incident[2];  // F_i,k at [k], k = 0..N and the orders measured beyond
 };
 
 // The electrostatics of two insulated round conductors in an earthed round sheath of radius 1
@@ -64,18 +64,25 @@ struct MultipoleField {
 // each series of order n obtained from that of order n - 1 by a first-order recursion in k
 // (a division by 1 - x zeta is w_k = y_k + x w_(k-1)): exact, and stable since |q|, |u| < 1.
 //
+// The system. With the line charges given, the multipoles of both bodies solve
+// S - Gamma conj(F(S)) = Gamma conj(F(gamma)), the multiple scattering between the bodies and
+// the sheath, which GMRES solves for gamma = (1, 0) and (0, 1) together (ScatteringGmres): each
+// step applies the scattering once, O(N^2), where a factorisation costs O(N^3), and it takes
+// about as many steps whatever N (10 to 25 for the cables measured: the harmonics of high order
+// that only near gaps need come back reflected by |Gamma_n| < 1 each time). The two constants
+// then give the line charges of each conductor potential.
+//
 // Truncation at order N leaves the incident harmonics k > N unanswered: the interface residual
-// (potential and normal displacement both jump by them) is sum_(k>N) |F_ik|, which the solution
-// measures up to order 2 N; the coefficients fall geometrically, about 0.87 an order for
-// insulations of er 2.3 in air touching or not. The charges keep that residual (their error is
-// about its square). For the field each body then answers the harmonics N < k <= 2 N alone,
-// S_k = Gamma_k conj(F_k); the residual of that field is the incident field those answers make
-// at both bodies, up to order 2 N, and the part beyond 2 N extrapolated.
+// (potential and normal displacement both jump by them) is sum_(k>N) |F_ik|, measured up to
+// order N + max(8, N / 4) and beyond it extrapolated as it falls. The charges keep that residual
+// (their error is about its square); the field, to first order, the answers those harmonics
+// were owed (UnansweredField). The coefficients fall geometrically, about 0.88 an order for
+// insulations of er 2.3 in air with gaps of 1 %, more slowly the narrower the gaps.
 class InsulatedMultipoles {
 public:
     InsulatedMultipoles(const InsulatedBody (&bodies)[2], double fillerPermittivity, std::size_t orders);
 
-    // The orders of the field: the N solved for and as many more answered by each body alone.
+    // The orders N solved for about each centre.
     std::size_t Orders() const { return orders_; }
     const InsulatedBody& Body(int i) const { return bodies_[i]; }
     double FillerPermittivity() const { return filler_; }
@@ -84,10 +91,16 @@ public:
     // The field of the conductors at v0 and v1.
     MultipoleField Combination(double v0, double v1) const;
 
-    // The largest interface residual of the unit solutions: sum_(k>N) |F_ik|, volt per volt, and
-    // sum_(k>N) k |F_ik| / a_i, its field, per volt in sheath radii.
+    // The largest interface residual of the unit solutions, sum_(k>N) |F_ik|, volt per volt, and
+    // the fall of the incident harmonics per order beyond N; the largest relative residual GMRES
+    // left.
     double PotentialResidual() const { return potentialResidual_; }
-    double FieldResidual() const { return fieldResidual_; }
+    double ResidualFall() const { return residualFall_; }
+    double IterationResidual() const { return iterationResidual_; }
+    // The field the unanswered harmonics of `field` were owed at body i, per sheath radius: the
+    // answers sum_(k>N) k |F_ik| max(|Gamma_k|, A_k / F_k) / a_i left out on either side of the
+    // interface, times 1 + max |Gamma_k| for their own reflection once more.
+    double UnansweredField(const MultipoleField& field, int i) const;
 
     // The charge of conductor i, in units of 2 pi eps0 volt: -er_f gamma_i.
     double Charge(const MultipoleField& field, int i) const { return -filler_ * field.logarithm[i]; }
@@ -105,7 +118,7 @@ public:
     double InsulationEnergy(int i, const MultipoleField& f, const MultipoleField& g) const;
 
 private:
-    // A_n / F_n and Gamma_n of body i, order n at [n - 1].
+    // A_n / F_n and Gamma_n of body i, order n at [n - 1], up to the orders measured.
     struct Response {
         std::vector<double> inside;
         std::vector<double> reflection;
@@ -121,7 +134,8 @@ private:
     Response response_[2];
     MultipoleField unit_[2];
     double potentialResidual_ = 0.0;
-    double fieldResidual_ = 0.0;
+    double residualFall_ = 0.0;
+    double iterationResidual_ = 0.0;
 };
 
 } // namespace pairfield

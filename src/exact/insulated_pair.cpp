@@ -16,13 +16,13 @@ namespace pairfield {
 namespace {
 
 constexpr double kEps0 = static_cast<double>(VacuumPermittivity);
-constexpr double kTarget = InsulatedPair::kPromisedAccuracy / 2;
-// Beyond these orders (solved for) a solution takes longer than 50 ms.
-constexpr std::size_t kMostOrders = 128;
-constexpr double kResidualFall = 0.87;
-// Samples of |E| round each circle for its maximum, per multipole order and at least.
-constexpr std::size_t kSamplesPerOrder = 8;
-constexpr std::size_t kFewestSamples = 96;
+constexpr double kTarget = InsulatedPair::kPromisedAccuracy;
+// Beyond these orders a solution takes longer than about 10 ms.
+constexpr std::size_t kMostOrders = 256;
+// Samples of |E| round each circle for its maximum, refined between the best ones; and on the
+// sheath for the scale of the bound.
+constexpr std::size_t kSamples = 96;
+constexpr std::size_t kSheathScaleSamples = 32;
 
 const InsulatedPairGeometry& Validated(const InsulatedPairGeometry& geometry)
 {
@@ -56,11 +56,12 @@ double NarrowestGap(const InsulatedBody (&bodies)[2])
     return std::max(gap, 0.0);
 }
 
-// The orders that usually reach the target: the coefficients fall about as exp(-n sqrt(gap)).
+// The orders that usually reach the target: the field's residual falls about as
+// exp(-n sqrt(gap) / 3) (by 7 every 16 orders with gaps of 1 %).
 std::size_t ExpectedOrders(double gap)
 {
-    const double orders = 4 + 2.5 / std::sqrt(std::max(gap, 1e-4));
-    return static_cast<std::size_t>(std::min(orders, static_cast<double>(kMostOrders)));
+    const double orders = 12 / std::sqrt(std::max(gap, 1e-4));
+    return static_cast<std::size_t>(std::clamp(orders, 16.0, static_cast<double>(kMostOrders)));
 }
 
 std::string Unreachable(double reached)
@@ -105,17 +106,20 @@ double InsulatedPair::Delay(LineMode mode) const
     return std::sqrt(EffectivePermittivity(mode)) / ScreenedPair::kSpeedOfLight;
 }
 
-// The bound of the relative error, to first order. Capacitances: a residual potential delta on an
-// interface moves charge i of solution j by at most 2 delta (q_11 + q_22), twice the charge the
-// unit solutions put on the interfaces at most; each capacitance is a sum of such charges.
-// Fields: the residual field against the mean normal field on each interface (|gamma_i| / a_i,
-// which the largest is at least) and against the strongest on the sheath, larger by the factor
-// A_n / F_n inside an insulation of lower permittivity than the filler.
+// The bound of the relative error. Capacitances: a residual potential delta on an interface moves
+// charge i of solution j by at most 2 delta (q_11 + q_22), twice the charge the unit solutions put
+// on the interfaces at most (Green's reciprocity, to first order); each capacitance is a sum of
+// such charges. Fields: each unanswered incident harmonic k of the differential mode leaves out
+// its answers Gamma_k conj(F_k) in the filler and A_k in the insulation, a field of at most
+// k |F_k| max(|Gamma_k|, A_k / F_k) / a; those answers would be scattered once more by the other
+// bodies and the sheath, and reflected again with at most max |Gamma_k|, the factor
+// 1 + max |Gamma_k|. Against the mean normal field on each interface (|gamma_i| / a_i, which the
+// largest is at least) and the strongest on the sheath; GMRES's own residual adds its share.
 double InsulatedPair::Bound(const InsulatedMultipoles& m)
 {
     const double q[2][2] = {{m.Charge(m.Unit(0), 0), m.Charge(m.Unit(1), 0)},
                             {m.Charge(m.Unit(0), 1), m.Charge(m.Unit(1), 1)}};
-    const double shift = 2 * m.PotentialResidual() * (q[0][0] + q[1][1]);
+    const double shift = 2 * (m.PotentialResidual() + m.IterationResidual()) * (q[0][0] + q[1][1]);
     const CapacitanceMatrix c{q[0][0], q[0][1], q[1][0], q[1][1]};
     const double k10 = c.c11 + c.c12, k20 = c.c22 + c.c21;
     double bound = std::abs(c.c12 - c.c21) / std::abs(c.c12 + c.c21);
@@ -125,18 +129,19 @@ double InsulatedPair::Bound(const InsulatedMultipoles& m)
         bound = std::max(bound, terms * shift / std::abs(value));
 
     const MultipoleField differential = m.Combination(0.5, -0.5);
-    double scale = std::numeric_limits<double>::infinity(), amplification = 1.0;
+    double scale = std::numeric_limits<double>::infinity(), field = 0.0;
     for (int i = 0; i < 2; ++i) {
-        scale = std::min(scale, std::abs(differential.logarithm[i]) / m.Body(i).insulationRadius);
-        amplification = std::max(amplification, 2 * m.FillerPermittivity() / m.Body(i).permittivity);
+        const double a = m.Body(i).insulationRadius;
+        scale = std::min(scale, std::abs(differential.logarithm[i]) / a);
+        field = std::max(field, m.UnansweredField(differential, i) / a);
     }
     double sheath = 0.0;
-    for (std::size_t k = 0; k < kFewestSamples; ++k)
+    for (std::size_t k = 0; k < kSheathScaleSamples; ++k)
         sheath = std::max(
-            sheath,
-            std::abs(m.FillerSlope(differential, std::polar(1.0, 2 * kPi * static_cast<double>(k) / kFewestSamples))));
+            sheath, std::abs(m.FillerSlope(differential,
+                                           std::polar(1.0, 2 * kPi * static_cast<double>(k) / kSheathScaleSamples))));
     scale = std::min(scale, sheath);
-    bound = std::max(bound, m.FieldResidual() * amplification / scale);
+    bound = std::max(bound, field / scale + m.IterationResidual());
     return std::isfinite(bound) ? bound : std::numeric_limits<double>::infinity();
 }
 
@@ -153,11 +158,12 @@ InsulatedMultipoles InsulatedPair::Converged(const InsulatedPairGeometry& g)
                 throw ExactError(Unreachable(bound));
             return multipoles;
         }
-        // The field's residual falls about as 0.87^N, often faster: step by as many orders as
-        // that asks for and a few more, at most doubling (the bound may be infinite).
-        const double step = std::min({std::log(bound / kTarget) / -std::log(kResidualFall) + 4,
-                                      static_cast<double>(orders), static_cast<double>(kMostOrders - orders)});
-        orders += static_cast<std::size_t>(step);
+        // The orders the residual's own fall asks for, and a few more; at least a quarter more,
+        // at most twice as many (the bound may be infinite).
+        const double fall = multipoles.ResidualFall();
+        const double wanted = fall > 0 && fall < 1 ? std::log(bound / kTarget) / -std::log(fall) + 8 : 0.0;
+        const double step = std::clamp(wanted, static_cast<double>(orders) / 4, static_cast<double>(orders));
+        orders = std::min(kMostOrders, orders + static_cast<std::size_t>(step));
     }
 }
 
@@ -251,7 +257,7 @@ double InsulatedPair::SheathFieldAt(double angle) const
 
 void InsulatedPair::FindMaxima()
 {
-    const std::size_t samples = std::max(kFewestSamples, kSamplesPerOrder * Multipoles());
+    const std::size_t samples = kSamples;
     const auto largest = [samples](const std::function<double(double)>& field) {
         std::vector<double> angles(samples), values(samples);
         for (std::size_t k = 0; k < samples; ++k) {

@@ -28,14 +28,15 @@ struct FillerPoint {
 // as a quasi-TEM line. The cable of one dielectric is ScreenedPair's; the same geometry in vacuum
 // (for the effective permittivities) is always ScreenedPair's of the bare conductors.
 //
-// Accuracy: the interface residual of the multipoles bounds the errors, to first order, by
-// Green's reciprocity: a residual potential delta on the interfaces moves a conductor's charge by
-// at most twice delta times the charges the unit solutions induce there, and the residual field
-// bounds the error of the field. The orders are raised until that bound is half of 1e-9 or 128
-// orders are solved for; a bound above 1e-6 then is refused with ExactError. The data cable (PE in
-// air) reaches 1e-9 with gaps of 1 % and about 1e-8 with gaps of 0.1 % and touching, where the
-// filler's field stays bounded; a thin insulation (1 % of the radius) with gaps of 1 % reaches
-// about 3e-8, its bare-conductor-like gaps converging more slowly (docs/insulation.md).
+// Accuracy: the interface residual of the multipoles bounds the errors, to first order: by
+// Green's reciprocity a residual potential delta on the interfaces moves a conductor's charge by
+// at most twice delta times the charges the unit solutions induce there, and the answers the
+// unanswered harmonics were owed bound the error of the field. The orders are raised until that
+// bound is 1e-9 or 256 orders are solved for; a bound above 1e-6 then is refused with ExactError.
+// Measured against 400 orders the bound is 1.7 to 15 times the real error: the data cable (PE in
+// air) reaches 1e-9 with gaps of 1 % in 120 orders, and about 1e-11 with gaps of 0.1 % and
+// touching, where the filler's field stays bounded; a thin insulation (1 % of the radius) with
+// gaps of 1 % needs 174 (docs/insulation.md).
 class InsulatedPair {
 public:
     static constexpr double kPromisedAccuracy = 1e-9;

@@ -147,6 +147,40 @@ TEST(InsulatedPair, SatisfiesTheLawsOfElectrostatics)
     }
 }
 
+// The bound is honest and meets the promise with gaps of 1 %: the maxima and a capacitance of the
+// data cable and of a thin insulation (1 % of the conductor's radius), against the multipoles of
+// far higher order, differ by no more than the accuracy stated.
+TEST(InsulatedPair, StatedAccuracyBoundsTheErrorWithGapsOfOnePercent)
+{
+    const double r = 0.25e-3, a = r * 1.01, c = a * 1.005;
+    const InsulatedPairGeometry cases[] = {
+        kCables[0], {Insulated(r, -c, 0, a, 2.3), Insulated(r, c, 0, a, 2.3), c + a * 1.01, 1000, 1}};
+    for (const InsulatedPairGeometry& g : cases) {
+        SCOPED_TRACE(g.sheathRadius);
+        const InsulatedPair pair(g);
+        const double accuracy = pair.Accuracy();
+        EXPECT_LE(accuracy, InsulatedPair::kPromisedAccuracy);
+        const double R = g.sheathRadius;
+        const InsulatedBody bodies[2] = {
+            {std::complex<double>(g.positive.conductor.x, g.positive.conductor.y) / R, g.positive.conductor.radius / R,
+             g.positive.insulationRadius / R, g.positive.permittivity},
+            {std::complex<double>(g.negative.conductor.x, g.negative.conductor.y) / R, g.negative.conductor.radius / R,
+             g.negative.insulationRadius / R, g.negative.permittivity}};
+        const InsulatedMultipoles reference(bodies, g.fillerPermittivity, 256);
+        const MultipoleField field = reference.Combination(0.5, -0.5);
+        const double perSlope = g.voltage / R;
+        const auto at = [R](const SurfacePoint& p) { return std::complex<double>(p.x, p.y) / R; };
+        const SurfacePoint& conductor = pair.ConductorMaximum(Conductor::Positive);
+        EXPECT_LE(Relative(conductor.field, std::abs(reference.InsulationSlope(field, 0, at(conductor))) * perSlope),
+                  accuracy);
+        const SurfacePoint& filler = pair.FillerMaximum().point;
+        EXPECT_LE(Relative(filler.field, std::abs(reference.FillerSlope(field, at(filler))) * perSlope), accuracy);
+        const SurfacePoint& sheath = pair.SheathMaximum();
+        EXPECT_LE(Relative(sheath.field, std::abs(reference.FillerSlope(field, at(sheath))) * perSlope), accuracy);
+        EXPECT_LE(Relative(pair.Maxwell().c11, reference.Charge(reference.Unit(0), 0) * 2 * kPi * kEps0), accuracy);
+    }
+}
+
 // The cable mirrored in the x axis: the same capacitances, the maxima mirrored.
 TEST(InsulatedPair, MirroredCableGivesMirroredMaxima)
 {
