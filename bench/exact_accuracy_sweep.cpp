@@ -1,9 +1,9 @@
 // The accuracy of the exact solution over random geometries: radii up to 1:10, gaps from 1 % of
 // the smaller radius to ten times it, the sheath from 1 % of the smaller radius to thirty times
 // it, a third of them with both conductors equally far from the sheath, and one in ten a
-// symmetric pair, which ScreenedPair solves by its own path. Every value ScreenedPair gives is
-// compared with the general solution from twice the terms and two more, and the differential
-// mode's charge with Gauss's law around the positive conductor.
+// symmetric pair, which ScreenedPair gives the faster of its two solvers. Every value
+// ScreenedPair gives is compared with the general solution from twice the terms and two more,
+// and the differential mode's charge with Gauss's law around the positive conductor.
 //
 //   exact_accuracy_sweep [COUNT] [SEED]    (default 2000 geometries, seed 1)
 #include "exact/complex_plane.h"
@@ -172,7 +172,7 @@ int main(int argc, char** argv)
     Worst gauss;
     std::map<std::size_t, int> terms;
     std::vector<double> times;
-    int refused = 0, symmetric = 0;
+    int refused = 0, symmetric = 0, bySymmetry = 0;
     for (int i = 0; i < count; ++i) {
         const TwoConductorGeometry g = RandomGeometry(random);
         try {
@@ -180,9 +180,10 @@ int main(int argc, char** argv)
             const ScreenedPair pair(g);
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            symmetric += pair.Symmetric();
-            const std::size_t used = pair.Symmetric() ? 12 : ExactTwoConductors(g).Multipoles();
-            if (!pair.Symmetric())
+            symmetric += IsSymmetricPair(g);
+            bySymmetry += pair.SolvedBySymmetry();
+            const std::size_t used = pair.SolvedBySymmetry() ? 12 : ExactTwoConductors(g).Multipoles();
+            if (!pair.SolvedBySymmetry())
                 ++terms[used];
             const ExactTwoConductors reference(g, 2 * used + 2);
             const auto values = Values(pair);
@@ -203,7 +204,8 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("%d geometries (%d symmetric pairs), %d refused\n", count, symmetric, refused);
+    std::printf("%d geometries (%d symmetric pairs, %d solved by their symmetry), %d refused\n", count, symmetric,
+                bySymmetry, refused);
     std::printf("%-26s %-12s %s\n", "value", "worst error", "at geometry");
     for (const auto& [name, w] : worst)
         std::printf("%-26s %-12.2e %d\n", name.c_str(), w.error, w.geometry);

@@ -1,8 +1,10 @@
 // The cost of one exact solution (fit, accuracy check, both maxima) at the promised accuracy:
 // the worked examples, the tight-sheath case of the documentation, and the geometries whose
 // gaps are 1 % of the radius, which need the most terms.
+#include "exact/exact_error.h"
 #include "exact/exact_shielded_pair.h"
 #include "exact/exact_two_conductors.h"
+#include "exact/screened_pair.h"
 #include "exact/tolerance_worst_case.h"
 
 #include <benchmark/benchmark.h>
@@ -75,6 +77,28 @@ BENCHMARK_CAPTURE(SolveGeneral, second_fit,
                                                   0.977667605e-3,
                                                   100,
                                                   1});
+
+// A screened pair as its callers solve it, by whichever solver suits the geometry: symmetric
+// pairs of radius 1 mm in a sheath of 10 mm with gaps between the conductors of a tenth, a
+// thousandth and a hundred-thousandth of the radius.
+void SolveScreened(benchmark::State& state, pairfield::TwoConductorGeometry geometry)
+{
+    for (auto _ : state) {
+        try {
+            const pairfield::ScreenedPair pair(geometry);
+            benchmark::DoNotOptimize(pair.ConductorMaximum(Conductor::Positive).field);
+        } catch (const pairfield::AccuracyError& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+    }
+}
+
+BENCHMARK_CAPTURE(SolveScreened, symmetric_gap_r_over_10, pairfield::AsTwoConductors({1e-3, 1.05e-3, 10e-3, 100, 1}));
+BENCHMARK_CAPTURE(SolveScreened, symmetric_gap_r_over_1000,
+                  pairfield::AsTwoConductors({1e-3, 1.0005e-3, 10e-3, 100, 1}));
+BENCHMARK_CAPTURE(SolveScreened, symmetric_gap_r_over_100000,
+                  pairfield::AsTwoConductors({1e-3, 1.000005e-3, 10e-3, 100, 1}));
 
 // The worst case over a tolerance set: the tight sheath of the documentation with 0.05 mm of
 // offset; the first worked example with 0.1 mm of offset and 0.02 mm of diameter; unequal

@@ -192,17 +192,26 @@ void ExactShieldedPair::Adopt(Fit fit)
         value *= fieldScale;
     const AngleMaximum conductor = RefineMaximum(
         fit.surfaceField, 0.0, kPi, [this](double angle) { return ConductorField(Conductor::Positive, angle); });
-    const Complex onConductor = Direction(conductor.angle);
-    conductorMaximum_ = {conductor.angle, -geometry_.halfSpacing + geometry_.radius * onConductor.real(),
-                         geometry_.radius * onConductor.imag(), conductor.value};
+    conductorMaximum_ = OnConductor(geometry_, conductor.angle, conductor.value);
 
     std::vector<double> sheath(97);
     for (std::size_t i = 0; i < sheath.size(); ++i)
         sheath[i] = SheathField(kPi / 2 + kPi / 2 * static_cast<double>(i) / static_cast<double>(sheath.size() - 1));
     const AngleMaximum wall = RefineMaximum(sheath, kPi / 2, kPi, [this](double angle) { return SheathField(angle); });
-    const Complex onSheath = Direction(wall.angle);
-    sheathMaximum_ = {wall.angle, geometry_.sheathRadius * onSheath.real(), geometry_.sheathRadius * onSheath.imag(),
-                      wall.value};
+    sheathMaximum_ = OnSheath(geometry_, wall.angle, wall.value);
+}
+
+SurfacePoint ExactShieldedPair::OnConductor(const PairGeometry& geometry, double angle, double field)
+{
+    const Complex direction = Direction(angle);
+    return {angle, -geometry.halfSpacing + geometry.radius * direction.real(), geometry.radius * direction.imag(),
+            field};
+}
+
+SurfacePoint ExactShieldedPair::OnSheath(const PairGeometry& geometry, double angle, double field)
+{
+    const Complex direction = Direction(angle);
+    return {angle, geometry.sheathRadius * direction.real(), geometry.sheathRadius * direction.imag(), field};
 }
 
 Complex ExactShieldedPair::Offset(double x, double y) const

@@ -54,6 +54,11 @@ public:
     const SurfacePoint& ConductorMaximum() const { return conductorMaximum_; }
     const SurfacePoint& SheathMaximum() const { return sheathMaximum_; }
 
+    // The point of the positive conductor's surface at an angle from point 1, and of the sheath at
+    // a polar angle, with the field there, placed as the maxima are: exactly at 0 and pi.
+    static SurfacePoint OnConductor(const PairGeometry& geometry, double angle, double field);
+    static SurfacePoint OnSheath(const PairGeometry& geometry, double angle, double field);
+
     std::size_t Multipoles() const { return basis_.Multipoles(); }
     // The relative accuracy the boundary residual shows (potential, and field on the conductor).
     double Accuracy() const { return accuracy_; }

@@ -9,11 +9,17 @@
 
 namespace pairfield {
 
-// The exact solution of a screened pair of any geometry, the one type its callers need: the
-// symmetric pair (equal radii, centres at (-d, 0) and (+d, 0)) goes to ExactShieldedPair, which
-// uses its symmetry, with its common mode for the capacitances to the sheath; every other
-// geometry to ExactTwoConductors. Both promise a relative accuracy of 1e-9 for gaps of at least
-// 1 % of the smaller radius and throw ExactError for a geometry they refuse or cannot resolve.
+// The exact solution of a screened pair of any geometry, the one type its callers need. The
+// symmetric pair (equal radii, centres at (-d, 0) and (+d, 0)) goes to the faster solver for its
+// gaps: mostly ExactShieldedPair, which uses its symmetry, with its common mode for the
+// capacitances to the sheath; ExactTwoConductors when the conductors are so close that the
+// common mode needs many multipoles and the sheath is not close as well. When the one cannot
+// resolve the pair, the other is tried. Either way the results keep the pair's symmetry:
+// c11 = c22, the negative conductor's strongest point the mirror image of the positive one's in
+// x = 0, both with y >= 0, and the sheath's on the positive conductor's side. Every other
+// geometry goes to ExactTwoConductors. Both solvers promise a relative accuracy of 1e-9 for gaps
+// of at least 1 % of the smaller radius and throw ExactError for a geometry they refuse or cannot
+// resolve.
 class ScreenedPair {
 public:
     static constexpr double kPromisedAccuracy = 1e-9;
@@ -22,7 +28,8 @@ public:
     explicit ScreenedPair(const TwoConductorGeometry& geometry);
 
     const TwoConductorGeometry& Geometry() const { return geometry_; }
-    bool Symmetric() const { return symmetric_.has_value(); }
+    // Whether the symmetric pair's own solver gave the solution.
+    bool SolvedBySymmetry() const { return symmetric_.has_value(); }
 
     // Per metre, F/m: the Maxwell matrix (c12 = c21), and the partial capacitances of each
     // conductor to the sheath (K10 = c11 + c12, K20 = c22 + c21) and between them (K12 = -c12).
@@ -54,12 +61,15 @@ public:
     double Accuracy() const;
 
 private:
+    void SolveBySymmetry();
+    void SolveGenerally();
+
     TwoConductorGeometry geometry_;
     std::optional<ExactShieldedPair> symmetric_;
     std::optional<ExactTwoConductors> general_;
     CapacitanceMatrix maxwell_;
     double capacitance_ = 0.0;
-    SurfacePoint negativeMaximum_; // of the symmetric pair: the mirror image of the positive one's
+    SurfacePoint maxima_[3]; // on the positive conductor, the negative one and the sheath
 };
 
 } // namespace pairfield

@@ -92,16 +92,19 @@ AngleMaximum RefineMaximum(const std::vector<double>& values, double first, doub
     AngleMaximum result = Brent(a, b, function);
     if (!(result.value > *best))
         result = {first + k * step, *best};
-    // At an end the field is flat (the boundary is symmetric there), so rounding alone
-    // decides between the end and points very near it: the end is the answer.
+    return AtEndWhenFlat(result, first, last, function);
+}
+
+AngleMaximum AtEndWhenFlat(AngleMaximum found, double first, double last, const std::function<double(double)>& function)
+{
     for (const double end : {first, last}) {
-        if (std::abs(result.angle - end) < 1e-5) {
+        if (std::abs(found.angle - end) < 1e-5) {
             const double f = function(end);
-            if (f >= result.value * (1 - 1e-12))
-                result = {end, f};
+            if (f >= found.value * (1 - 1e-12))
+                found = {end, f};
         }
     }
-    return result;
+    return found;
 }
 
 AngleMaximum RefinePeriodicMaximum(const std::vector<double>& angles, const std::vector<double>& values,

@@ -16,6 +16,12 @@ struct AngleMaximum {
 AngleMaximum RefineMaximum(const std::vector<double>& values, double first, double last,
                            const std::function<double(double)>& function);
 
+// A maximum found within 1e-5 radian of an end where the boundary is symmetric, and so the field
+// flat: rounding alone decides between the end and points that near it, and the end is the
+// answer when its field comes within 1e-12 of the one found.
+AngleMaximum AtEndWhenFlat(AngleMaximum found, double first, double last,
+                           const std::function<double(double)>& function);
+
 // The same round a whole circle, from samples at increasing angles spread over one turn (not
 // necessarily evenly), searched between the neighbours of every local maximum of the samples
 // within a quarter of the largest; the angle found is in (-pi, pi].

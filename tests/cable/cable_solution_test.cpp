@@ -57,7 +57,7 @@ TEST(CableSolution, EachPartAnswersWhateverTheOtherDoes)
         {"a sheath the model loses to rounding", {"1", "4", "1e9", "100", "1"}, false, true, std::nullopt, false},
         {"a gap too narrow to resolve", {"1.2", "3", "2.100001", "100", "2.3"}, true, false, std::nullopt, true},
         {"a sheath too large to resolve", {"1", "3", "1e100", "100", "2"}, false, false, std::nullopt, true},
-        {"conductors too thin to resolve", {"1e-100", "3", "5", "100", "2"}, false, false, std::nullopt, true},
+        {"conductors too thin to resolve", {"1e-200", "3", "5", "100", "2"}, false, false, std::nullopt, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include "exact/screened_pair.h"
 
 #include "exact/complex_plane.h"
+#include "exact/exact_error.h"
 #include "model/field_constants.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,8 @@ TEST(ScreenedPair, ImpedancesFollowTheCapacitances)
     nearly.positive.y = 1e-18;
     const ScreenedPair fast(symmetric);
     const ScreenedPair general(nearly);
-    EXPECT_TRUE(fast.Symmetric());
-    EXPECT_FALSE(general.Symmetric());
+    EXPECT_TRUE(fast.SolvedBySymmetry());
+    EXPECT_FALSE(general.SolvedBySymmetry());
     const double v = 299792458.0 / std::sqrt(2.3);
     for (const ScreenedPair* pair : {&fast, &general}) {
         const CapacitanceMatrix& c = pair->Maxwell();
@@ -54,6 +55,69 @@ TEST(ScreenedPair, ImpedancesFollowTheCapacitances)
     EXPECT_EQ(fast.ConductorMaximum(Conductor::Negative).x, 2.5e-3);
     EXPECT_LT(Relative(fast.Field(0.3e-3, 0.4e-3).x, general.Field(0.3e-3, 0.4e-3).x), 1e-9);
     EXPECT_NEAR(fast.Potential(0.3e-3, 0.4e-3), general.Potential(0.3e-3, 0.4e-3), 1e-9 * 1000);
+}
+
+// A symmetric pair goes to the faster solver, and whichever it takes, the results are those of
+// the symmetric solver to 1e-10, with its symmetry exact: c11 = c22, the same strongest field on
+// both conductors at mirror points with y >= 0, the sheath's on the positive conductor's side.
+TEST(ScreenedPair, TakesTheFasterSolverAndKeepsTheSymmetry)
+{
+    const struct {
+        const char* name;
+        PairGeometry pair;
+        bool bySymmetry;
+    } cases[] = {
+        {"the first worked example", {0.6e-3, 1.5e-3, 5e-3, 100, 2.3}, true},
+        {"a gap of r / 10 between the conductors", {1e-3, 1.05e-3, 10e-3, 100, 1}, false},
+        {"a gap of r / 1000 between the conductors", {1e-3, 1.0005e-3, 10e-3, 100, 1}, false},
+        {"a gap of r / 100 between them, of r / 1000 to the sheath", {1e-3, 1.005e-3, 2.006e-3, 100, 1}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScreenedPair pair(AsTwoConductors(c.pair));
+        EXPECT_EQ(pair.SolvedBySymmetry(), c.bySymmetry);
+        const ExactShieldedPair reference(c.pair);
+        const double toSheath = ExactShieldedPair::CommonModeCapacitance(c.pair);
+        EXPECT_LT(Relative(pair.Capacitance(), reference.Capacitance()), 1e-10);
+        EXPECT_LT(Relative(pair.ToSheath(Conductor::Positive), toSheath), 1e-10);
+        EXPECT_EQ(pair.Maxwell().c11, pair.Maxwell().c22);
+        EXPECT_EQ(pair.Maxwell().c12, pair.Maxwell().c21);
+        const SurfacePoint &positive = pair.ConductorMaximum(Conductor::Positive),
+                           &negative = pair.ConductorMaximum(Conductor::Negative);
+        EXPECT_LT(Relative(positive.field, reference.ConductorMaximum().field), 1e-10);
+        EXPECT_NEAR(positive.angle, reference.ConductorMaximum().angle, 1e-7);
+        EXPECT_EQ(negative.field, positive.field);
+        EXPECT_EQ(negative.x, -positive.x);
+        EXPECT_EQ(negative.y, positive.y);
+        EXPECT_GE(positive.y, 0);
+        const SurfacePoint& sheath = pair.SheathMaximum();
+        EXPECT_LT(Relative(sheath.field, reference.SheathMaximum().field), 1e-10);
+        EXPECT_NEAR(sheath.angle, reference.SheathMaximum().angle, 1e-7);
+        EXPECT_LE(sheath.x, 0);
+        EXPECT_GE(sheath.y, 0);
+    }
+}
+
+// What one solver cannot resolve the other may, and it does: a gap of r / 100000 between the
+// conductors, too narrow for the symmetric solver's multipoles, and a sheath 1e7 radii away, too
+// far for the general one's map. A sheath of 1e100 radii the general solver gets wrong, which
+// only the asymmetry of its answer shows: it is refused.
+TEST(ScreenedPair, SolvesWhatEitherSolverResolves)
+{
+    const PairGeometry narrow{1e-3, 1.000005e-3, 10e-3, 100, 1};
+    EXPECT_THROW(ExactShieldedPair{narrow}, AccuracyError);
+    const ScreenedPair narrowPair(AsTwoConductors(narrow));
+    EXPECT_FALSE(narrowPair.SolvedBySymmetry());
+    EXPECT_LE(narrowPair.Accuracy(), 1e-9);
+
+    const PairGeometry far{1e-3, 1.005e-3, 1e4, 100, 1};
+    EXPECT_THROW(ExactTwoConductors{AsTwoConductors(far)}, AccuracyError);
+    EXPECT_TRUE(ScreenedPair(AsTwoConductors(far)).SolvedBySymmetry());
+
+    const TwoConductorGeometry farthest = AsTwoConductors({0.5e-3, 1.5e-3, 1e97, 100, 2});
+    const ExactTwoConductors wrong(farthest);
+    EXPECT_GT(Relative(wrong.Maxwell().c11, wrong.Maxwell().c22), 1e-6);
+    EXPECT_THROW(ScreenedPair{farthest}, AccuracyError);
 }
 
 // The working capacitance, 1 / (S11 - 2 S12 + S22) with S the inverse of the Maxwell matrix.

@@ -61,9 +61,9 @@ TEST(FailureTexts, SayWhichPartFailedAndWhy)
          "the exact solution fails: it cannot resolve sizes this far apart to its promised relative accuracy of "
          "1e-9: R is 6.67e+99 times d, and r is 0.333 times d"},
         {"conductors too thin to resolve",
-         {"1e-100", "3", "5", "100", "2"},
+         {"1e-200", "3", "5", "100", "2"},
          "it cannot resolve sizes this far apart to its promised relative accuracy of 1e-9: R is 3.33 times d, and r "
-         "is 3.33e-101 times d"},
+         "is 3.33e-201 times d"},
         {"a nominal pair of overlapping conductors, moved apart",
          {"1", "0.9", "3", "1000", "1"},
          "the window's model fails (\"Invalid floating point operation\"): the conductors touch or overlap: 2d = 0.9 "
