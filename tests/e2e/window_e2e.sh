@@ -113,8 +113,12 @@ done
 xdotool type --delay 5 1
 xdotool key Return
 xdotool key Tab Tab Tab ctrl+c # Edit17, Edit10, Edit12, whose text Tab selects
-sleep 0.3
-strength=$(xclip -o -selection clipboard)
+# The copy reaches the clipboard when the program's event loop gets to it: polled for.
+for _ in $(seq 100); do
+    strength=$(xclip -o -selection clipboard 2>/dev/null) || strength=
+    [ "$strength" = 627.487844921933 ] && break
+    sleep 0.05
+done
 [ "$strength" = 627.487844921933 ] || fail "Edit12 shows [$strength]"
 
 # Closing the window ends the process with exit code 0.
