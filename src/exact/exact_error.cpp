@@ -4,10 +4,6 @@
 
 namespace pairfield {
 
-namespace {
-
-// A length in millimetres with its unit, to the ten digits that tell close values apart:
-// "1.392838828 mm".
 std::string LengthText(double metres)
 {
     std::ostringstream text;
@@ -15,6 +11,8 @@ std::string LengthText(double metres)
     text << metres * 1000 << " mm";
     return text.str();
 }
+
+namespace {
 
 const char* NameOf(Conductor conductor)
 {

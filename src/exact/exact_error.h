@@ -8,6 +8,10 @@
 
 namespace pairfield {
 
+// A length in millimetres with its unit, to the ten digits that tell close values apart, for
+// the English messages of the exact solution: "1.392838828 mm".
+std::string LengthText(double metres);
+
 // A fault in English with its numbers, for the exception that carries it: "the conductors
 // touch or overlap: the distance between their centres, 1.5 mm, is not more than ...".
 std::string DescribeFault(const GeometryFault& fault);

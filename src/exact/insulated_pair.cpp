@@ -64,7 +64,7 @@ std::size_t ExpectedOrders(double gap)
     return static_cast<std::size_t>(std::clamp(orders, 16.0, static_cast<double>(kMostOrders)));
 }
 
-std::string Unreachable(double reached)
+std::string ShortOfAccuracy(double reached)
 {
     std::ostringstream text;
     text.precision(2);
@@ -155,7 +155,7 @@ InsulatedMultipoles InsulatedPair::Converged(const InsulatedPairGeometry& g)
         const double bound = Bound(multipoles);
         if (bound <= kTarget || orders >= kMostOrders) {
             if (!(bound <= kLeastAccuracy))
-                throw ExactError(Unreachable(bound));
+                throw ExactError(ShortOfAccuracy(bound));
             return multipoles;
         }
         // The orders the residual's own fall asks for, and a few more; at least a quarter more,

@@ -10,23 +10,14 @@ namespace pairfield {
 
 namespace {
 
-// A length in millimetres with the digits that tell close values apart.
-std::string Millimetres(double metres)
-{
-    std::ostringstream text;
-    text.precision(10);
-    text << metres * 1000 << " mm";
-    return text.str();
-}
-
 void ValidateInsulation(const InsulatedConductor& body, const char* name, double sheathRadius)
 {
     if (!(body.conductor.radius > 0))
         throw ExactError(std::string("the radius of the ") + name + " conductor, " +
-                         Millimetres(body.conductor.radius) + ", is not positive");
+                         LengthText(body.conductor.radius) + ", is not positive");
     if (!(body.insulationRadius >= body.conductor.radius))
-        throw ExactError(std::string("the ") + name + " conductor, of radius " + Millimetres(body.conductor.radius) +
-                         ", is larger than its insulation, of outer radius " + Millimetres(body.insulationRadius));
+        throw ExactError(std::string("the ") + name + " conductor, of radius " + LengthText(body.conductor.radius) +
+                         ", is larger than its insulation, of outer radius " + LengthText(body.insulationRadius));
     if (!(body.permittivity > 0))
         throw ExactError(std::string("the permittivity of the ") + name + " conductor's insulation must be positive");
     // Touching the sheath is allowed: R - |c| >= a, written so that no rounding of |c| + a can
@@ -34,9 +25,9 @@ void ValidateInsulation(const InsulatedConductor& body, const char* name, double
     const double fromCentre = std::hypot(body.conductor.x, body.conductor.y);
     if (!(sheathRadius - fromCentre >= body.insulationRadius))
         throw ExactError(std::string("the ") + name + " conductor's insulation crosses the sheath: the distance " +
-                         "of its centre from the sheath's centre, " + Millimetres(fromCentre) +
-                         ", plus its outer radius, " + Millimetres(body.insulationRadius) +
-                         ", is more than the sheath radius, " + Millimetres(sheathRadius));
+                         "of its centre from the sheath's centre, " + LengthText(fromCentre) +
+                         ", plus its outer radius, " + LengthText(body.insulationRadius) +
+                         ", is more than the sheath radius, " + LengthText(sheathRadius));
 }
 
 } // namespace
@@ -51,7 +42,7 @@ void ValidateGeometry(const InsulatedPairGeometry& g)
         if (!std::isfinite(value))
             throw ExactError("every input must be a finite number");
     if (!(g.sheathRadius > 0))
-        throw ExactError("the sheath radius, " + Millimetres(g.sheathRadius) + ", is not positive");
+        throw ExactError("the sheath radius, " + LengthText(g.sheathRadius) + ", is not positive");
     if (!(g.fillerPermittivity > 0))
         throw ExactError("the permittivity of the filler must be positive");
     ValidateInsulation(p, "positive", g.sheathRadius);
@@ -59,8 +50,8 @@ void ValidateGeometry(const InsulatedPairGeometry& g)
     const double distance = std::hypot(p.conductor.x - n.conductor.x, p.conductor.y - n.conductor.y);
     if (!(distance - p.insulationRadius >= n.insulationRadius))
         throw ExactError("the insulations overlap: the distance between the conductors' centres, " +
-                         Millimetres(distance) + ", is less than the sum of the insulations' outer radii, " +
-                         Millimetres(p.insulationRadius + n.insulationRadius));
+                         LengthText(distance) + ", is less than the sum of the insulations' outer radii, " +
+                         LengthText(p.insulationRadius + n.insulationRadius));
 }
 
 TwoConductorGeometry BareConductors(const InsulatedPairGeometry& g, double permittivity)
