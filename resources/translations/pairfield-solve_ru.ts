@@ -1002,5 +1002,13 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
 прочитать или записать, 2 — неверный вызов.
 </translation>
     </message>
+    <message>
+        <source>filler max %1 V/mm</source>
+        <translation>макс. в заполнителе %1 В/мм</translation>
+    </message>
+    <message>
+        <source>In the filler: %1 V/mm; effective permittivity %2, Zdiff = %3 Ω.</source>
+        <translation>В заполнителе: %1 В/мм; эффективная проницаемость %2, Zdiff = %3 Ом.</translation>
+    </message>
 </context>
 </TS>
