@@ -761,38 +761,6 @@ Design studies:
 </translation>
     </message>
     <message>
-        <source>  --log              steps of equal ratio instead
-  --plot=FILE        draw the sweep into FILE (.png or .svg)
-  --tolerance=OFFSET[:DIAMETER]  the worst case when each conductor&apos;s centre
-                     lies anywhere within OFFSET mm of its nominal place and
-                     each diameter within DIAMETER mm of its own
-  --strength=KV_PER_MM  the insulation&apos;s dielectric strength: the voltage it
-                     allows
-  --safety=K         the safety factor for that voltage (1 unless given)
-
-  -h, --help         this text
-  --version          the version and the licence
-
-Exit status: 0 done, 1 some input could not be solved, read or written,
-2 bad usage.
-</source>
-        <translation>  --log              шаги равного отношения
-  --plot=ФАЙЛ        нарисовать развёртку в ФАЙЛ (.png или .svg)
-  --tolerance=СДВИГ[:ДИАМЕТР]  наихудший случай, когда центр каждой жилы лежит
-                     где угодно в пределах СДВИГА мм от номинального места,
-                     а каждый диаметр — в пределах ДИАМЕТРА мм от своего
-  --strength=КВ_НА_ММ  электрическая прочность изоляции: какое напряжение она
-                     допускает
-  --safety=K         коэффициент запаса для этого напряжения (1, если не задан)
-
-  -h, --help         этот текст
-  --version          версия и лицензия
-
-Код возврата: 0 — сделано, 1 — какие-то входные данные не удалось решить,
-прочитать или записать, 2 — неверный вызов.
-</translation>
-    </message>
-    <message>
         <source>  --csv[=FILE]</source>
         <translation>  --csv[=ФАЙЛ]</translation>
     </message>
@@ -889,6 +857,158 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
     <message>
         <source>--map - writes a PNG to standard output, which is a terminal: send it to a file or a pipe, or give --map a file&apos;s name</source>
         <translation>--map - пишет PNG в стандартный вывод, а он выведен на терминал: перенаправьте его в файл или канал либо укажите в --map имя файла</translation>
+    </message>
+    <message>
+        <source>the diameter over the insulation of each conductor (εr is its permittivity)</source>
+        <translation>диаметр по изоляции каждой жилы (εr — её проницаемость)</translation>
+    </message>
+    <message>
+        <source>the diameter over the negative conductor&apos;s insulation, if it differs</source>
+        <translation>диаметр по изоляции отрицательной жилы, если он другой</translation>
+    </message>
+    <message>
+        <source>the relative permittivity of the negative conductor&apos;s insulation, if it differs</source>
+        <translation>относительная диэлектрическая проницаемость изоляции отрицательной жилы, если она другая</translation>
+    </message>
+    <message>
+        <source>the relative permittivity of the filler around the insulations (1, air, when an insulation diameter is given)</source>
+        <translation>относительная диэлектрическая проницаемость заполнителя вокруг изоляций (1, воздух, если задан диаметр по изоляции)</translation>
+    </message>
+    <message>
+        <source>%1 is a permittivity of the insulations and the filler around them: give the diameter over the insulation too (%2)</source>
+        <translation>%1 — проницаемость изоляций и заполнителя вокруг них: задайте и диаметр по изоляции (%2)</translation>
+    </message>
+    <message>
+        <source>the filler&apos;s relative permittivity must be at least 1, since no dielectric carries a wave faster than light: --filler = %1</source>
+        <translation>относительная диэлектрическая проницаемость заполнителя должна быть не меньше 1, так как ни в одном диэлектрике волна не бежит быстрее света: --filler = %1</translation>
+    </message>
+    <message>
+        <source>the relative permittivity of the negative conductor&apos;s insulation must be at least 1, since no dielectric carries a wave faster than light: --permittivity2 = %1</source>
+        <translation>относительная диэлектрическая проницаемость изоляции отрицательной жилы должна быть не меньше 1, так как ни в одном диэлектрике волна не бежит быстрее света: --permittivity2 = %1</translation>
+    </message>
+    <message>
+        <source>the positive conductor is larger than its insulation: 2r = %1 mm, the diameter over the insulation %2 mm</source>
+        <translation>положительная жила больше своей изоляции: 2r = %1 мм, диаметр по изоляции %2 мм</translation>
+    </message>
+    <message>
+        <source>the negative conductor is larger than its insulation: its diameter is %1 mm, the diameter over its insulation %2 mm</source>
+        <translation>отрицательная жила больше своей изоляции: её диаметр %1 мм, диаметр по её изоляции %2 мм</translation>
+    </message>
+    <message>
+        <source>the %1 conductor&apos;s insulation crosses the sheath: its centre is %2 mm from the axis, and with the insulation&apos;s outer radius %3 mm it reaches beyond R = %4 mm</source>
+        <translation>изоляция %1 жилы выходит за оболочку: центр жилы в %2 мм от оси, и с наружным радиусом изоляции %3 мм она заходит за R = %4 мм</translation>
+    </message>
+    <message>
+        <source>the insulations overlap: the conductors&apos; centres are %1 mm apart, less than the insulations&apos; outer radii together, %2 mm</source>
+        <translation>изоляции перекрываются: центры жил в %1 мм друг от друга, меньше суммы наружных радиусов изоляций, %2 мм</translation>
+    </message>
+    <message>
+        <source>it cannot resolve the insulations to a relative accuracy of 1e-6: the gaps between them or to the sheath are too narrow</source>
+        <translation>оно не может разрешить изоляции с относительной точностью 1e-6: зазоры между ними или до оболочки слишком узки</translation>
+    </message>
+    <message>
+        <source>the tolerances move bare conductors only, and cannot yet move insulations with them: --tolerance takes a cable without --insulation</source>
+        <translation>допуски смещают только голые жилы и пока не умеют смещать изоляции вместе с ними: --tolerance принимает кабель без --insulation</translation>
+    </message>
+    <message>
+        <source>Each conductor in its own insulation: diameters over them %1 mm and %2 mm, permittivities εr = %3 and %4, in a filler of εr = %5.</source>
+        <translation>Каждая жила в собственной изоляции: диаметры по изоляции %1 мм и %2 мм, проницаемости εr = %3 и %4, в заполнителе с εr = %5.</translation>
+    </message>
+    <message>
+        <source>effective permittivities</source>
+        <translation>эффективные проницаемости</translation>
+    </message>
+    <message>
+        <source>delays, ns/m</source>
+        <translation>задержки, нс/м</translation>
+    </message>
+    <message>
+        <source>in the filler, on the positive conductor&apos;s insulation at %1°: %2</source>
+        <translation>в заполнителе, на изоляции положительной жилы под углом %1°: %2</translation>
+    </message>
+    <message>
+        <source>in the filler, on the negative conductor&apos;s insulation at %1°: %2</source>
+        <translation>в заполнителе, на изоляции отрицательной жилы под углом %1°: %2</translation>
+    </message>
+    <message>
+        <source>in the filler, on the sheath: %1</source>
+        <translation>в заполнителе, на оболочке: %1</translation>
+    </message>
+    <message>
+        <source>The insulations touch. In the wedge of filler between them the field stays bounded (each insulation reflects the other&apos;s field by (εi − εf)/(εi + εf), less than 1), and is strongest at the contact itself, which the maximum above includes: no part of the wedge needs to be left out.
+</source>
+        <translation>Изоляции касаются. В клине заполнителя между ними поле остаётся ограниченным (каждая изоляция отражает поле другой с коэффициентом (εi − εf)/(εi + εf), меньшим 1) и наибольшее в самой точке касания, которую максимум выше учитывает: никакую часть клина исключать не нужно.
+</translation>
+    </message>
+    <message>
+        <source>The exact solution bounds the relative error of every value by %1 (1e-9 where every gap is at least 1 % of the radius beside it, 1e-6 at most down to touching).
+</source>
+        <translation>Точное решение ограничивает относительную погрешность каждого значения величиной %1 (1e-9, где каждый зазор не меньше 1 % соседнего радиуса, и не более 1e-6 вплоть до касания).
+</translation>
+    </message>
+    <message>
+        <source>. The filler&apos;s strength %1 kV/mm holds nothing: without an insulation diameter the insulation fills the sheath</source>
+        <translation>. Прочность заполнителя %1 кВ/мм ничего не ограничивает: без диаметра по изоляции изоляция заполняет всю оболочку</translation>
+    </message>
+    <message>
+        <source>. The filler (strength %1 kV/mm) allows at most U = %2, and it limits the voltage</source>
+        <translation>. Заполнитель (электрическая прочность %1 кВ/мм) допускает не более U = %2: напряжение ограничивает заполнитель</translation>
+    </message>
+    <message>
+        <source>. The filler (strength %1 kV/mm) allows at most U = %2: the insulation limits the voltage</source>
+        <translation>. Заполнитель (электрическая прочность %1 кВ/мм) допускает не более U = %2: напряжение ограничивает изоляция</translation>
+    </message>
+    <message>
+        <source>--filler-strength needs --strength</source>
+        <translation>--filler-strength требует --strength</translation>
+    </message>
+    <message>
+        <source>ER</source>
+        <translation>ER</translation>
+    </message>
+    <message>
+        <source>  --log              steps of equal ratio instead
+  --plot=FILE        draw the sweep into FILE (.png or .svg)
+  --tolerance=OFFSET[:DIAMETER]  the worst case when each conductor&apos;s centre
+                     lies anywhere within OFFSET mm of its nominal place and
+                     each diameter within DIAMETER mm of its own
+  --strength=KV_PER_MM  the insulation&apos;s dielectric strength: the voltage it
+                     allows
+  --safety=K         the safety factor for that voltage (1 unless given)
+  --filler-strength=KV_PER_MM  the filler&apos;s dielectric strength (air: about 3
+                     kV/mm): the voltage is then what both allow
+
+  -h, --help         this text
+  --version          the version and the licence
+
+Exit status: 0 done, 1 some input could not be solved, read or written,
+2 bad usage.
+</source>
+        <translation>  --log              шаги равного отношения
+  --plot=ФАЙЛ        нарисовать развёртку в ФАЙЛ (.png или .svg)
+  --tolerance=СДВИГ[:ДИАМЕТР]  наихудший случай, когда центр каждой жилы лежит
+                     где угодно в пределах СДВИГА мм от номинального места,
+                     а каждый диаметр — в пределах ДИАМЕТРА мм от своего
+  --strength=КВ_НА_ММ  электрическая прочность изоляции: какое напряжение она
+                     допускает
+  --safety=K         коэффициент запаса для этого напряжения (1, если не задан)
+  --filler-strength=КВ_НА_ММ  электрическая прочность заполнителя (воздух: около
+                     3 кВ/мм): напряжение тогда то, которое допускают оба
+
+  -h, --help         этот текст
+  --version          версия и лицензия
+
+Код возврата: 0 — сделано, 1 — какие-то входные данные не удалось решить,
+прочитать или записать, 2 — неверный вызов.
+</translation>
+    </message>
+    <message>
+        <source>filler max %1 V/mm</source>
+        <translation>макс. в заполнителе %1 В/мм</translation>
+    </message>
+    <message>
+        <source>In the filler: %1 V/mm; effective permittivity %2, Zdiff = %3 Ω.</source>
+        <translation>В заполнителе: %1 В/мм; эффективная проницаемость %2, Zdiff = %3 Ом.</translation>
     </message>
 </context>
 </TS>

@@ -52,6 +52,29 @@ constexpr std::array<CableInput, kInputCount> kInputs = {{
     {InputId::Dy2, "dy2", "dy2", "dy2_mm", "dy2", InputUnit::Millimetre,
      QT_TRANSLATE_NOOP("CommandText", "the negative conductor's centre moved from (+d, 0) along y"), "0", InputId::Dy2,
      [](CableInputs& c, long double typed) { c.negative.y = Metres(typed); }},
+    // The insulations: without a diameter over them each is as thin as nothing (a = r), the cable
+    // of one dielectric; once one is given, the filler is air unless it is given too.
+    {InputId::InsulationDiameter, "2a", "insulation", "insulation_diameter_mm", "insulation-diameter",
+     InputUnit::Millimetre,
+     QT_TRANSLATE_NOOP("CommandText", "the diameter over the insulation of each conductor (εr is its permittivity)"),
+     "", InputId::Diameter, [](CableInputs& c, long double typed) { c.insulationRadius1 = Radius(typed); }},
+    {InputId::InsulationDiameter2, "2a₂", "insulation2", "insulation_diameter2_mm", "insulation-diameter2",
+     InputUnit::Millimetre,
+     QT_TRANSLATE_NOOP("CommandText", "the diameter over the negative conductor's insulation, if it differs"), "",
+     InputId::InsulationDiameter2, [](CableInputs& c, long double typed) { c.insulationRadius2 = Radius(typed); },
+     [](const CableTexts& t) {
+         return t[InputId::InsulationDiameter] ? *t[InputId::InsulationDiameter] : t.TextOrAbsent(InputId::Diameter2);
+     }},
+    {InputId::Permittivity2, "εr₂", "permittivity2", "permittivity2", "permittivity2", InputUnit::None,
+     QT_TRANSLATE_NOOP("CommandText",
+                       "the relative permittivity of the negative conductor's insulation, if it differs"),
+     "", InputId::Permittivity, [](CableInputs& c, long double typed) { c.permittivity2 = StoreDouble(typed); }},
+    {InputId::FillerPermittivity, "εf", "filler", "filler_permittivity", "filler", InputUnit::None,
+     QT_TRANSLATE_NOOP("CommandText", "the relative permittivity of the filler around the insulations (1, air, when "
+                                      "an insulation diameter is given)"),
+     "", InputId::FillerPermittivity,
+     [](CableInputs& c, long double typed) { c.fillerPermittivity = StoreDouble(typed); },
+     [](const CableTexts& t) { return t.Insulated() ? std::string("1") : t.TextOrAbsent(InputId::Permittivity); }},
 }};
 
 // The table's order is that of InputId, which every lookup by index relies on.
@@ -123,6 +146,8 @@ std::string CableTexts::TextOrAbsent(InputId id) const
     if (const std::optional<std::string>& text = (*this)[id])
         return *text;
     const CableInput& input = InputOf(id);
+    if (input.absentOf)
+        return input.absentOf(*this);
     return input.absentText.empty() ? (*this)[input.absentLike].value_or(std::string()) : std::string(input.absentText);
 }
 
@@ -138,6 +163,11 @@ bool CableTexts::Real() const
 {
     return std::any_of(texts.begin() + kNominalInputCount, texts.end(),
                        [](const std::optional<std::string>& text) { return text.has_value(); });
+}
+
+bool CableTexts::Insulated() const
+{
+    return (*this)[InputId::InsulationDiameter] || (*this)[InputId::InsulationDiameter2];
 }
 
 bool CableInputs::Symmetric() const
@@ -182,6 +212,15 @@ CableInputs ReadCable(const CableTexts& texts, const std::string& separator, Inp
             throw CommandError::Failure(InputName(input, source) + ": " + ReadingError(error));
         }
     }
+    // Without an insulation the conductors lie in one dielectric, εr, which has no second
+    // permittivity and no filler apart from it.
+    if (!cable.Insulated())
+        for (const InputId id : {InputId::Permittivity2, InputId::FillerPermittivity})
+            if (texts[id])
+                throw CommandError::Failure(
+                    Format(CommandText::tr("%1 is a permittivity of the insulations and the filler around them: give "
+                                           "the diameter over the insulation too (%2)"),
+                           {InputName(InputOf(id), source), InputName(InputOf(InputId::InsulationDiameter), source)}));
     return cable;
 }
 

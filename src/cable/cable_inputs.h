@@ -26,13 +26,19 @@ enum class InputId : std::size_t {
     Dx1,
     Dy1,
     Dx2,
-    Dy2
+    Dy2,
+    InsulationDiameter,
+    InsulationDiameter2,
+    Permittivity2,
+    FillerPermittivity
 };
 
 enum class InputUnit { Millimetre, Volt, None };
 
 // The cable read so far, which an input of the real cable changes.
 struct CableInputs;
+// The texts of a cable as typed.
+struct CableTexts;
 
 // One input of a cable: every name the user knows it by, its unit, and where it goes. The
 // command line, the CSV header, the sweep, the JSON, the reports, the pictures and the help
@@ -52,12 +58,15 @@ struct CableInput {
     InputId absentLike;
     // How its value, as typed (in its unit), is taken into the cable; null for the five.
     void (*apply)(CableInputs& cable, long double typed);
+    // An input whose absence depends on other inputs: the text it then stands for; null where
+    // absentText and absentLike say it.
+    std::string (*absentOf)(const CableTexts& texts) = nullptr;
 
     constexpr bool Nominal() const { return option.empty(); }
     constexpr std::size_t Index() const { return static_cast<std::size_t>(id); }
 };
 
-inline constexpr std::size_t kInputCount = 10;
+inline constexpr std::size_t kInputCount = 14;
 inline constexpr std::size_t kNominalInputCount = 5;
 
 // The table, in the order of InputId.
@@ -94,6 +103,9 @@ struct CableTexts {
     std::array<std::string, kNominalInputCount> Nominal() const;
     // Whether any of the real cable's inputs is given.
     bool Real() const;
+    // Whether a diameter over an insulation is given: the conductors then have insulations of
+    // their own, and the filler around them is another dielectric.
+    bool Insulated() const;
 };
 
 // The same cable read: the five numbers as the window's recalculation stores them (SI units),
@@ -102,9 +114,17 @@ struct CableInputs {
     TShieldedPairInput nominal;
     RoundConductor positive; // nominally at (-d, 0)
     RoundConductor negative; // nominally at (+d, 0)
+    // The insulations' outer radii (metre), the negative one's permittivity and the filler's, as
+    // given; InsulatedGeometryOf says what they are when not.
+    std::optional<double> insulationRadius1;
+    std::optional<double> insulationRadius2;
+    std::optional<double> permittivity2;
+    std::optional<double> fillerPermittivity;
 
     // Whether the real cable is the nominal symmetric pair itself.
     bool Symmetric() const;
+    // Whether an insulation diameter is given (see CableTexts::Insulated).
+    bool Insulated() const { return insulationRadius1 || insulationRadius2; }
     // The same conductors, with their own diameters, at their nominal places (-d, 0) and (+d, 0).
     CableInputs AtNominalPlaces() const;
 };
@@ -112,7 +132,8 @@ struct CableInputs {
 // Reads the texts with this decimal separator: the five numbers by the window's own
 // recalculation, which then holds them in `fields` and its inputs, ready to solve them.
 // Throws CommandError (a failed input) naming the input that cannot be read, as `source`
-// names it, with the window's message for the five numbers.
+// names it, with the window's message for the five numbers, or a permittivity of an insulation
+// or of the filler given without an insulation diameter.
 CableInputs ReadCable(const CableTexts& texts, const std::string& separator, InputSource source,
                       RecalculationCommand& command, MemoryFieldTexts& fields);
 

@@ -41,27 +41,48 @@ SurfacePoint WithAngleInRange(SurfacePoint point)
     return point;
 }
 
+// The direction from the positive conductor's centre to the negative one's, and point 1: on the
+// positive conductor, where it faces the other conductor's centre.
+struct Facing {
+    double dx, dy, apart;
+};
+
+Facing FacingOf(const RoundConductor& positive, const RoundConductor& negative)
+{
+    const double dx = negative.x - positive.x;
+    const double dy = negative.y - positive.y;
+    return {dx, dy, std::hypot(dx, dy)};
+}
+
+// The maxima found, with angles in range. Without a voltage there is no field, and no point
+// stronger than another: the maxima are then told where they are looked for from, point 1, the
+// negative conductor facing it and the sheath facing it.
+void SetMaxima(ExactFigures& figures, const RoundConductor& negative, double sheathRadius, const Facing& facing)
+{
+    figures.strongest = WithAngleInRange(figures.strongest);
+    figures.strongestNegative = WithAngleInRange(figures.strongestNegative);
+    if (figures.strongest.field == 0 && figures.strongestNegative.field == 0) {
+        figures.strongest = figures.pointOne;
+        figures.strongestNegative = {0.0, negative.x - negative.radius * facing.dx / facing.apart,
+                                     negative.y - negative.radius * facing.dy / facing.apart, 0.0};
+        figures.sheathStrongest = {std::numbers::pi, -sheathRadius, 0.0, 0.0};
+    }
+}
+
 ExactFigures FiguresOf(const ScreenedPair& exact)
 {
     ExactFigures figures;
     const TwoConductorGeometry& g = exact.Geometry();
-    // Point 1: on the positive conductor, where it faces the other conductor's centre.
-    const double dx = g.negative.x - g.positive.x;
-    const double dy = g.negative.y - g.positive.y;
-    const double apart = std::hypot(dx, dy);
-    figures.pointOne = {0.0, g.positive.x + g.positive.radius * dx / apart,
-                        g.positive.y + g.positive.radius * dy / apart, exact.ConductorField(Conductor::Positive, 0)};
-    figures.strongest = WithAngleInRange(exact.ConductorMaximum(Conductor::Positive));
-    figures.strongestNegative = WithAngleInRange(exact.ConductorMaximum(Conductor::Negative));
+    const Facing facing = FacingOf(g.positive, g.negative);
+    figures.pointOne = {0.0, g.positive.x + g.positive.radius * facing.dx / facing.apart,
+                        g.positive.y + g.positive.radius * facing.dy / facing.apart,
+                        exact.ConductorField(Conductor::Positive, 0)};
+    figures.strongest = exact.ConductorMaximum(Conductor::Positive);
+    figures.strongestNegative = exact.ConductorMaximum(Conductor::Negative);
     figures.sheathStrongest = exact.SheathMaximum();
-    // Without a voltage there is no field, and no point stronger than another: the maxima are
-    // then told where they are looked for from, point 1 and the sheath facing it.
-    if (figures.strongest.field == 0 && figures.strongestNegative.field == 0) {
-        figures.strongest = figures.pointOne;
-        figures.strongestNegative = {0.0, g.negative.x - g.negative.radius * dx / apart,
-                                     g.negative.y - g.negative.radius * dy / apart, 0.0};
-        figures.sheathStrongest = {std::numbers::pi, -g.sheathRadius, 0.0, 0.0};
-    }
+    SetMaxima(figures, g.negative, g.sheathRadius, facing);
+    figures.effectiveDifferential = figures.effectiveCommon = g.permittivity;
+    figures.delayDifferential = figures.delayCommon = exact.Delay();
     figures.capacitance = exact.Capacitance();
     figures.maxwell = exact.Maxwell();
     figures.toSheath1 = exact.ToSheath(Conductor::Positive);
@@ -73,14 +94,87 @@ ExactFigures FiguresOf(const ScreenedPair& exact)
     return figures;
 }
 
+ExactFigures FiguresOf(const InsulatedPair& exact)
+{
+    ExactFigures figures;
+    const InsulatedPairGeometry& g = exact.Geometry();
+    const RoundConductor& positive = g.positive.conductor;
+    const Facing facing = FacingOf(positive, g.negative.conductor);
+    figures.pointOne = {0.0, positive.x + positive.radius * facing.dx / facing.apart,
+                        positive.y + positive.radius * facing.dy / facing.apart, 0.0};
+    // The field is smooth up to the conductor, whose surface the solution counts as its inside:
+    // taken 1e-12 of the radius outside it, it is off by about as much, far below 1e-9.
+    const double outside = positive.radius * (1 + 1e-12);
+    const FieldVector e = exact.Field(positive.x + outside * facing.dx / facing.apart,
+                                      positive.y + outside * facing.dy / facing.apart);
+    figures.pointOne.field = std::hypot(e.x, e.y);
+    figures.strongest = exact.ConductorMaximum(Conductor::Positive);
+    figures.strongestNegative = exact.ConductorMaximum(Conductor::Negative);
+    figures.sheathStrongest = exact.SheathMaximum();
+    SetMaxima(figures, g.negative.conductor, g.sheathRadius, facing);
+    figures.capacitance = exact.ModeCapacitance(LineMode::Differential);
+    figures.maxwell = exact.Maxwell();
+    figures.toSheath1 = exact.ToSheath(Conductor::Positive);
+    figures.toSheath2 = exact.ToSheath(Conductor::Negative);
+    figures.between = exact.Between();
+    figures.differentialImpedance = exact.Impedance(LineMode::Differential);
+    figures.commonImpedance = exact.Impedance(LineMode::Common);
+    figures.effectiveDifferential = exact.EffectivePermittivity(LineMode::Differential);
+    figures.effectiveCommon = exact.EffectivePermittivity(LineMode::Common);
+    figures.delayDifferential = exact.Delay(LineMode::Differential);
+    figures.delayCommon = exact.Delay(LineMode::Common);
+    figures.residual = exact.Accuracy();
+    FillerPoint filler = exact.FillerMaximum();
+    if (filler.boundary != FillerBoundary::Sheath)
+        filler.point = WithAngleInRange(filler.point);
+    else if (filler.point.field == 0)
+        filler.point = figures.sheathStrongest;
+    figures.fillerStrongest = filler;
+    // A conductor as bare as nothing lies in the filler, whose strength holds its field.
+    for (const auto& [body, strongest] :
+         {std::pair{&g.positive, &figures.strongest}, std::pair{&g.negative, &figures.strongestNegative}})
+        if (body->insulationRadius > body->conductor.radius)
+            figures.insulationStrongest = std::max(figures.insulationStrongest, strongest->field);
+    if (figures.insulationStrongest == 0) // insulations as thin as nothing: the conductors' own
+        figures.insulationStrongest = std::max(figures.strongest.field, figures.strongestNegative.field);
+    return figures;
+}
+
 // Whether the fields are numbers in V/m: with a voltage near the top of the double range they
 // may lie beyond it, although in V/mm, as they are written, they fit.
 bool FieldsFit(const ExactFigures& f)
 {
-    for (const double value : {f.pointOne.field, f.strongest.field, f.strongestNegative.field, f.sheathStrongest.field})
+    for (const double value : {f.pointOne.field, f.strongest.field, f.strongestNegative.field, f.sheathStrongest.field,
+                               f.fillerStrongest ? f.fillerStrongest->point.field : 0.0})
         if (!std::isfinite(value))
             return false;
     return true;
+}
+
+// The exact solution of a geometry, where its fields in V/m are doubles, or else its figures at
+// U 2^-k: the field is linear in U, every field then is the cable's times 2^-k exactly, and the
+// capacitances are the same.
+template <class Solution, class Geometry>
+void SolveScaled(CableSolution& solution, std::shared_ptr<const Solution>& kept, const Geometry& geometry)
+{
+    kept = std::make_shared<const Solution>(geometry);
+    solution.figures = FiguresOf(*kept);
+    if (FieldsFit(*solution.figures))
+        return;
+    Geometry scaled = geometry;
+    const int exponent = std::ilogb(scaled.voltage);
+    scaled.voltage = std::ldexp(scaled.voltage, -exponent);
+    kept.reset();
+    solution.figures = FiguresOf(Solution(scaled));
+    solution.figures->fieldExponent = exponent;
+}
+
+// The conductors touch or reach the sheath: for a cable with insulations, what their overlap
+// or crossing says first.
+bool Touching(const GeometryFault& fault)
+{
+    return fault.kind == GeometryFault::Kind::ConductorsTouch ||
+           fault.kind == GeometryFault::Kind::ConductorTouchesSheath;
 }
 
 // The exact solution of the real cable, or why there is none.
@@ -89,24 +183,21 @@ void SolveExactly(CableSolution& solution)
     const CableInputs& cable = solution.cable;
     solution.nominalFault = FaultOf(NominalPairOf(cable));
     solution.geometryFault = FaultOf(cable);
-    if (solution.geometryFault)
+    if (cable.Insulated() && (!solution.geometryFault || Touching(*solution.geometryFault))) {
+        solution.insulationFault = InsulationFaultOf(InsulatedGeometryOf(cable));
+        if (solution.insulationFault)
+            solution.geometryFault.reset();
+    }
+    if (solution.geometryFault || solution.insulationFault)
         return;
     try {
-        solution.exact = std::make_shared<const ScreenedPair>(GeometryOf(cable));
-    } catch (const AccuracyError&) {
+        if (cable.Insulated())
+            SolveScaled(solution, solution.insulated, InsulatedGeometryOf(cable));
+        else
+            SolveScaled(solution, solution.exact, GeometryOf(cable));
+    } catch (const ExactError&) { // an accuracy it cannot reach
+        solution.figures.reset();
         solution.exactUnresolved = true;
-        return;
-    }
-    solution.figures = FiguresOf(*solution.exact);
-    if (!FieldsFit(*solution.figures)) {
-        // The field is linear in U: solved at U 2^-k, every field is the cable's times 2^-k
-        // exactly, and the capacitances are the same.
-        TwoConductorGeometry scaled = GeometryOf(cable);
-        const int exponent = std::ilogb(scaled.voltage);
-        scaled.voltage = std::ldexp(scaled.voltage, -exponent);
-        solution.exact.reset();
-        solution.figures = FiguresOf(ScreenedPair(scaled));
-        solution.figures->fieldExponent = exponent;
     }
 }
 
@@ -114,6 +205,10 @@ void SolveExactly(CableSolution& solution)
 // cable's diameters, whatever the real cable's offsets.
 void SolveTolerances(CableSolution& solution, const StudyOptions::Tolerance& tolerance)
 {
+    if (solution.cable.Insulated()) {
+        solution.worstInsulated = true;
+        return;
+    }
     const CableInputs nominal = solution.cable.AtNominalPlaces();
     solution.worstGeometryFault = FaultOf(nominal);
     if (solution.worstGeometryFault)
@@ -134,6 +229,8 @@ void SolveTolerances(CableSolution& solution, const StudyOptions::Tolerance& tol
 
 double ExactFigures::StrongestField() const
 {
+    if (fillerStrongest)
+        return insulationStrongest;
     return std::max({strongest.field, strongestNegative.field, sheathStrongest.field});
 }
 
@@ -166,6 +263,17 @@ PairGeometry NominalPairOf(const CableInputs& cable)
 {
     const TShieldedPairInput& n = cable.nominal;
     return {n.WireRadius, n.HalfSpacing, n.SheathRadius, n.Voltage, n.RelPermittivity};
+}
+
+InsulatedPairGeometry InsulatedGeometryOf(const CableInputs& cable)
+{
+    const double permittivity = cable.nominal.RelPermittivity;
+    const double radius2 = cable.insulationRadius2.value_or(cable.insulationRadius1.value_or(cable.negative.radius));
+    return {{cable.positive, cable.insulationRadius1.value_or(cable.positive.radius), permittivity},
+            {cable.negative, radius2, cable.permittivity2.value_or(permittivity)},
+            cable.nominal.SheathRadius,
+            cable.nominal.Voltage,
+            cable.fillerPermittivity.value_or(cable.Insulated() ? 1.0 : permittivity)};
 }
 
 std::optional<GeometryFault> FaultOf(const CableInputs& cable)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "cable/cable_inputs.h"
+#include "cable/insulation_fault.h"
 #include "cable/study_options.h"
+#include "exact/insulated_pair.h"
 #include "exact/screened_pair.h"
 #include "exact/tolerance_worst_case.h"
 #include "model/shielded_pair_records.h"
@@ -36,6 +38,17 @@ struct ExactFigures {
     double differentialImpedance = 0.0; // ohm
     double commonImpedance = 0.0;       // ohm
     double residual = 0.0;              // the boundary residual the solution reached
+    // The modes as quasi-TEM lines: the effective permittivities C / C0 and the delays
+    // sqrt(eeff) / c0, s/m; in one dielectric eeff is its εr.
+    double effectiveDifferential = 0.0;
+    double effectiveCommon = 0.0;
+    double delayDifferential = 0.0;
+    double delayCommon = 0.0;
+    // Of a cable whose conductors have insulations of their own: the strongest field in the
+    // filler (on an insulation's outer surface or on the sheath), and the strongest in the
+    // insulations, on the conductors that have one. Nothing for the cable of one dielectric.
+    std::optional<FillerPoint> fillerStrongest;
+    double insulationStrongest = 0.0;
     // The fields above are those of U 2^-fieldExponent: 0 but for a voltage whose fields in V/m
     // lie beyond the range of double-precision numbers, whose figures are those of a voltage a
     // power of two less. Every other figure, and the angles and places, do not depend on U.
@@ -43,7 +56,8 @@ struct ExactFigures {
     // A field of the cable's voltage in V/mm, as it is written (beyond the doubles, infinite).
     double VoltsPerMillimetre(double field) const { return std::ldexp(field / 1000, fieldExponent); }
 
-    // The strongest field anywhere in the insulation: on a conductor or on the sheath.
+    // The strongest field anywhere in the insulation: on a conductor or on the sheath; with
+    // insulations of their own, in them (insulationStrongest).
     double StrongestField() const;
     // Whether the positive conductor's strongest field lies off point 1, and whether the
     // negative conductor's is stronger still, by a margin worth telling: a thousandth.
@@ -66,6 +80,10 @@ struct CableSolution {
     // The exact solution and its figures; the solution, for the field anywhere, only where its
     // fields in V/m lie within the range of double-precision numbers (a fieldExponent of 0).
     std::shared_ptr<const ScreenedPair> exact;
+    // The same of a cable whose conductors have insulations of their own, and what is wrong with
+    // those (InsulationFault) when the bare conductors are right.
+    std::shared_ptr<const InsulatedPair> insulated;
+    std::optional<InsulationFault> insulationFault;
     std::optional<ExactFigures> figures;
     // Without a geometry fault, why there are no figures: the exact solution could not resolve
     // the geometry to its promised accuracy.
@@ -77,11 +95,17 @@ struct CableSolution {
     std::optional<GeometryFault> worstGeometryFault;
     std::optional<ToleranceFault> toleranceFault;
     bool worstUnresolved = false;
+    // The tolerances move bare conductors only: a cable with insulations has no worst case yet.
+    bool worstInsulated = false;
 };
 
 // The real cable as the exact solution takes it, and the nominal pair of its five numbers.
 TwoConductorGeometry GeometryOf(const CableInputs& cable);
 PairGeometry NominalPairOf(const CableInputs& cable);
+// The cable with its insulations: each as given, or as thin as nothing (a = r); the negative
+// one's as the positive one's unless given; εr the positive one's permittivity, the negative
+// one's unless given; the filler air once an insulation diameter is given, εr otherwise.
+InsulatedPairGeometry InsulatedGeometryOf(const CableInputs& cable);
 
 // What is wrong with the real cable's geometry. Its conductors are named by their nominal
 // places, (-d, 0) and (+d, 0), so that its spacing must be positive as the nominal pair's.

@@ -21,9 +21,15 @@ std::optional<InsulationLimits> InsulationLimitsOf(const CableSolution& solution
                             std::min(
                                 c.nominal.SheathRadius - std::hypot(c.positive.x, c.positive.y) - c.positive.radius,
                                 c.nominal.SheathRadius - std::hypot(c.negative.x, c.negative.y) - c.negative.radius);
+    const ExactFigures& f = *solution.figures;
+    const double filler = f.fillerStrongest ? f.fillerStrongest->point.field : 0.0;
     InsulationLimits limits;
-    limits.utilisation = std::max(between, toSheath) / strongest;
-    limits.maxVoltage = voltage * *options.strength / (options.safety * strongest);
+    limits.utilisation = std::max(between, toSheath) / std::max(strongest, filler);
+    limits.maxVoltage = limits.insulationMaxVoltage = voltage * *options.strength / (options.safety * strongest);
+    if (options.fillerStrength && f.fillerStrongest) {
+        limits.fillerMaxVoltage = voltage * *options.fillerStrength / (options.safety * filler);
+        limits.maxVoltage = std::min(limits.maxVoltage, *limits.fillerMaxVoltage);
+    }
     if (solution.worst)
         limits.worstMaxVoltage = voltage * *options.strength / (options.safety * solution.worst->field.value);
     return limits;

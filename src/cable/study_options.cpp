@@ -42,6 +42,8 @@ StudyOptions ReadStudyOptions(const StudyTexts& line, const std::string& separat
     }
     if (line.strength)
         options.strength = Read(*line.strength, "strength", 1e6L, false, separator); // kV/mm in V/m
+    if (line.fillerStrength)
+        options.fillerStrength = Read(*line.fillerStrength, "filler-strength", 1e6L, false, separator);
     if (line.safety)
         options.safety = Read(*line.safety, "safety", 1, false, separator);
     return options;

@@ -16,6 +16,7 @@ struct StudyTexts {
     std::optional<ToleranceRequest> tolerance;
     std::optional<std::string> strength; // kV/mm
     std::optional<std::string> safety;
+    std::optional<std::string> fillerStrength; // kV/mm
 };
 
 // The design studies asked for besides the results of each cable, read into SI units.
@@ -31,6 +32,8 @@ struct StudyOptions {
     // strongest field is to stay below it by.
     std::optional<double> strength;
     double safety = 1.0;
+    // --filler-strength: the filler's dielectric strength (V/m), beside the insulation's.
+    std::optional<double> fillerStrength;
 };
 
 // Reads the options' numbers with this decimal separator. Throws CommandError (a failed input)

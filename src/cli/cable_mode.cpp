@@ -39,7 +39,7 @@ ExitStatus RunCableMode(const CommandLine& line, OutputFile& out)
     else if (!line.mapFile)
         out.Write(FormatTable(texts, *solution, options, style));
     if (line.mapFile) {
-        if (!solution->exact)
+        if (!solution->exact && !solution->insulated)
             throw CommandError::Failure(Format(CommandText::tr("cannot draw the map: the exact solution fails: %1"),
                                                {ExactFailureText(*solution, style)}));
         const std::string picture = EncodePicture(PictureFormatOf(*line.mapFile).value_or(PictureFormat::Png),

@@ -133,6 +133,8 @@ const std::vector<Option>& Options()
              [](CommandLine& c, const std::string& v) { c.studies.tolerance = ParseTolerance(v); }},
             {"strength", Takes::Value, [](CommandLine& c, const std::string& v) { c.studies.strength = v; }},
             {"safety", Takes::Value, [](CommandLine& c, const std::string& v) { c.studies.safety = v; }},
+            {"filler-strength", Takes::Value,
+             [](CommandLine& c, const std::string& v) { c.studies.fillerStrength = v; }},
         };
         // The real cable's inputs, each an option of its own name.
         for (const CableInput& input : CableInputTable())
@@ -175,6 +177,8 @@ void CheckCombination(CommandLine& line, const std::vector<std::string>& operand
         throw Usage(CommandText::tr("--log-scale needs --map"));
     if (line.studies.safety && !line.studies.strength)
         throw Usage(CommandText::tr("--safety needs --strength"));
+    if (line.studies.fillerStrength && !line.studies.strength)
+        throw Usage(CommandText::tr("--filler-strength needs --strength"));
     if (line.mapFile && !PictureFormatOf(*line.mapFile))
         throw Usage(CommandText::tr("--%1 draws PNG or SVG, as the file's name ends in .png or .svg (\"-\" is a "
                                     "PNG on standard output), and cannot draw '%2'"),

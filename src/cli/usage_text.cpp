@@ -103,8 +103,10 @@ std::string UsageText()
                 .toStdString();
     for (const CableInput& input : CableInputTable())
         if (!input.Nominal())
-            text += Paragraph("  --" + std::string(input.option) + "=" + CommandText::tr("MM").toStdString(),
-                              Translated(input.description));
+            text += Paragraph(
+                "  --" + std::string(input.option) + "=" +
+                    (input.unit == InputUnit::None ? CommandText::tr("ER") : CommandText::tr("MM")).toStdString(),
+                Translated(input.description));
     text += CommandText::tr("The exact solution is that of the real cable; the calculator's columns are\n"
                             "what its window shows for the five nominal numbers.\n"
                             "\n"
@@ -133,6 +135,8 @@ std::string UsageText()
                             "  --strength=KV_PER_MM  the insulation's dielectric strength: the voltage it\n"
                             "                     allows\n"
                             "  --safety=K         the safety factor for that voltage (1 unless given)\n"
+                            "  --filler-strength=KV_PER_MM  the filler's dielectric strength (air: about 3\n"
+                            "                     kV/mm): the voltage is then what both allow\n"
                             "\n"
                             "  -h, --help         this text\n"
                             "  --version          the version and the licence\n"

@@ -48,7 +48,10 @@ struct Grid {
     std::vector<double> field;     // V/m; negative outside the insulation
 };
 
-Grid Sample(const MapView& view, const ScreenedPair& exact)
+// The field between the conductors and the sheath, of one dielectric or with insulations: both
+// solutions give the potential and the field anywhere alike.
+template <class Solution>
+Grid Sample(const MapView& view, const Solution& exact, const TwoConductorGeometry& bare)
 {
     Grid grid{static_cast<int>(view.frame.width()), static_cast<int>(view.frame.height()), {}, {}};
     const std::size_t size = static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows);
@@ -60,7 +63,7 @@ Grid Sample(const MapView& view, const ScreenedPair& exact)
                                                    view.frame.top() + static_cast<double>(row) + 0.5);
             const std::size_t k = row * static_cast<std::size_t>(grid.columns) + static_cast<std::size_t>(column);
             grid.potential[k] = exact.Potential(at.x(), at.y());
-            if (InInsulation(exact.Geometry(), at.x(), at.y())) {
+            if (InInsulation(bare, at.x(), at.y())) {
                 const FieldVector e = exact.Field(at.x(), at.y());
                 grid.field[k] = std::hypot(e.x, e.y);
             } else {
@@ -91,9 +94,9 @@ struct ColourScale {
 
 ColourScale ScaleOf(const ExactFigures& figures, const std::vector<Grid>& grids, bool logarithmic)
 {
-    ColourScale scale{
-        std::max({figures.strongest.field, figures.strongestNegative.field, figures.sheathStrongest.field}), 0,
-        logarithmic};
+    ColourScale scale{std::max({figures.strongest.field, figures.strongestNegative.field, figures.sheathStrongest.field,
+                                figures.fillerStrongest ? figures.fillerStrongest->point.field : 0.0}),
+                      0, logarithmic};
     if (logarithmic && scale.maximum > 0) {
         // Six decades at most: beyond them nothing is told apart that matters.
         scale.minimum = scale.maximum;
@@ -268,6 +271,10 @@ void DrawBoundaries(QPainter& painter, const MapView& view, const MapScene& scen
         FillWithin(painter, view.frame, disc, kMetal);
         StrokeWithin(painter, view.frame, disc, 2);
     }
+    // The insulations' outer surfaces, where |E| jumps by the ratio of the permittivities.
+    for (const MapCircle& insulation : scene.insulations)
+        StrokeWithin(painter, view.frame,
+                     CirclePath(view.frame, view.ToPixel(insulation.centre), insulation.radius * view.scale, false), 2);
     // Its inner edge a pixel inside the sampled disc, so that no white rim shows at the edge.
     const double sheath = scene.sheathRadius * view.scale + 1;
     StrokeWithin(painter, view.frame, CirclePath(view.frame, view.ToPixel({0, 0}), sheath, false), 4);
@@ -428,6 +435,8 @@ LabelObstacles ObstaclesOf(const MapScene& scene, std::size_t v, const std::vect
     LabelObstacles obstacles;
     for (const MapCircle* conductor : {&scene.positive, &scene.negative})
         obstacles.rings.push_back({view.ToPixel(conductor->centre), conductor->radius * view.scale, 3});
+    for (const MapCircle& insulation : scene.insulations)
+        obstacles.rings.push_back({view.ToPixel(insulation.centre), insulation.radius * view.scale, 2});
     obstacles.rings.push_back({view.ToPixel({0, 0}), scene.sheathRadius * view.scale + 1, 4});
     for (const PotentialText& potential : PotentialTexts(view, scene, style))
         obstacles.rectangles.push_back(potential.box.adjusted(-2, -2, 2, 2));
@@ -534,6 +543,12 @@ std::vector<Marker> MarkersOf(const ExactFigures& f, const NumberStyle& style)
         markers.push_back({{f.sheathStrongest.x, f.sheathStrongest.y},
                            QColor(0xff, 0xa0, 0x20),
                            CommandText::tr("sheath max %1 V/mm").arg(field(f.sheathStrongest.field))});
+    // The filler's strongest, where discharges start; on the sheath it is the sheath's marked.
+    if (f.fillerStrongest && f.fillerStrongest->boundary != FillerBoundary::Sheath &&
+        f.fillerStrongest->point.field > 0)
+        markers.push_back({{f.fillerStrongest->point.x, f.fillerStrongest->point.y},
+                           QColor(0x40, 0xd0, 0xff),
+                           CommandText::tr("filler max %1 V/mm").arg(field(f.fillerStrongest->point.field))});
     return markers;
 }
 
@@ -577,6 +592,11 @@ std::string FiguresText(const FieldMapRequest& request)
         {volts(negative ? f.strongestNegative.field : f.strongest.field),
          AsPrinted(Degrees(negative ? f.strongestNegative.angle : f.strongest.angle, style)),
          volts(f.sheathStrongest.field)});
+    if (f.fillerStrongest)
+        return first + "\n" + second + "  " +
+               Format(CommandText::tr("In the filler: %1 V/mm; effective permittivity %2, Zdiff = %3 Ω."),
+                      {volts(f.fillerStrongest->point.field), EngineeringNumber(f.effectiveDifferential, 6, style),
+                       EngineeringNumber(f.differentialImpedance, 6, style)});
     return first + "\n" + second;
 }
 
@@ -607,12 +627,14 @@ QSize FieldMapSize()
 void PaintFieldMap(QPainter& painter, const FieldMapRequest& request)
 {
     using namespace layout;
-    const ScreenedPair& exact = *request.solution.exact;
-    const ExactFigures& figures = *request.solution.figures;
-    const MapScene scene = MapSceneOf(request.solution.cable, figures);
+    const CableSolution& solution = request.solution;
+    const ExactFigures& figures = *solution.figures;
+    const MapScene scene = MapSceneOf(solution.cable, figures);
+    const TwoConductorGeometry bare = GeometryOf(solution.cable);
     std::vector<Grid> grids;
     for (const MapView& view : scene.views)
-        grids.push_back(Sample(view, exact));
+        grids.push_back(solution.insulated ? Sample(view, *solution.insulated, bare)
+                                           : Sample(view, *solution.exact, bare));
     const ColourScale scale = ScaleOf(figures, grids, request.logarithmic);
 
     painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);

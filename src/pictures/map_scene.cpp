@@ -74,9 +74,16 @@ MapScene MapSceneOf(const CableInputs& cable, const ExactFigures& figures)
     using namespace layout;
     MapScene scene{{{cable.positive.x, cable.positive.y}, cable.positive.radius},
                    {{cable.negative.x, cable.negative.y}, cable.negative.radius},
+                   {},
                    cable.nominal.SheathRadius,
                    cable.nominal.Voltage,
                    {}};
+    if (cable.Insulated()) {
+        const InsulatedPairGeometry g = InsulatedGeometryOf(cable);
+        for (const InsulatedConductor* body : {&g.positive, &g.negative})
+            if (body->insulationRadius > body->conductor.radius)
+                scene.insulations.push_back({{body->conductor.x, body->conductor.y}, body->insulationRadius});
+    }
     scene.views.push_back({QRectF(kLeft, kTop, kPlot, kPlot), {0, 0}, (kPlot / 2.0 - kMargin) / scene.sheathRadius});
     const double left = std::min(cable.positive.x - cable.positive.radius, cable.negative.x - cable.negative.radius);
     const double right = std::max(cable.positive.x + cable.positive.radius, cable.negative.x + cable.negative.radius);

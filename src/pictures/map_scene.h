@@ -38,6 +38,8 @@ struct MapView {
 
 struct MapScene {
     MapCircle positive, negative;
+    // The insulations' outer circles, where the conductors have insulations of their own.
+    std::vector<MapCircle> insulations;
     double sheathRadius;
     double voltage;
     std::vector<MapView> views; // the whole cross-section first, then the insets, each enlarging the one before

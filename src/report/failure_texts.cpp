@@ -72,6 +72,37 @@ std::string ToleranceFaultText(const ToleranceFault& f, const NumberStyle& style
     return {};
 }
 
+std::string InsulationFaultText(const InsulationFault& f, const NumberStyle& style)
+{
+    const auto mm = [&](double metres) { return Millimetres(metres, style); };
+    const bool positive = f.conductor == Conductor::Positive;
+    switch (f.kind) {
+    case InsulationFault::Kind::PermittivityBelowOne:
+        return Format(f.filler ? CommandText::tr("the filler's relative permittivity must be at least 1, since no "
+                                                 "dielectric carries a wave faster than light: --filler = %1")
+                               : CommandText::tr("the relative permittivity of the negative conductor's insulation "
+                                                 "must be at least 1, since no dielectric carries a wave faster than "
+                                                 "light: --permittivity2 = %1"),
+                      {Significant(f.permittivity, 6, style)});
+    case InsulationFault::Kind::ConductorLargerThanInsulation:
+        return Format(positive ? CommandText::tr("the positive conductor is larger than its insulation: 2r = %1 mm, "
+                                                 "the diameter over the insulation %2 mm")
+                               : CommandText::tr("the negative conductor is larger than its insulation: its diameter "
+                                                 "is %1 mm, the diameter over its insulation %2 mm"),
+                      {mm(2 * f.radius), mm(2 * f.insulationRadius)});
+    case InsulationFault::Kind::InsulationCrossesSheath:
+        return Format(CommandText::tr("the %1 conductor's insulation crosses the sheath: its centre is %2 mm from the "
+                                      "axis, and with the insulation's outer radius %3 mm it reaches beyond R = %4 mm"),
+                      {positive ? CommandText::tr("positive").toStdString() : CommandText::tr("negative").toStdString(),
+                       mm(f.distance), mm(f.insulationRadius), mm(f.sheathRadius)});
+    case InsulationFault::Kind::InsulationsOverlap:
+        return Format(CommandText::tr("the insulations overlap: the conductors' centres are %1 mm apart, less than the "
+                                      "insulations' outer radii together, %2 mm"),
+                      {mm(f.distance), mm(f.insulationRadius)});
+    }
+    return {};
+}
+
 namespace {
 
 // R and r against d, to three digits: the proportions that decide whether a pair can be resolved.
@@ -127,6 +158,12 @@ std::string ExactFailureText(const CableSolution& s, const NumberStyle& style)
 {
     if (s.geometryFault)
         return GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), style);
+    if (s.insulationFault)
+        return InsulationFaultText(*s.insulationFault, style);
+    if (s.exactUnresolved && s.cable.Insulated())
+        return CommandText::tr("it cannot resolve the insulations to a relative accuracy of 1e-6: the gaps between "
+                               "them or to the sheath are too narrow")
+            .toStdString();
     if (s.exactUnresolved)
         return UnresolvedText(s.cable, style);
     if (s.figures && !s.exact)
@@ -136,6 +173,10 @@ std::string ExactFailureText(const CableSolution& s, const NumberStyle& style)
 
 std::string WorstCaseFailureText(const CableSolution& s, const NumberStyle& style)
 {
+    if (s.worstInsulated)
+        return CommandText::tr("the tolerances move bare conductors only, and cannot yet move insulations with them: "
+                               "--tolerance takes a cable without --insulation")
+            .toStdString();
     if (s.worstGeometryFault)
         return GeometryFaultText(*s.worstGeometryFault, s.cable.AtNominalPlaces().Symmetric(), style);
     if (s.toleranceFault)
@@ -149,8 +190,8 @@ std::string WorstCaseFailureText(const CableSolution& s, const NumberStyle& styl
 
 std::string FailureText(const CableSolution& s, const NumberStyle& style)
 {
-    if (s.geometryFault) {
-        const std::string fault = GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), style);
+    if (s.geometryFault || s.insulationFault) {
+        const std::string fault = ExactFailureText(s, style);
         if (!s.window)
             return Format(CommandText::tr("%1; neither part can solve this geometry (the window's model: \"%2\")"),
                           {fault, s.windowMessage});

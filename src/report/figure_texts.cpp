@@ -4,6 +4,7 @@
 #include "cable/command_text.h"
 #include "report/number_texts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <numbers>
 
@@ -14,10 +15,20 @@ std::optional<std::string> RealCableText(const CableTexts& texts, const NumberSt
     if (!texts.Real())
         return std::nullopt;
     const auto text = [&](InputId id) { return texts.TextOrAbsent(id); };
-    return Format(CommandText::tr("The real cable: the negative conductor's diameter %1 mm; the positive conductor's "
-                                  "centre moved by %2 mm, the negative one's by %3 mm."),
-                  {text(InputId::Diameter2), Coordinates(text(InputId::Dx1), text(InputId::Dy1), style),
-                   Coordinates(text(InputId::Dx2), text(InputId::Dy2), style)});
+    std::string real;
+    if (std::any_of(&texts[InputId::Diameter2], &texts[InputId::Dy2] + 1,
+                    [](const std::optional<std::string>& given) { return given.has_value(); }))
+        real = Format(CommandText::tr("The real cable: the negative conductor's diameter %1 mm; the positive "
+                                      "conductor's centre moved by %2 mm, the negative one's by %3 mm."),
+                      {text(InputId::Diameter2), Coordinates(text(InputId::Dx1), text(InputId::Dy1), style),
+                       Coordinates(text(InputId::Dx2), text(InputId::Dy2), style)});
+    if (texts.Insulated())
+        real += (real.empty() ? "" : " ") +
+                Format(CommandText::tr("Each conductor in its own insulation: diameters over them %1 mm and %2 mm, "
+                                       "permittivities εr = %3 and %4, in a filler of εr = %5."),
+                       {text(InputId::InsulationDiameter), text(InputId::InsulationDiameter2),
+                        text(InputId::Permittivity), text(InputId::Permittivity2), text(InputId::FillerPermittivity)});
+    return real;
 }
 
 std::string PercentError(double model, double exact, const NumberStyle& style)

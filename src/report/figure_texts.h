@@ -12,7 +12,7 @@ namespace pairfield {
 // The texts of figures that the table and the pictures write alike.
 
 // What makes the real cable other than the nominal pair, as typed: its second diameter and its
-// offsets; nothing for the nominal pair itself.
+// offsets, its insulations and filler; nothing for the nominal pair itself.
 std::optional<std::string> RealCableText(const CableTexts& texts, const NumberStyle& style);
 
 // The model's error relative to the exact value, in percent with a sign ("+0.521 %"), or

@@ -63,6 +63,13 @@ const LimitColumn kLimitColumns[] = {
     {"worst_max_voltage_v", [](const InsulationLimits& l) { return l.worstMaxVoltage; }},
 };
 
+// With --filler-strength, what the insulation and the filler allow each alone.
+const LimitColumn kFillerLimitColumns[] = {
+    {"insulation_max_voltage_v",
+     [](const InsulationLimits& l) { return std::optional<double>(l.insulationMaxVoltage); }},
+    {"filler_max_voltage_v", [](const InsulationLimits& l) { return l.fillerMaxVoltage; }},
+};
+
 std::size_t LimitColumnCount(const StudyOptions& options)
 {
     return options.strength ? (options.tolerance ? 3 : 2) : 0;
@@ -85,6 +92,19 @@ std::optional<double> Coordinate(const CableSolution& s, SurfacePoint ExactFigur
                             ? std::hypot(c.positive.x, c.positive.y) + c.positive.radius
                             : std::hypot(c.negative.x, c.negative.y) + c.negative.radius;
     return WithoutRounding((*s.figures).*point.*axis, size) * 1000;
+}
+
+std::optional<double> Filler(const CableSolution& s, double (*of)(const ExactFigures&))
+{
+    return s.figures && s.figures->fillerStrongest ? std::optional<double>(of(*s.figures)) : std::nullopt;
+}
+
+// A coordinate of the filler's strongest point in mm, against the sheath it lies within.
+std::optional<double> FillerCoordinate(const CableSolution& s, double SurfacePoint::*axis)
+{
+    if (!s.figures || !s.figures->fillerStrongest)
+        return std::nullopt;
+    return WithoutRounding(s.figures->fillerStrongest->point.*axis, s.cable.nominal.SheathRadius) * 1000;
 }
 
 const Column kNumberColumns[] = {
@@ -142,6 +162,22 @@ const Column kNumberColumns[] = {
      [](const CableSolution& s) { return Coordinate(s, &ExactFigures::strongestNegative, &SurfacePoint::x); }},
     {"exact_emax2_y_mm",
      [](const CableSolution& s) { return Coordinate(s, &ExactFigures::strongestNegative, &SurfacePoint::y); }},
+    // The cable with insulations of their own: the filler's strongest field, empty for one
+    // dielectric; the modes as lines, in one dielectric eeff = εr.
+    {"filler_emax_v_per_mm",
+     [](const CableSolution& s) {
+         return Filler(s, [](const ExactFigures& f) { return f.VoltsPerMillimetre(f.fillerStrongest->point.field); });
+     }},
+    {"filler_emax_x_mm", [](const CableSolution& s) { return FillerCoordinate(s, &SurfacePoint::x); }},
+    {"filler_emax_y_mm", [](const CableSolution& s) { return FillerCoordinate(s, &SurfacePoint::y); }},
+    {"eeff_diff",
+     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.effectiveDifferential; }); }},
+    {"eeff_comm",
+     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.effectiveCommon; }); }},
+    {"delay_diff_ns_per_m",
+     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.delayDifferential * 1e9; }); }},
+    {"delay_comm_ns_per_m",
+     [](const CableSolution& s) { return Exact(s, [](const ExactFigures& f) { return f.delayCommon * 1e9; }); }},
 };
 
 } // namespace
@@ -156,6 +192,9 @@ std::vector<std::string> ResultColumnNames(const StudyOptions& options)
             names.push_back(column.name);
     for (std::size_t k = 0; k < LimitColumnCount(options); ++k)
         names.push_back(kLimitColumns[k].name);
+    if (options.fillerStrength)
+        for (const LimitColumn& column : kFillerLimitColumns)
+            names.push_back(column.name);
     names.push_back("error");
     return names;
 }
@@ -190,6 +229,9 @@ std::vector<ColumnValue> ResultColumnValues(const CableSolution& solution, const
                         .toStdString();
     for (std::size_t k = 0; k < LimitColumnCount(options); ++k)
         add(kLimitColumns[k].name, limits ? kLimitColumns[k].value(*limits) : std::nullopt);
+    if (options.fillerStrength)
+        for (const LimitColumn& column : kFillerLimitColumns)
+            add(column.name, limits ? column.value(*limits) : std::nullopt);
     if (problems.empty())
         values.emplace_back();
     else

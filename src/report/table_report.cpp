@@ -86,6 +86,62 @@ std::string WindowPartText(const CableSolution& s, const NumberStyle& style)
                   {s.windowMessage, ModelFailureText(s, style)});
 }
 
+// The modes of a cable with insulations as quasi-TEM lines: C / C0 and sqrt(eeff) / c0.
+std::string LineText(const ExactFigures& f, const NumberStyle& style)
+{
+    const auto ns = [&](double seconds) { return TenDigits(seconds * 1e9, style); };
+    return Columns({{CommandText::tr("effective permittivities").toStdString(),
+                     "εeff,diff = " + TenDigits(f.effectiveDifferential, style),
+                     "εeff,comm = " + TenDigits(f.effectiveCommon, style)},
+                    {CommandText::tr("delays, ns/m").toStdString(), "τdiff = " + ns(f.delayDifferential),
+                     "τcomm = " + ns(f.delayCommon)}});
+}
+
+// Whether two circles touch: the gap between them is nothing, within rounding of their size.
+bool Touch(double gap, double size)
+{
+    return std::abs(gap) <= 1e-12 * size;
+}
+
+// Where the filler's field is strongest, and what the wedge of filler where the insulations touch
+// does: each insulation reflects the other's field by the contrast K = (εi - εf) / (εi + εf),
+// below 1 for any finite permittivity, so that the images of the contact form a convergent
+// geometric series and the field stays bounded in the wedge, strongest at the contact itself.
+std::string FillerText(const CableSolution& s, const NumberStyle& style)
+{
+    const ExactFigures& f = *s.figures;
+    const FillerPoint& filler = *f.fillerStrongest;
+    const SurfacePoint& p = filler.point;
+    const double sheath = s.cable.nominal.SheathRadius;
+    const std::string place = Format(CommandText::tr("%1 V/mm (x = %2 mm, y = %3 mm)"),
+                                     {TenDigits(f.VoltsPerMillimetre(p.field), style),
+                                      CoordinateMillimetres(p.x, sheath, style),
+                                      CoordinateMillimetres(p.y, sheath, style)});
+    std::string text;
+    switch (filler.boundary) {
+    case FillerBoundary::PositiveInsulation:
+        text = Format(CommandText::tr("in the filler, on the positive conductor's insulation at %1°: %2"),
+                      {Degrees(p.angle, style), place});
+        break;
+    case FillerBoundary::NegativeInsulation:
+        text = Format(CommandText::tr("in the filler, on the negative conductor's insulation at %1°: %2"),
+                      {Degrees(p.angle, style), place});
+        break;
+    case FillerBoundary::Sheath: text = Format(CommandText::tr("in the filler, on the sheath: %1"), {place}); break;
+    }
+    text = "  " + text + "\n";
+    const InsulatedPairGeometry g = InsulatedGeometryOf(s.cable);
+    const double apart = std::hypot(g.negative.conductor.x - g.positive.conductor.x,
+                                    g.negative.conductor.y - g.positive.conductor.y);
+    if (Touch(apart - g.positive.insulationRadius - g.negative.insulationRadius, apart))
+        text += CommandText::tr("The insulations touch. In the wedge of filler between them the field stays bounded "
+                                "(each insulation reflects the other's field by (εi − εf)/(εi + εf), less than 1), "
+                                "and is strongest at the contact itself, which the maximum above includes: no part "
+                                "of the wedge needs to be left out.\n")
+                    .toStdString();
+    return text;
+}
+
 std::string ExactPartText(const CableSolution& s, const NumberStyle& style)
 {
     if (!s.figures)
@@ -112,6 +168,8 @@ std::string ExactPartText(const CableSolution& s, const NumberStyle& style)
           "K20 = " + pf(f.toSheath2), "K12 = " + pf(f.between)},
          {CommandText::tr("impedances, Ω").toStdString(), "Zdiff = " + TenDigits(f.differentialImpedance, style),
           "Zcomm = " + TenDigits(f.commonImpedance, style), ""}});
+    if (f.fillerStrongest)
+        text += LineText(f, style);
     text += "\n";
     if (f.strongest.field == 0) {
         text += CommandText::tr("The exact field is zero everywhere: there is no voltage between the conductors.\n")
@@ -135,6 +193,8 @@ std::string ExactPartText(const CableSolution& s, const NumberStyle& style)
                      {TenDigits(f.VoltsPerMillimetre(f.sheathStrongest.field), style),
                       CoordinateMillimetres(f.sheathStrongest.x, cable.nominal.SheathRadius, style),
                       CoordinateMillimetres(f.sheathStrongest.y, cable.nominal.SheathRadius, style)})}});
+        if (f.fillerStrongest)
+            text += FillerText(s, style);
         const SurfacePoint& c = f.strongest;
         if (f.StrongestOffPointOne()) {
             text += Format(CommandText::tr("The most stressed point of the positive conductor is NOT point 1: the "
@@ -154,9 +214,14 @@ std::string ExactPartText(const CableSolution& s, const NumberStyle& style)
                                            "positive one's strongest is %1.\n"),
                            {Ratio(f.strongestNegative.field / c.field, style)});
     }
-    text += Format(CommandText::tr("The exact solution reaches a boundary residual of %1; it promises a relative "
-                                   "accuracy of 1e-9.\n"),
-                   {Significant(f.residual, 2, style)});
+    text += f.fillerStrongest
+                ? Format(CommandText::tr("The exact solution bounds the relative error of every value by %1 (1e-9 "
+                                         "where every gap is at least 1 % of the radius beside it, 1e-6 at most down "
+                                         "to touching).\n"),
+                         {Significant(f.residual, 2, style)})
+                : Format(CommandText::tr("The exact solution reaches a boundary residual of %1; it promises a relative "
+                                         "accuracy of 1e-9.\n"),
+                         {Significant(f.residual, 2, style)});
     return text;
 }
 
@@ -216,9 +281,24 @@ std::string StrengthText(const CableSolution& s, const StudyOptions& options, co
     std::string text = Format(CommandText::tr("The insulation (strength %1 kV/mm, safety factor %2) allows at most "
                                               "U = %3; the utilisation factor is %4"),
                               {Significant(*options.strength / 1e6, 6, style), Significant(options.safety, 6, style),
-                               volts(limits->maxVoltage), Significant(limits->utilisation, 4, style)});
+                               volts(limits->insulationMaxVoltage), Significant(limits->utilisation, 4, style)});
     if (limits->worstMaxVoltage)
         text += Format(CommandText::tr("; within the tolerances at most U = %1"), {volts(*limits->worstMaxVoltage)});
+    if (options.fillerStrength) {
+        const std::string filler = Significant(*options.fillerStrength / 1e6, 6, style);
+        if (!limits->fillerMaxVoltage)
+            text += Format(CommandText::tr(". The filler's strength %1 kV/mm holds nothing: without an insulation "
+                                           "diameter the insulation fills the sheath"),
+                           {filler});
+        else if (limits->FillerLimits())
+            text += Format(CommandText::tr(". The filler (strength %1 kV/mm) allows at most U = %2, and it limits "
+                                           "the voltage"),
+                           {filler, volts(*limits->fillerMaxVoltage)});
+        else
+            text += Format(CommandText::tr(". The filler (strength %1 kV/mm) allows at most U = %2: the insulation "
+                                           "limits the voltage"),
+                           {filler, volts(*limits->fillerMaxVoltage)});
+    }
     return text + ".\n";
 }
 

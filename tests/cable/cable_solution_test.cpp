@@ -106,6 +106,93 @@ TEST(CableSolution, TheRealCableIsSolvedExactlyBesideTheNominalWindow)
     EXPECT_EQ(real.figures->maxwell.c12, real.figures->maxwell.c21);
 }
 
+// The insulations' inputs, each given or standing for what it is when not: the geometry solved
+// and the texts the reports write agree.
+TEST(CableSolution, InsulationsAreWhatTheirInputsAndTheirAbsencesSay)
+{
+    using Real = std::initializer_list<std::pair<InputId, std::string>>;
+    const struct {
+        const char* name;
+        Real real;
+        double insulation1, insulation2, permittivity2, filler; // mm, as typed
+        const char* texts;                                      // of the four inputs, as the reports write them
+    } cases[] = {
+        {"one dielectric", {}, 1.2, 1.2, 2.3, 2.3, "1.2 1.2 2.3 2.3"},
+        {"both insulated, in air", {{InputId::InsulationDiameter, "2"}}, 2, 2, 2.3, 1, "2 2 2.3 1"},
+        {"the negative one's own",
+         {{InputId::InsulationDiameter, "2"},
+          {InputId::InsulationDiameter2, "1.8"},
+          {InputId::Permittivity2, "4.5"},
+          {InputId::FillerPermittivity, "1.5"}},
+         2,
+         1.8,
+         4.5,
+         1.5,
+         "2 1.8 4.5 1.5"},
+        {"the negative one insulated alone",
+         {{InputId::Diameter2, "1"}, {InputId::InsulationDiameter2, "1.6"}},
+         1.2,
+         1.6,
+         2.3,
+         1,
+         "1.2 1.6 2.3 1"},
+        {"a bare second diameter", {{InputId::Diameter2, "1"}}, 1.2, 1, 2.3, 2.3, "1.2 1 2.3 2.3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CableTexts texts = Texts({"1.2", "3", "5", "100", "2.3"}, c.real);
+        const CableSolution s = SolveCable(texts, ".", InputSource::CommandLine, {});
+        const InsulatedPairGeometry g = InsulatedGeometryOf(s.cable);
+        EXPECT_DOUBLE_EQ(g.positive.insulationRadius, c.insulation1 / 2000);
+        EXPECT_DOUBLE_EQ(g.negative.insulationRadius, c.insulation2 / 2000);
+        EXPECT_EQ(g.positive.permittivity, 2.3);
+        EXPECT_DOUBLE_EQ(g.negative.permittivity, c.permittivity2);
+        EXPECT_DOUBLE_EQ(g.fillerPermittivity, c.filler);
+        EXPECT_EQ(texts.TextOrAbsent(InputId::InsulationDiameter) + " " +
+                      texts.TextOrAbsent(InputId::InsulationDiameter2) + " " +
+                      texts.TextOrAbsent(InputId::Permittivity2) + " " +
+                      texts.TextOrAbsent(InputId::FillerPermittivity),
+                  c.texts);
+        // Only a cable with insulations is solved with two dielectrics, and shows its filler.
+        EXPECT_EQ(s.insulated != nullptr, texts.Insulated());
+        EXPECT_EQ(s.exact != nullptr, !texts.Insulated());
+        ASSERT_TRUE(s.figures);
+        EXPECT_EQ(s.figures->fillerStrongest.has_value(), texts.Insulated());
+    }
+    // A permittivity of an insulation or the filler without one is a mistake, named.
+    try {
+        SolveCable(Texts({"1.2", "3", "5", "100", "2.3"}, {{InputId::FillerPermittivity, "1"}}), ".", InputSource::Csv,
+                   {});
+        ADD_FAILURE();
+    } catch (const CommandError& error) {
+        EXPECT_EQ(error.Message(), "filler_permittivity is a permittivity of the insulations and the filler around "
+                                   "them: give the diameter over the insulation too (insulation_diameter_mm)");
+    }
+}
+
+// Insulations as thin as nothing, or of the filler's permittivity, are the cable of one
+// dielectric: the same figures, now by way of the solution with insulations.
+TEST(CableSolution, InsulationsOfOneDielectricChangeNothing)
+{
+    const CableSolution bare = Solve({"1", "4", "5", "1000", "2.3"}, ".", {{InputId::Dx1, "0.3"}});
+    for (const auto& real :
+         {std::initializer_list<std::pair<InputId, std::string>>{
+              {InputId::Dx1, "0.3"}, {InputId::InsulationDiameter, "1"}, {InputId::FillerPermittivity, "2.3"}},
+          {{InputId::Dx1, "0.3"}, {InputId::InsulationDiameter, "2"}, {InputId::FillerPermittivity, "2.3"}}}) {
+        const CableSolution insulated = Solve({"1", "4", "5", "1000", "2.3"}, ".", real);
+        ASSERT_TRUE(bare.figures && insulated.figures && insulated.insulated);
+        const ExactFigures &b = *bare.figures, &i = *insulated.figures;
+        for (const auto& [of, expected] :
+             {std::pair{i.pointOne.field, b.pointOne.field}, std::pair{i.strongest.field, b.strongest.field},
+              std::pair{i.strongestNegative.field, b.strongestNegative.field},
+              std::pair{i.sheathStrongest.field, b.sheathStrongest.field}, std::pair{i.capacitance, b.capacitance},
+              std::pair{i.between, b.between}, std::pair{i.differentialImpedance, b.differentialImpedance},
+              std::pair{i.commonImpedance, b.commonImpedance}, std::pair{i.effectiveDifferential, 2.3},
+              std::pair{i.effectiveCommon, 2.3}, std::pair{i.delayDifferential, b.delayDifferential}})
+            EXPECT_NEAR(of, expected, 1e-11 * expected);
+    }
+}
+
 TEST(CableSolution, WithoutAVoltageTheMaximaStayWhereTheyAreLookedFor)
 {
     const CableSolution s = Solve({"1.2", "3", "5", "0", "2.3"});

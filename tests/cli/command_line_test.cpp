@@ -104,6 +104,7 @@ TEST(CommandLine, RefusesWhatItDoesNotDoSayingWhy)
         {{"--log", "1", "2", "3", "4", "5"}, "--log needs --sweep"},
         {{"--log-scale", "1", "2", "3", "4", "5"}, "--log-scale needs --map"},
         {{"--safety=2", "1", "2", "3", "4", "5"}, "--safety needs --strength"},
+        {{"--filler-strength=3", "--insulation=2", "1", "2", "3", "4", "5"}, "--filler-strength needs --strength"},
         {{"--sweep=length=1:2:3", "1", "2", "3", "4", "5"}, "cannot vary 'length'"},
         {{"--sweep=spacing=1:2", "1", "2", "3", "4", "5"}, "NAME=FROM:TO:STEPS"},
         {{"--sweep=spacing=1:2:0", "1", "2", "3", "4", "5"}, "from 1 to 1000000, not '0'"},

@@ -41,7 +41,7 @@ TEST(Sweep, WritesOneRowAPointWithTheSweptInputInItsColumn)
     EXPECT_EQ(swept.summary.points, 601u);
     EXPECT_EQ(swept.summary.failed, 0u);
     EXPECT_EQ(swept.rows[0][2], "sheath_radius_mm");
-    EXPECT_EQ(swept.rows[0][10], "model_e1_v_per_mm");
+    EXPECT_EQ(swept.rows[0][kInputCount], "model_e1_v_per_mm");
     EXPECT_EQ(swept.rows[1][2], "2.6"); // the ends as typed
     EXPECT_EQ(swept.rows[601][2], "10");
     for (std::size_t k = 1; k <= 601; ++k) {
@@ -73,7 +73,7 @@ TEST(Sweep, StepsOfEqualRatioInTheCommasDialect)
         std::string value = swept.rows[k][6];
         value.replace(value.find(','), 1, ".");
         EXPECT_NEAR(std::stod(value), 0.01 * std::pow(10.0, static_cast<double>(k - 1) / 4), 1e-15);
-        EXPECT_NE(swept.rows[k][11].find(','), std::string::npos); // the exact field, with a comma
+        EXPECT_NE(swept.rows[k][kInputCount + 1].find(','), std::string::npos); // the exact field, with a comma
     }
 }
 

@@ -114,7 +114,7 @@ status=0
 "$program" --csv <"$work/rows.csv" >"$work/results.csv" 2>"$work/err" || status=$?
 expect_status 1 "a batch with bad rows"
 [ "$(wc -l <"$work/results.csv")" = 6 ] || fail "rows: $(cat "$work/results.csv")"
-head -1 "$work/results.csv" | grep -q "^$header,model_e1_v_per_mm,exact_e1_v_per_mm,exact_emax_v_per_mm,emax_angle_deg,exact_emax_x_mm,exact_emax_y_mm,sheath_emax_v_per_mm,sheath_emax_x_mm,sheath_emax_y_mm,model_c_pf_per_m,exact_c_pf_per_m,c11_pf_per_m,c12_pf_per_m,c22_pf_per_m,k10_pf_per_m,k20_pf_per_m,k12_pf_per_m,zdiff_ohm,zcomm_ohm,exact_emax2_v_per_mm,exact_emax2_x_mm,exact_emax2_y_mm,error$" ||
+head -1 "$work/results.csv" | grep -q "^$header,model_e1_v_per_mm,exact_e1_v_per_mm,exact_emax_v_per_mm,emax_angle_deg,exact_emax_x_mm,exact_emax_y_mm,sheath_emax_v_per_mm,sheath_emax_x_mm,sheath_emax_y_mm,model_c_pf_per_m,exact_c_pf_per_m,c11_pf_per_m,c12_pf_per_m,c22_pf_per_m,k10_pf_per_m,k20_pf_per_m,k12_pf_per_m,zdiff_ohm,zcomm_ohm,exact_emax2_v_per_mm,exact_emax2_x_mm,exact_emax2_y_mm,filler_emax_v_per_mm,filler_emax_x_mm,filler_emax_y_mm,eeff_diff,eeff_comm,delay_diff_ns_per_m,delay_comm_ns_per_m,error$" ||
     fail "header: $(head -1 "$work/results.csv")"
 grep -q '^1.2,3,5,100,2.3,80.5872942261445,81.652853713456[0-9]*,' "$work/results.csv" ||
     fail "first row: $(sed -n 2p "$work/results.csv")"

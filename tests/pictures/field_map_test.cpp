@@ -117,6 +117,35 @@ QByteArray SvgOf(const NominalTexts& numbers, std::initializer_list<std::pair<In
     return SvgText(FieldMapSize(), [&](QPainter& painter) { PaintFieldMap(painter, {texts, solution, "."}); });
 }
 
+// The data cable as built (PE in air, the insulations touching each other and the sheath): the
+// insulations' outlines, |E| jumping across them as the permittivities say, and the filler's
+// strongest point marked at the contact.
+TEST(FieldMap, DrawsTheInsulationsWithTheFieldJumpingAcrossThem)
+{
+    const Map map = Draw({"0.5", "1", "1", "1000", "2.3"}, {{InputId::InsulationDiameter, "1"}});
+    ASSERT_TRUE(map.solution.insulated);
+    const ExactFigures& f = *map.solution.figures;
+    const double scale = WholeScale(0.001);
+    // The positive insulation's top, centred on (-0.5 mm, 0) with a radius of 0.5 mm.
+    EXPECT_TRUE(AnyNear(map.image, Pixel(map, -0.0005, 0.0005), 1, kInk, 8));
+    // Three pixels inside it and outside it, along the normal: the colours of the fields there,
+    // the filler's stronger by nearly εr.
+    double fields[2];
+    for (const int side : {0, 1}) {
+        const double y = 0.0005 + (side == 0 ? -3 : 3) / scale;
+        const QPoint pixel = Pixel(map, -0.0005, y);
+        const double x = (pixel.x() + 0.5 - kPlotLeft - kPlot / 2.0) / scale;
+        const double yAt = (kPlotTop + kPlot / 2.0 - pixel.y() - 0.5) / scale;
+        const FieldVector e = map.solution.insulated->Field(x, yAt);
+        fields[side] = std::hypot(e.x, e.y);
+        EXPECT_TRUE(AnyNear(map.image, pixel, 1, Viridis(fields[side] / f.fillerStrongest->point.field))) << side;
+    }
+    EXPECT_GT(fields[1], 2 * fields[0]);
+    const QByteArray svg = SvgOf({"0.5", "1", "1", "1000", "2.3"}, {{InputId::InsulationDiameter, "1"}});
+    EXPECT_TRUE(svg.contains("filler max 4781 V/mm")) << svg.toStdString();
+    EXPECT_TRUE(svg.contains("In the filler: 4781.37"));
+}
+
 // In an SVG too, which keeps to no clipping, every inset's drawing stays within its frame: no
 // conductor of a close-up spills over the page.
 TEST(FieldMap, AnSvgKeepsEachViewWithinItsFrame)

@@ -55,7 +55,7 @@ TEST(JsonReport, HoldsWhereTheFieldsAreStrongest)
     for (const char* part :
          {"\"emax_angle_deg\": 180, \"exact_emax_x_mm\": -2.55", "\"exact_emax_y_mm\": 0, \"sheath_emax_v_per_mm\": ",
           "\"sheath_emax_x_mm\": -2.6, \"sheath_emax_y_mm\": 0, \"model_c_pf_per_m\": ",
-          "\"exact_emax2_x_mm\": 2.5, \"exact_emax2_y_mm\": 0, \"error\": null}"})
+          "\"exact_emax2_x_mm\": 2.5, \"exact_emax2_y_mm\": 0, \"filler_emax_v_per_mm\": null"})
         EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
 }
 

@@ -3,6 +3,7 @@
 #include "cable_texts.h"
 
 #include "platform/floating_point_modes.h"
+#include "report/json_report.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,37 @@ TEST(TableReport, ShowsTheStudiesAskedFor)
         << diameters;
     const std::string wide = Table({"1", "4", "1e5", "1000", "1"}, ".", options);
     EXPECT_TRUE(Has(wide, "each centre within 0.05 mm of its nominal place, each diameter within 0.01 mm")) << wide;
+}
+
+// The data cable as built: 2r = 0.5 mm in PE (εr 2.3) 1 mm over, the insulations touching each
+// other and a tight screen, in air. The strongest filler field is at the contact, where the
+// wedge keeps it bounded (docs/insulation.md: 4781.369 V/mm at 1000 V); the filler, at 3 kV/mm,
+// limits the voltage long before the PE does.
+TEST(TableReport, TheDataCableAsBuilt)
+{
+    StudyOptions options;
+    options.strength = 20e6;
+    options.fillerStrength = 3e6;
+    const std::string table = Table({"0.5", "1", "1", "1000", "2.3"}, ".", options,
+                                    {{InputId::InsulationDiameter, "1"}});
+    for (const char* part :
+         {"Each conductor in its own insulation: diameters over them 1 mm and 1 mm, permittivities εr = 2.3 and 2.3, "
+          "in a filler of εr = 1.",
+          "Zdiff = 75.17131867", "εeff,diff = 1.933992444", "τdiff = 4.638811056",
+          "in the filler, on the positive conductor's insulation at 0°: 4781.36876", "The insulations touch.",
+          "bounds the relative error of every value by", "allows at most U = 627.435 V, and it limits the voltage"})
+        EXPECT_TRUE(Has(table, part)) << part << "\n" << table;
+
+    ResetFloatingPoint();
+    const CableTexts texts = Texts({"0.5", "1", "1", "1000", "2.3"}, {{InputId::InsulationDiameter, "1"}});
+    const std::string json = FormatJson(texts, SolveCable(texts, ".", InputSource::CommandLine, options), options,
+                                        NumberStyle{"."});
+    for (const char* part : {"\"insulation_diameter_mm\": 1, \"insulation_diameter2_mm\": 1, \"permittivity2\": 2.3, "
+                             "\"filler_permittivity\": 1,",
+                             "\"zdiff_ohm\": 75.1713186", "\"filler_emax_v_per_mm\": 4781.36875",
+                             "\"filler_emax_x_mm\": 0, \"filler_emax_y_mm\": 0, \"eeff_diff\": 1.93399244",
+                             "\"insulation_max_voltage_v\": 7654.6", "\"filler_max_voltage_v\": 627.43"})
+        EXPECT_TRUE(Has(json, part)) << part << "\n" << json;
 }
 
 } // namespace
