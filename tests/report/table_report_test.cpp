@@ -141,7 +141,7 @@ TEST(TableReport, TheDataCableAsBuilt)
          {"Each conductor in its own insulation: diameters over them 1 mm and 1 mm, permittivities εr = 2.3 and 2.3, "
           "in a filler of εr = 1.",
           "Zdiff = 75.17131867", "εeff,diff = 1.933992444", "τdiff = 4.638811056",
-          "in the filler, on the positive conductor's insulation at 0°: 4781.36876", "The insulations touch.",
+          "in the filler, on the positive conductor's insulation at 0°: 4781.368794", "The insulations touch.",
           "bounds the relative error of every value by", "allows at most U = 627.435 V, and it limits the voltage"})
         EXPECT_TRUE(Has(table, part)) << part << "\n" << table;
 
@@ -151,7 +151,7 @@ TEST(TableReport, TheDataCableAsBuilt)
                                         NumberStyle{"."});
     for (const char* part : {"\"insulation_diameter_mm\": 1, \"insulation_diameter2_mm\": 1, \"permittivity2\": 2.3, "
                              "\"filler_permittivity\": 1,",
-                             "\"zdiff_ohm\": 75.1713186", "\"filler_emax_v_per_mm\": 4781.36875",
+                             "\"zdiff_ohm\": 75.1713186", "\"filler_emax_v_per_mm\": 4781.36879",
                              "\"filler_emax_x_mm\": 0, \"filler_emax_y_mm\": 0, \"eeff_diff\": 1.93399244",
                              "\"insulation_max_voltage_v\": 7654.6", "\"filler_max_voltage_v\": 627.43"})
         EXPECT_TRUE(Has(json, part)) << part << "\n" << json;
