@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>At point 1: exact %1 V/mm; the window&apos;s model %2 V/mm (%3 %).</source>
-        <translation>В точке 1: точно %1 В/мм; модель калькулятора %2 В/мм (%3 %).</translation>
+        <translation>В точке 1: точное решение %1 В/мм; модель калькулятора %2 В/мм (%3 %).</translation>
     </message>
     <message>
         <source>At point 1: exact %1 V/mm; the window&apos;s model fails (&quot;%2&quot;).</source>
-        <translation>В точке 1: точно %1 В/мм; модель калькулятора не справляется («%2»).</translation>
+        <translation>В точке 1: точное решение %1 В/мм; модель калькулятора не справляется («%2»).</translation>
     </message>
     <message>
         <source>Strongest on the conductors: %1 V/mm, on the negative conductor, %2° from its point facing the other;  on the sheath: %3 V/mm.</source>
