@@ -947,8 +947,8 @@ Design studies:
 </translation>
     </message>
     <message>
-        <source>. The filler&apos;s strength %1 kV/mm holds nothing: without an insulation diameter the insulation fills the sheath</source>
-        <translation>. Прочность заполнителя %1 кВ/мм ничего не ограничивает: без диаметра по изоляции изоляция заполняет всю оболочку</translation>
+        <source>. The filler&apos;s strength %1 kV/mm does not apply: without an insulation diameter the insulation fills the sheath</source>
+        <translation>. Прочность заполнителя %1 кВ/мм здесь не применяется: без диаметра по изоляции изоляция заполняет всю оболочку</translation>
     </message>
     <message>
         <source>. The filler (strength %1 kV/mm) allows at most U = %2, and it limits the voltage</source>

@@ -287,7 +287,7 @@ std::string StrengthText(const CableSolution& s, const StudyOptions& options, co
     if (options.fillerStrength) {
         const std::string filler = Significant(*options.fillerStrength / 1e6, 6, style);
         if (!limits->fillerMaxVoltage)
-            text += Format(CommandText::tr(". The filler's strength %1 kV/mm holds nothing: without an insulation "
+            text += Format(CommandText::tr(". The filler's strength %1 kV/mm does not apply: without an insulation "
                                            "diameter the insulation fills the sheath"),
                            {filler});
         else if (limits->FillerLimits())
