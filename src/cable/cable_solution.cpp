@@ -1,5 +1,7 @@
 #include "cable/cable_solution.h"
 
+#include "cable/cable_line.h"
+
 #include "exact/exact_error.h"
 #include "platform/errors.h"
 
@@ -188,10 +190,12 @@ CableSolution SolveCable(const CableTexts& texts, const std::string& separator, 
     MemoryFieldTexts fields;
     CableSolution solution;
     solution.cable = ReadCable(texts, separator, source, command, fields);
+    CheckLineInputs(solution.cable, source);
     solution.window = RunWindowModel(command, fields, separator, solution.windowMessage, solution.windowOverflowed);
     SolveExactly(solution);
     if (options.tolerance)
         SolveTolerances(solution, *options.tolerance);
+    SolveLine(solution);
     return solution;
 }
 

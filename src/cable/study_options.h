@@ -31,6 +31,9 @@ struct StudyOptions {
     // strongest field is to stay below it by.
     std::optional<double> strength;
     double safety = 1.0;
+    // Whether the run has the cable as a transmission line: a frequency given, swept, or a
+    // column of the batch. Its rows then hold the line's inputs and columns, every one of them.
+    bool line = false;
 };
 
 // Reads the options' numbers with this decimal separator. Throws CommandError (a failed input)

@@ -54,6 +54,37 @@ TEST(Sweep, WritesOneRowAPointWithTheSweptInputInItsColumn)
     EXPECT_FALSE(swept.summary.plot->Departures()[0].leaves);
 }
 
+// A sweep of the frequency is a row a frequency (the ends as typed, the points between them to
+// 15 digits), with the line's inputs and columns; its plot's frequency axis is logarithmic
+// whatever the steps.
+TEST(Sweep, OfTheFrequencyWritesTheLineAtEachPoint)
+{
+    ResetFloatingPoint();
+    CapturedOutput out;
+    const CommandLine line = ParseCommandLine(
+        {"--sweep=frequency=1e6:1e8:2", "--log", "--loss-tangent=2e-4", "1", "1.2", "2.6", "100", "2.3"});
+    StudyOptions options;
+    options.line = true;
+    const SweepSummary summary = RunSweep(line.cable, *line.sweep, true, ".", options, out.File());
+    const std::vector<std::vector<std::string>> rows = CsvRows(out.Text());
+    ASSERT_EQ(rows.size(), 4u);
+    const auto column = [&](const std::string& name) {
+        return static_cast<std::size_t>(std::find(rows[0].begin(), rows[0].end(), name) - rows[0].begin());
+    };
+    const std::size_t attenuation = column("att_diff_db_per_100m");
+    ASSERT_LT(attenuation, rows[0].size());
+    const char* const expected[][2] = {{"1e6", "2.297"}, {"10000000", "7.914"}, {"1e8", "25.92"}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(rows[k + 1][column("frequency_hz")], expected[k][0]);
+        EXPECT_EQ(rows[k + 1][column("loss_tangent")], "2e-4");
+        EXPECT_EQ(rows[k + 1][attenuation].substr(0, 5), expected[k][1]);
+        EXPECT_EQ(rows[k + 1].back(), "");
+    }
+    ASSERT_TRUE(summary.plot);
+    EXPECT_TRUE(summary.plot->InputAxis().logarithmic);
+    EXPECT_EQ(summary.plot->Count(SweepCurve::Attenuation), 3u);
+}
+
 // The points that could not be solved are named by the swept input's value.
 TEST(Sweep, NamesThePointsItCouldNotSolve)
 {
