@@ -733,26 +733,6 @@ A real cable:
         <translation>ММ</translation>
     </message>
     <message>
-        <source>The exact solution is that of the real cable; the calculator&apos;s columns are
-what its window shows for the five nominal numbers.
-
-Output:
-  --json             the results of one geometry as one JSON object
-  --map=FILE         draw the cross-section, |E| and the equipotentials into
-                     FILE (.png or .svg; &quot;-&quot; writes a PNG to standard output)
-  --log-scale        the map&apos;s colours on a logarithmic scale of |E|
-</source>
-        <translation>Точное решение — решение реального кабеля; столбцы калькулятора — то, что его
-окно показывает для пяти номинальных чисел.
-
-Вывод:
-  --json             результаты одной геометрии одним объектом JSON
-  --map=ФАЙЛ         нарисовать сечение, |E| и эквипотенциали в ФАЙЛ
-                     (.png или .svg; «-» пишет PNG в стандартный вывод)
-  --log-scale        цвета карты в логарифмической шкале |E|
-</translation>
-    </message>
-    <message>
         <source>
 Design studies:
 </source>
@@ -1009,6 +989,208 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
     <message>
         <source>In the filler: %1 V/mm; effective permittivity %2, Zdiff = %3 Ω.</source>
         <translation>В заполнителе: %1 В/мм; эффективная проницаемость %2, Zdiff = %3 Ом.</translation>
+    </message>
+    <message>
+        <source>the frequency of the line&apos;s parameters, Hz, given again for more; the cable is a transmission line only at a frequency</source>
+        <translation>частота параметров линии, Гц; задаётся повторно для нескольких частот; кабель становится линией передачи только на заданной частоте</translation>
+    </message>
+    <message>
+        <source>the conductors&apos; conductivity, MS/m; 58, annealed copper at 20 °C, when not given</source>
+        <translation>удельная проводимость жил, МСм/м; если не задана, 58 — отожжённая медь при 20 °C</translation>
+    </message>
+    <message>
+        <source>the sheath&apos;s conductivity, MS/m; the conductors&apos; when not given</source>
+        <translation>удельная проводимость оболочки, МСм/м; если не задана, как у жил</translation>
+    </message>
+    <message>
+        <source>the sheath a foil of this thickness, mm; thick against the skin depth when not given</source>
+        <translation>оболочка — фольга этой толщины, мм; если не задана, оболочка толстая по сравнению с глубиной проникновения</translation>
+    </message>
+    <message>
+        <source>the loss tangent of the insulation; 0 when not given</source>
+        <translation>тангенс угла потерь изоляции; если не задан, 0</translation>
+    </message>
+    <message>
+        <source>the loss tangent of the negative conductor&apos;s own insulation; a cable with one insulation round both conductors takes only the insulation&apos;s</source>
+        <translation>тангенс угла потерь собственной изоляции отрицательной жилы; кабель с одной общей изоляцией обеих жил принимает только тангенс этой изоляции</translation>
+    </message>
+    <message>
+        <source>the loss tangent of the filler round insulated conductors; 0 when not given, and only 0 for a cable with one insulation, which has no filler</source>
+        <translation>тангенс угла потерь заполнителя вокруг изолированных жил; если не задан, 0; у кабеля с одной общей изоляцией заполнителя нет, и допустим только 0</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Гц</translation>
+    </message>
+    <message>
+        <source>MS/m</source>
+        <translation>МСм/м</translation>
+    </message>
+    <message>
+        <source>%1 must be positive, and is &apos;%2&apos;</source>
+        <translation>%1: значение должно быть положительным, а равно «%2»</translation>
+    </message>
+    <message>
+        <source>%1 must not be negative, and is &apos;%2&apos;</source>
+        <translation>%1: значение не должно быть отрицательным, а равно «%2»</translation>
+    </message>
+    <message>
+        <source>%1 is the loss tangent of the negative conductor&apos;s own insulation, and this cable has one insulation round both conductors, whose loss tangent %2 gives</source>
+        <translation>%1 — тангенс угла потерь собственной изоляции отрицательной жилы, а у этого кабеля одна общая изоляция обеих жил, тангенс потерь которой задаёт %2</translation>
+    </message>
+    <message>
+        <source>%1 is the loss tangent of a filler, and this cable, with one insulation round both conductors, has none</source>
+        <translation>%1 — тангенс угла потерь заполнителя, а у этого кабеля с одной общей изоляцией обеих жил заполнителя нет</translation>
+    </message>
+    <message>
+        <source>the exact solution cannot resolve the currents on its surfaces to its promised relative accuracy of 1e-9</source>
+        <translation>точное решение не может найти токи на поверхностях с обещанной относительной точностью 1e-9</translation>
+    </message>
+    <message>
+        <source>no line at the frequency: %1</source>
+        <translation>линия на этой частоте не рассчитана: %1</translation>
+    </message>
+    <message>
+        <source>a foil, %1</source>
+        <translation>фольга, %1</translation>
+    </message>
+    <message>
+        <source>thick</source>
+        <translation>толстая</translation>
+    </message>
+    <message>
+        <source>conductors %1; sheath %2, %3; insulation %4</source>
+        <translation>жилы: %1; оболочка: %2, %3; изоляция: %4</translation>
+    </message>
+    <message>
+        <source>The line (%1), per metre:
+</source>
+        <translation>Линия (%1), на метр длины:
+</translation>
+    </message>
+    <message>
+        <source>skin depth in the conductors, µm</source>
+        <translation>глубина проникновения в жилы, мкм</translation>
+    </message>
+    <message>
+        <source>differential mode</source>
+        <translation>дифференциальный тип волны</translation>
+    </message>
+    <message>
+        <source>common mode</source>
+        <translation>синфазный тип волны</translation>
+    </message>
+    <message>
+        <source>--%1 counts only for the line at a frequency: it needs --frequency</source>
+        <translation>--%1 имеет смысл только для линии на заданной частоте: нужен --frequency</translation>
+    </message>
+    <message>
+        <source>--sweep writes a row a point, at one frequency: give --frequency once, or sweep the frequency</source>
+        <translation>--sweep пишет по строке на точку, на одной частоте: задайте --frequency один раз или меняйте саму частоту</translation>
+    </message>
+    <message>
+        <source>HZ</source>
+        <translation>ГЦ</translation>
+    </message>
+    <message>
+        <source>MS_PER_M</source>
+        <translation>МСМ_НА_М</translation>
+    </message>
+    <message>
+        <source>TAN</source>
+        <translation>TG</translation>
+    </message>
+    <message>
+        <source>The exact solution is that of the real cable; the calculator&apos;s columns are
+what its window shows for the five nominal numbers.
+
+The cable as a transmission line, per metre: R, L, G, C, the impedance, the
+attenuation and the delay of the differential and the common mode:
+</source>
+        <translation>Точное решение — решение реального кабеля; столбцы калькулятора — то, что его
+окно показывает для пяти номинальных чисел.
+
+Кабель как линия передачи, на метр длины: R, L, G, C, волновое сопротивление,
+затухание и задержка дифференциального и синфазного типов волны:
+</translation>
+    </message>
+    <message>
+        <source>
+Output:
+  --json             the results of one geometry as one JSON object, one a
+                     frequency
+  --map=FILE         draw the cross-section, |E| and the equipotentials into
+                     FILE (.png or .svg; &quot;-&quot; writes a PNG to standard output)
+  --log-scale        the map&apos;s colours on a logarithmic scale of |E|
+</source>
+        <translation>
+Вывод:
+  --json             результаты одной геометрии одним объектом JSON, по объекту
+                     на частоту
+  --map=ФАЙЛ         нарисовать сечение, |E| и эквипотенциали в ФАЙЛ
+                     (.png или .svg; «-» пишет PNG в стандартный вывод)
+  --log-scale        цвета карты в логарифмической шкале |E|
+</translation>
+    </message>
+    <message>
+        <source>A sweep of the screened pair as a line: its attenuation and its characteristic impedances</source>
+        <translation>Развёртка экранированной пары как линии: затухание и волновые сопротивления</translation>
+    </message>
+    <message>
+        <source>attenuation</source>
+        <translation>затухание</translation>
+    </message>
+    <message>
+        <source>in the conductors</source>
+        <translation>в жилах</translation>
+    </message>
+    <message>
+        <source>in the sheath</source>
+        <translation>в оболочке</translation>
+    </message>
+    <message>
+        <source>in the dielectric</source>
+        <translation>в диэлектрике</translation>
+    </message>
+    <message>
+        <source>differential mode: α, dB/100 m</source>
+        <translation>дифференциальный тип: α, дБ/100 м</translation>
+    </message>
+    <message>
+        <source>differential mode |Z0|</source>
+        <translation>|Z0| дифференциального типа</translation>
+    </message>
+    <message>
+        <source>common mode |Z0|</source>
+        <translation>|Z0| синфазного типа</translation>
+    </message>
+    <message>
+        <source>|Z0|, Ω</source>
+        <translation>|Z0|, Ом</translation>
+    </message>
+    <message>
+        <source>R, Ω/m</source>
+        <translation>R, Ом/м</translation>
+    </message>
+    <message>
+        <source>L, nH/m</source>
+        <translation>L, нГн/м</translation>
+    </message>
+    <message>
+        <source>G, µS/m</source>
+        <translation>G, мкСм/м</translation>
+    </message>
+    <message>
+        <source>Z0, Ω</source>
+        <translation>Z0, Ом</translation>
+    </message>
+    <message>
+        <source>attenuation, dB/100 m</source>
+        <translation>затухание, дБ/100 м</translation>
+    </message>
+    <message>
+        <source>delay, ns/m</source>
+        <translation>задержка, нс/м</translation>
     </message>
 </context>
 </TS>

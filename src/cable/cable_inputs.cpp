@@ -26,6 +26,11 @@ double Radius(long double millimetres)
     return StoreDouble(millimetres / 2000);
 }
 
+double Siemens(long double megasiemens)
+{
+    return StoreDouble(megasiemens * 1e6L);
+}
+
 constexpr std::array<CableInput, kInputCount> kInputs = {{
     {InputId::Diameter, "2r", "", "diameter_mm", "diameter", InputUnit::Millimetre,
      QT_TRANSLATE_NOOP("CommandText", "conductor diameter, mm"), "", InputId::Diameter, nullptr},
@@ -62,6 +67,7 @@ constexpr std::array<CableInput, kInputCount> kInputs = {{
      InputUnit::Millimetre,
      QT_TRANSLATE_NOOP("CommandText", "the diameter over the negative conductor's insulation, if it differs"), "",
      InputId::InsulationDiameter2, [](CableInputs& c, long double typed) { c.insulationRadius2 = Radius(typed); },
+     InputRange::Any, false,
      [](const CableTexts& t) {
          return t[InputId::InsulationDiameter] ? *t[InputId::InsulationDiameter] : t.TextOrAbsent(InputId::Diameter2);
      }},
@@ -73,8 +79,46 @@ constexpr std::array<CableInput, kInputCount> kInputs = {{
      QT_TRANSLATE_NOOP("CommandText", "the relative permittivity of the filler around the insulations (1, air, when "
                                       "an insulation diameter is given)"),
      "", InputId::FillerPermittivity,
-     [](CableInputs& c, long double typed) { c.fillerPermittivity = StoreDouble(typed); },
+     [](CableInputs& c, long double typed) { c.fillerPermittivity = StoreDouble(typed); }, InputRange::Any, false,
      [](const CableTexts& t) { return t.Insulated() ? std::string("1") : t.TextOrAbsent(InputId::Permittivity); }},
+    {InputId::Frequency, "f", "frequency", "frequency_hz", "frequency", InputUnit::Hertz,
+     QT_TRANSLATE_NOOP("CommandText", "the frequency of the line's parameters, Hz, given again for more; the cable is "
+                                      "a transmission line only at a frequency"),
+     "", InputId::Frequency, [](CableInputs& c, long double typed) { c.line.frequency = StoreDouble(typed); },
+     InputRange::Positive, true},
+    {InputId::Conductivity, "σ", "conductivity", "conductivity_ms_per_m", "conductivity",
+     InputUnit::MegasiemensPerMetre,
+     QT_TRANSLATE_NOOP("CommandText", "the conductors' conductivity, MS/m; 58, annealed copper at 20 °C, when not "
+                                      "given"),
+     "58", InputId::Conductivity, [](CableInputs& c, long double typed) { c.line.conductivity = Siemens(typed); },
+     InputRange::Positive, true},
+    {InputId::SheathConductivity, "σₛ", "sheath-conductivity", "sheath_conductivity_ms_per_m", "sheath-conductivity",
+     InputUnit::MegasiemensPerMetre,
+     QT_TRANSLATE_NOOP("CommandText", "the sheath's conductivity, MS/m; the conductors' when not given"), "",
+     InputId::Conductivity, [](CableInputs& c, long double typed) { c.line.sheathConductivity = Siemens(typed); },
+     InputRange::Positive, true},
+    {InputId::SheathThickness, "tₛ", "sheath-thickness", "sheath_thickness_mm", "sheath-thickness",
+     InputUnit::Millimetre,
+     QT_TRANSLATE_NOOP("CommandText", "the sheath a foil of this thickness, mm; thick against the skin depth when not "
+                                      "given"),
+     "", InputId::SheathThickness, [](CableInputs& c, long double typed) { c.line.sheathThickness = Metres(typed); },
+     InputRange::Positive, true},
+    {InputId::LossTangent, "tanδ", "loss-tangent", "loss_tangent", "loss-tangent", InputUnit::None,
+     QT_TRANSLATE_NOOP("CommandText", "the loss tangent of the insulation; 0 when not given"), "0",
+     InputId::LossTangent, [](CableInputs& c, long double typed) { c.line.lossTangent = StoreDouble(typed); },
+     InputRange::NotNegative, true},
+    {InputId::LossTangent2, "tanδ₂", "loss-tangent2", "loss_tangent2", "loss-tangent2", InputUnit::None,
+     QT_TRANSLATE_NOOP("CommandText", "the loss tangent of the negative conductor's own insulation; a cable with one "
+                                      "insulation round both conductors takes only the insulation's"),
+     "", InputId::LossTangent, [](CableInputs& c, long double typed) { c.line.lossTangent2 = StoreDouble(typed); },
+     InputRange::NotNegative, true},
+    {InputId::FillerLossTangent, "tanδf", "filler-loss-tangent", "filler_loss_tangent", "filler-loss-tangent",
+     InputUnit::None,
+     QT_TRANSLATE_NOOP("CommandText", "the loss tangent of the filler round insulated conductors; 0 when not given, "
+                                      "and only 0 for a cable with one insulation, which has no filler"),
+     "0", InputId::FillerLossTangent,
+     [](CableInputs& c, long double typed) { c.line.fillerLossTangent = StoreDouble(typed); }, InputRange::NotNegative,
+     true},
 }};
 
 // The table's order is that of InputId, which every lookup by index relies on.
@@ -119,6 +163,8 @@ std::string UnitText(InputUnit unit)
     switch (unit) {
     case InputUnit::Millimetre: return CommandText::tr("mm").toStdString();
     case InputUnit::Volt: return CommandText::tr("V").toStdString();
+    case InputUnit::Hertz: return CommandText::tr("Hz").toStdString();
+    case InputUnit::MegasiemensPerMetre: return CommandText::tr("MS/m").toStdString();
     case InputUnit::None: return {};
     }
     return {};
@@ -148,7 +194,9 @@ std::string CableTexts::TextOrAbsent(InputId id) const
     const CableInput& input = InputOf(id);
     if (input.absentOf)
         return input.absentOf(*this);
-    return input.absentText.empty() ? (*this)[input.absentLike].value_or(std::string()) : std::string(input.absentText);
+    if (!input.absentText.empty())
+        return std::string(input.absentText);
+    return input.absentLike == id ? std::string() : TextOrAbsent(input.absentLike);
 }
 
 std::array<std::string, kNominalInputCount> CableTexts::Nominal() const
@@ -161,8 +209,8 @@ std::array<std::string, kNominalInputCount> CableTexts::Nominal() const
 
 bool CableTexts::Real() const
 {
-    return std::any_of(texts.begin() + kNominalInputCount, texts.end(),
-                       [](const std::optional<std::string>& text) { return text.has_value(); });
+    return std::any_of(kInputs.begin() + kNominalInputCount, kInputs.end(),
+                       [&](const CableInput& input) { return !input.ofLine && (*this)[input.id]; });
 }
 
 bool CableTexts::Insulated() const
@@ -204,13 +252,22 @@ CableInputs ReadCable(const CableTexts& texts, const std::string& separator, Inp
     cable.negative.x = cable.nominal.HalfSpacing;
     for (const CableInput& input : kInputs) {
         const std::optional<std::string>& text = texts[input.id];
-        if (input.Nominal() || !text)
+        if (input.Nominal() || (!text && input.absentText.empty()))
             continue;
+        const std::string typed = text ? *text : std::string(input.absentText);
+        long double value = 0;
         try {
-            input.apply(cable, TextToNumber(*text, separator));
+            value = TextToNumber(typed, separator);
+            input.apply(cable, value);
         } catch (const Exception& error) {
             throw CommandError::Failure(InputName(input, source) + ": " + ReadingError(error));
         }
+        if (input.range == InputRange::Positive && !(value > 0))
+            throw CommandError::Failure(
+                Format(CommandText::tr("%1 must be positive, and is '%2'"), {InputName(input, source), typed}));
+        if (input.range == InputRange::NotNegative && !(value >= 0))
+            throw CommandError::Failure(
+                Format(CommandText::tr("%1 must not be negative, and is '%2'"), {InputName(input, source), typed}));
     }
     // Without an insulation the conductors lie in one dielectric, εr, which has no second
     // permittivity and no filler apart from it.

@@ -15,7 +15,8 @@
 namespace pairfield {
 
 // The inputs of a cable, in the order of the table below: the window's five numbers, then
-// those of the real cable, which default to the nominal pair.
+// those of the real cable, which default to the nominal pair; then those of the cable as a
+// transmission line, which count only at a frequency.
 enum class InputId : std::size_t {
     Diameter,
     Spacing,
@@ -30,10 +31,20 @@ enum class InputId : std::size_t {
     InsulationDiameter,
     InsulationDiameter2,
     Permittivity2,
-    FillerPermittivity
+    FillerPermittivity,
+    Frequency,
+    Conductivity,
+    SheathConductivity,
+    SheathThickness,
+    LossTangent,
+    LossTangent2,
+    FillerLossTangent
 };
 
-enum class InputUnit { Millimetre, Volt, None };
+enum class InputUnit { Millimetre, Volt, None, Hertz, MegasiemensPerMetre };
+
+// What a value may be, which ReadCable holds it to.
+enum class InputRange { Any, Positive, NotNegative };
 
 // The cable read so far, which an input of the real cable changes.
 struct CableInputs;
@@ -58,6 +69,10 @@ struct CableInput {
     InputId absentLike;
     // How its value, as typed (in its unit), is taken into the cable; null for the five.
     void (*apply)(CableInputs& cable, long double typed);
+    InputRange range = InputRange::Any;
+    // An input of the transmission line, which counts only at a frequency: the rows, JSON and
+    // the help show the line's inputs where there is one.
+    bool ofLine = false;
     // An input whose absence depends on other inputs: the text it then stands for; null where
     // absentText and absentLike say it.
     std::string (*absentOf)(const CableTexts& texts) = nullptr;
@@ -66,7 +81,7 @@ struct CableInput {
     constexpr std::size_t Index() const { return static_cast<std::size_t>(id); }
 };
 
-inline constexpr std::size_t kInputCount = 14;
+inline constexpr std::size_t kInputCount = 21;
 inline constexpr std::size_t kNominalInputCount = 5;
 
 // The table, in the order of InputId.
@@ -97,19 +112,34 @@ struct CableTexts {
     std::optional<std::string>& operator[](InputId id) { return texts[static_cast<std::size_t>(id)]; }
     const std::optional<std::string>& operator[](InputId id) const { return texts[static_cast<std::size_t>(id)]; }
     // The input's text, or for an input not given the text it stands for ("0", or the
-    // diameter's for the second diameter).
+    // diameter's for the second diameter); empty for one that stands for no number (a thick
+    // sheath's thickness, the frequency of a cable that is no line).
     std::string TextOrAbsent(InputId id) const;
     // The window's five numbers, in its order.
     std::array<std::string, kNominalInputCount> Nominal() const;
-    // Whether any of the real cable's inputs is given.
+    // Whether any of the real cable's inputs is given (the line's are not of its geometry).
     bool Real() const;
     // Whether a diameter over an insulation is given: the conductors then have insulations of
     // their own, and the filler around them is another dielectric.
     bool Insulated() const;
 };
 
+// The inputs of the cable as a transmission line, SI units: its metals and the loss tangents of
+// its dielectrics; a frequency makes it one.
+struct LineInputs {
+    std::optional<double> frequency;          // Hz
+    double conductivity = 0.0;                // of both conductors, S/m
+    std::optional<double> sheathConductivity; // S/m; the conductors' when not given
+    std::optional<double> sheathThickness;    // a foil's, metre; a thick sheath when not given
+    double lossTangent = 0.0;                 // of the insulation
+    // Those of the negative conductor's own insulation and of the filler, which a cable with one
+    // insulation for both conductors does not have.
+    std::optional<double> lossTangent2;
+    double fillerLossTangent = 0.0;
+};
+
 // The same cable read: the five numbers as the window's recalculation stores them (SI units),
-// and the real cable's conductors, each with its radius and centre (metre).
+// the real cable's conductors, each with its radius and centre (metre), and the line's inputs.
 struct CableInputs {
     TShieldedPairInput nominal;
     RoundConductor positive; // nominally at (-d, 0)
@@ -120,6 +150,7 @@ struct CableInputs {
     std::optional<double> insulationRadius2;
     std::optional<double> permittivity2;
     std::optional<double> fillerPermittivity;
+    LineInputs line;
 
     // Whether the real cable is the nominal symmetric pair itself.
     bool Symmetric() const;
@@ -130,10 +161,11 @@ struct CableInputs {
 };
 
 // Reads the texts with this decimal separator: the five numbers by the window's own
-// recalculation, which then holds them in `fields` and its inputs, ready to solve them.
-// Throws CommandError (a failed input) naming the input that cannot be read, as `source`
-// names it, with the window's message for the five numbers, or a permittivity of an insulation
-// or of the filler given without an insulation diameter.
+// recalculation, which then holds them in `fields` and its inputs, ready to solve them; an
+// input beyond them that is not given as its absent text, where that is a number of its own.
+// Throws CommandError (a failed input) naming the input that cannot be read, or whose value
+// lies outside its range, as `source` names it, with the window's message for the five numbers,
+// or a permittivity of an insulation or of the filler given without an insulation diameter.
 CableInputs ReadCable(const CableTexts& texts, const std::string& separator, InputSource source,
                       RecalculationCommand& command, MemoryFieldTexts& fields);
 

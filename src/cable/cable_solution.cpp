@@ -1,5 +1,7 @@
 #include "cable/cable_solution.h"
 
+#include "cable/cable_line.h"
+
 #include "exact/exact_error.h"
 #include "platform/errors.h"
 
@@ -112,17 +114,17 @@ ExactFigures FiguresOf(const InsulatedPair& exact)
     figures.strongestNegative = exact.ConductorMaximum(Conductor::Negative);
     figures.sheathStrongest = exact.SheathMaximum();
     SetMaxima(figures, g.negative.conductor, g.sheathRadius, facing);
-    figures.capacitance = exact.ModeCapacitance(LineMode::Differential);
+    figures.capacitance = exact.ModeCapacitance(PairMode::Differential);
     figures.maxwell = exact.Maxwell();
     figures.toSheath1 = exact.ToSheath(Conductor::Positive);
     figures.toSheath2 = exact.ToSheath(Conductor::Negative);
     figures.between = exact.Between();
-    figures.differentialImpedance = exact.Impedance(LineMode::Differential);
-    figures.commonImpedance = exact.Impedance(LineMode::Common);
-    figures.effectiveDifferential = exact.EffectivePermittivity(LineMode::Differential);
-    figures.effectiveCommon = exact.EffectivePermittivity(LineMode::Common);
-    figures.delayDifferential = exact.Delay(LineMode::Differential);
-    figures.delayCommon = exact.Delay(LineMode::Common);
+    figures.differentialImpedance = exact.Impedance(PairMode::Differential);
+    figures.commonImpedance = exact.Impedance(PairMode::Common);
+    figures.effectiveDifferential = exact.EffectivePermittivity(PairMode::Differential);
+    figures.effectiveCommon = exact.EffectivePermittivity(PairMode::Common);
+    figures.delayDifferential = exact.Delay(PairMode::Differential);
+    figures.delayCommon = exact.Delay(PairMode::Common);
     figures.residual = exact.Accuracy();
     FillerPoint filler = exact.FillerMaximum();
     if (filler.boundary != FillerBoundary::Sheath)
@@ -296,10 +298,12 @@ CableSolution SolveCable(const CableTexts& texts, const std::string& separator, 
     MemoryFieldTexts fields;
     CableSolution solution;
     solution.cable = ReadCable(texts, separator, source, command, fields);
+    CheckLineInputs(solution.cable, source);
     solution.window = RunWindowModel(command, fields, separator, solution.windowMessage, solution.windowOverflowed);
     SolveExactly(solution);
     if (options.tolerance)
         SolveTolerances(solution, *options.tolerance);
+    SolveLine(solution);
     return solution;
 }
 

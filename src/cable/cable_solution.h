@@ -6,6 +6,7 @@
 #include "exact/insulated_pair.h"
 #include "exact/screened_pair.h"
 #include "exact/tolerance_worst_case.h"
+#include "line/transmission_line.h"
 #include "model/shielded_pair_records.h"
 
 #include <cmath>
@@ -97,6 +98,13 @@ struct CableSolution {
     bool worstUnresolved = false;
     // The tolerances move bare conductors only: a cable with insulations has no worst case yet.
     bool worstInsulated = false;
+    // With a frequency: the real cable as a transmission line at it, where the exact solution
+    // has figures; or why there is none: its surface currents could not be resolved to the
+    // promised accuracy, or the line refused a value too small for double-precision numbers
+    // (its message, in English).
+    std::optional<LineParameters> line;
+    bool lineUnresolved = false;
+    std::string lineError;
 };
 
 // The real cable as the exact solution takes it, and the nominal pair of its five numbers.
@@ -115,9 +123,9 @@ std::optional<GeometryFault> FaultOf(const CableInputs& cable);
 // 1e-9 of the exact one, so that their difference says nothing of the model.
 bool WithinExactAccuracy(double model, double exact);
 
-// Reads the cable (see ReadCable, whose CommandError it passes on) and solves it both ways,
-// and over its tolerances when they are asked for; numbers are read and written with this
-// decimal separator.
+// Reads the cable (see ReadCable and CheckLineInputs, whose CommandError it passes on) and
+// solves it both ways, over its tolerances when they are asked for, and as a line at its
+// frequency when it has one; numbers are read and written with this decimal separator.
 CableSolution SolveCable(const CableTexts& texts, const std::string& separator, InputSource source,
                          const StudyOptions& options);
 

@@ -34,6 +34,9 @@ struct StudyOptions {
     double safety = 1.0;
     // --filler-strength: the filler's dielectric strength (V/m), beside the insulation's.
     std::optional<double> fillerStrength;
+    // Whether the run has the cable as a transmission line: a frequency given, swept, or a
+    // column of the batch. Its rows then hold the line's inputs and columns, every one of them.
+    bool line = false;
 };
 
 // Reads the options' numbers with this decimal separator. Throws CommandError (a failed input)

@@ -13,7 +13,8 @@
 #include "report/result_columns.h"
 #include "report/table_report.h"
 
-#include <optional>
+#include <algorithm>
+#include <vector>
 
 namespace pairfield {
 
@@ -22,35 +23,53 @@ ExitStatus RunCableMode(const CommandLine& line, OutputFile& out)
     const std::string separator = SeparatorOf(line);
     const NumberStyle style{separator}; // results written as the numbers were typed
     const StudyOptions options = ReadTypedStudies(line, separator);
-    const CableTexts& texts = line.cable;
-    std::optional<CableSolution> solution;
+    // The cable at each frequency given, or as it is without one.
+    std::vector<CableTexts> texts;
+    for (const std::string& frequency : line.frequencies) {
+        texts.push_back(line.cable);
+        texts.back()[InputId::Frequency] = frequency;
+    }
+    if (texts.empty())
+        texts.push_back(line.cable);
+    std::vector<CableSolution> solutions;
     try {
-        solution = SolveCable(texts, separator, InputSource::CommandLine, options);
+        for (const CableTexts& cable : texts)
+            solutions.push_back(SolveCable(cable, separator, InputSource::CommandLine, options));
     } catch (const CommandError& unreadable) {
         // A script that asked for JSON gets JSON, the error in it.
         if (line.json)
             out.Write(FormatUnsolvedJson(unreadable.Message(), options));
         throw;
     }
-    const std::vector<ColumnValue> values = ResultColumnValues(*solution, options, style);
-    const std::string error = Failed(values) ? values.back().text : std::string();
+    // Each frequency's error once: the electrostatics' are those of every frequency.
+    std::vector<std::string> errors;
+    for (const CableSolution& solution : solutions) {
+        const std::vector<ColumnValue> values = ResultColumnValues(solution, options, style);
+        if (Failed(values) && std::find(errors.begin(), errors.end(), values.back().text) == errors.end())
+            errors.push_back(values.back().text);
+    }
+    // JSON: an object a frequency, each whole.
     if (line.json)
-        out.Write(FormatJson(texts, *solution, options, style));
+        for (std::size_t k = 0; k < solutions.size(); ++k)
+            out.Write(FormatJson(texts[k], solutions[k], options, style));
     else if (!line.mapFile)
-        out.Write(FormatTable(texts, *solution, options, style));
+        out.Write(FormatTable(texts.front(), solutions.front(), options, style) +
+                  (options.line ? "\n" + FormatLineTable(texts, solutions, style) : std::string()));
+    const CableSolution* solution = &solutions.front();
     if (line.mapFile) {
         if (!solution->exact && !solution->insulated)
             throw CommandError::Failure(Format(CommandText::tr("cannot draw the map: the exact solution fails: %1"),
                                                {ExactFailureText(*solution, style)}));
-        const std::string picture = EncodePicture(PictureFormatOf(*line.mapFile).value_or(PictureFormat::Png),
-                                                  FieldMapSize(), [&](QPainter& painter) {
-                                                      PaintFieldMap(painter, {texts, *solution, style, line.logScale});
-                                                  });
+        const std::string picture = EncodePicture(
+            PictureFormatOf(*line.mapFile).value_or(PictureFormat::Png), FieldMapSize(), [&](QPainter& painter) {
+                PaintFieldMap(painter, {texts.front(), *solution, style, line.logScale});
+            });
         WriteWholeFile(*line.mapFile, picture, CommandText::tr("the map").toStdString());
     }
-    if (error.empty())
+    if (errors.empty())
         return ExitStatus::Done;
-    Warn(error);
+    for (const std::string& error : errors)
+        Warn(error);
     return ExitStatus::Failed;
 }
 

@@ -136,11 +136,17 @@ const std::vector<Option>& Options()
             {"filler-strength", Takes::Value,
              [](CommandLine& c, const std::string& v) { c.studies.fillerStrength = v; }},
         };
-        // The real cable's inputs, each an option of its own name.
+        // The real cable's and the line's inputs, each an option of its own name; the frequency
+        // may be given again, for the line at each, of which the cable holds the first.
         for (const CableInput& input : CableInputTable())
             if (!input.Nominal())
-                table.push_back({input.option.data(), Takes::Value,
-                                 [id = input.id](CommandLine& c, const std::string& v) { c.cable[id] = v; }});
+                table.push_back(
+                    {input.option.data(), Takes::Value, [id = input.id](CommandLine& c, const std::string& v) {
+                         if (id == InputId::Frequency)
+                             c.frequencies.push_back(v);
+                         if (!c.cable[id])
+                             c.cable[id] = v;
+                     }});
         return table;
     }();
     return options;
@@ -179,6 +185,13 @@ void CheckCombination(CommandLine& line, const std::vector<std::string>& operand
         throw Usage(CommandText::tr("--safety needs --strength"));
     if (line.studies.fillerStrength && !line.studies.strength)
         throw Usage(CommandText::tr("--filler-strength needs --strength"));
+    // The line's inputs count only at a frequency, given or swept.
+    const CableInput* swept = line.sweep ? InputBySweepName(line.sweep->input) : nullptr;
+    if (line.frequencies.empty() && !(swept && swept->id == InputId::Frequency))
+        for (const CableInput& input : CableInputTable())
+            if (input.ofLine && (has(input.option.data()) || swept == &input))
+                throw Usage(CommandText::tr("--%1 counts only for the line at a frequency: it needs --frequency"),
+                            {input.option});
     if (line.mapFile && !PictureFormatOf(*line.mapFile))
         throw Usage(CommandText::tr("--%1 draws PNG or SVG, as the file's name ends in .png or .svg (\"-\" is a "
                                     "PNG on standard output), and cannot draw '%2'"),
@@ -211,10 +224,13 @@ void CheckCombination(CommandLine& line, const std::vector<std::string>& operand
                 throw refuseWith("sweep", other);
         if (line.plotFile && *line.plotFile == "-")
             throw Usage(CommandText::tr("--plot - and the sweep's rows cannot both write to standard output"));
+        if (line.frequencies.size() > 1)
+            throw Usage(
+                CommandText::tr("--sweep writes a row a point, at one frequency: give --frequency once, or sweep "
+                                "the frequency"));
         // The general inputs' options are named as the sweep names them.
-        const CableInput& swept = *InputBySweepName(line.sweep->input);
-        if (!swept.Nominal() && has(swept.option.data()))
-            throw Usage(CommandText::tr("--sweep varies %1, which --%2 sets too"), {line.sweep->input, swept.option});
+        if (!swept->Nominal() && has(swept->option.data()))
+            throw Usage(CommandText::tr("--sweep varies %1, which --%2 sets too"), {line.sweep->input, swept->option});
     } else {
         line.action = Action::Table;
     }
@@ -271,7 +287,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                                          [&](const Option& o) { return name == o.name; });
         if (option == Options().end())
             throw Usage(CommandText::tr("unknown option '%1'"), {argument.substr(0, equals)});
-        if (std::find(given.begin(), given.end(), name) != given.end())
+        if (std::find(given.begin(), given.end(), name) != given.end() && name != InputOf(InputId::Frequency).option)
             throw Usage(CommandText::tr("--%1 is given twice"), {name});
         given.push_back(name);
         std::string value;

@@ -16,14 +16,15 @@ enum class Action { Table, Csv, Sweep, Help, Version };
 // What the user asked for.
 struct CommandLine {
     Action action = Action::Help;
-    CableTexts cable;                    // Table and Sweep: the inputs as typed
-    std::string csvFile;                 // Csv: the input, empty for standard input
-    bool json = false;                   // Table: one JSON object instead of the table
-    std::optional<std::string> mapFile;  // Table: the field map to draw ("-" for standard output)
-    bool logScale = false;               // the map's colours on a logarithmic scale
-    std::optional<SweepRequest> sweep;   // Sweep
-    std::optional<std::string> plotFile; // Sweep: the plot to draw
-    StudyTexts studies;                  // every action but Help and Version
+    CableTexts cable;                     // Table and Sweep: the inputs as typed, the first frequency's
+    std::vector<std::string> frequencies; // --frequency, each as typed: the table has the line at each
+    std::string csvFile;                  // Csv: the input, empty for standard input
+    bool json = false;                    // Table: one JSON object instead of the table
+    std::optional<std::string> mapFile;   // Table: the field map to draw ("-" for standard output)
+    bool logScale = false;                // the map's colours on a logarithmic scale
+    std::optional<SweepRequest> sweep;    // Sweep
+    std::optional<std::string> plotFile;  // Sweep: the plot to draw
+    StudyTexts studies;                   // every action but Help and Version
 };
 
 // The arguments after the program's name, in the GNU manner: options anywhere, with their

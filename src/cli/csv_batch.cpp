@@ -184,6 +184,7 @@ std::vector<bool> EarlierResults(const CsvRecord& header)
     StudyOptions everyStudy;
     everyStudy.tolerance.emplace();
     everyStudy.strength = 1.0;
+    everyStudy.line = true;
     const std::vector<std::string> names = ResultColumnNames(everyStudy);
     std::vector<bool> earlier(header.FieldCount());
     for (std::size_t k = 0; k < earlier.size(); ++k)
@@ -350,6 +351,9 @@ BatchSummary CsvBatch::Run()
         throw CommandError::Failure(Format(
             CommandText::tr("the input is empty: it needs a header line naming the columns %1"), {RequiredColumns()}));
     const ColumnPlaces places = PlacesOf(header);
+    // A header with a frequency column has the line in every row.
+    StudyOptions options = options_;
+    options.line = places[InputOf(InputId::Frequency).Index()].has_value();
     const CsvDialect& dialect = reader.Dialect();
     const std::size_t columns = header.FieldCount();
     std::vector<bool> numeric(columns, false);
@@ -367,7 +371,7 @@ BatchSummary CsvBatch::Run()
         if (!replaced[k])
             names += (names.empty() ? "" : std::string(1, dialect.separator)) + std::string(header.Raw(k));
     line += names;
-    AppendCsvNames(line, ResultColumnNames(options_), dialect);
+    AppendCsvNames(line, ResultColumnNames(options), dialect);
     out_.Write(line + dialect.lineEnd);
     if (const auto count = std::count(replaced.begin(), replaced.end(), true); count > 0)
         Note(notes_, progress_,
@@ -376,7 +380,7 @@ BatchSummary CsvBatch::Run()
                     {std::to_string(count),
                      std::to_string(std::find(replaced.begin(), replaced.end(), true) - replaced.begin() + 1)}));
 
-    const RowSolver solver(places, replaced, dialect, options_);
+    const RowSolver solver(places, replaced, dialect, options);
     BatchSummary summary;
     BufferedOutput output(out_);
     ProgressLine progress(progress_);

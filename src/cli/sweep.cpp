@@ -5,6 +5,7 @@
 #include "cli/buffered_output.h"
 #include "cli/ordered_batch.h"
 #include "cli/sweep_points.h"
+#include "line/line_mode.h"
 #include "report/csv_writer.h"
 #include "report/number_texts.h"
 #include "report/result_columns.h"
@@ -29,12 +30,13 @@ CsvDialect DialectOf(const std::string& separator)
     return dialect;
 }
 
-// The names of the ten inputs, then the result columns'.
+// The names of the inputs, then the result columns'.
 std::string HeaderLine(const CsvDialect& dialect, const StudyOptions& options)
 {
     std::string header;
     for (const CableInput& input : CableInputTable())
-        header += (header.empty() ? "" : std::string(1, dialect.separator)) + std::string(input.column);
+        if (InputWritten(input, options))
+            header += (header.empty() ? "" : std::string(1, dialect.separator)) + std::string(input.column);
     AppendCsvNames(header, ResultColumnNames(options), dialect);
     return header + dialect.lineEnd;
 }
@@ -52,6 +54,16 @@ SweepPlotPoint PlotPointOf(double input, const CableSolution& s)
         point.strongestAtPointOne = !f.StrongestOffPointOne() && !f.StrongestOnNegative();
         point.capacitance = f.capacitance * 1e12;
         point.impedance = f.differentialImpedance;
+    }
+    if (s.line) {
+        const LineMode& m = s.line->differential;
+        // + 0.0: a lossless dielectric's share comes out of the modes' algebra as -0.
+        point.line = SweepPlotLine{DecibelsPerHundredMetres(m.attenuation),
+                                   DecibelsPerHundredMetres(m.conductorAttenuation),
+                                   DecibelsPerHundredMetres(m.sheathAttenuation),
+                                   DecibelsPerHundredMetres(m.dielectricAttenuation) + 0.0,
+                                   std::abs(m.impedance),
+                                   std::abs(s.line->common.impedance)};
     }
     return point;
 }
@@ -89,13 +101,15 @@ public:
             point.plot = PlotPointOf(point.swept.value, solution);
         } catch (const CommandError& unreadable) {
             values = UnsolvedColumnValues(unreadable.Message(), options_);
-            point.plot = {point.swept.value, {}, {}, {}, true, {}, {}};
+            point.plot = {};
+            point.plot.input = point.swept.value;
         }
         point.failed = Failed(values);
         point.row.clear();
         for (const CableInput& input : CableInputTable())
-            point.row += (point.row.empty() ? "" : std::string(1, dialect_.separator)) +
-                         CsvText(texts.TextOrAbsent(input.id), dialect_.separator);
+            if (InputWritten(input, options_))
+                point.row += (point.row.empty() ? "" : std::string(1, dialect_.separator)) +
+                             CsvText(texts.TextOrAbsent(input.id), dialect_.separator);
         AppendCsvValues(point.row, values, dialect_);
         point.row += dialect_.lineEnd;
     }
@@ -131,7 +145,8 @@ SweepSummary RunSweep(const CableTexts& cable, const SweepRequest& sweep, bool p
 
     SweepSummary summary;
     if (plotted)
-        summary.plot.emplace(points.From(), points.To(), sweep.logarithmic);
+        summary.plot.emplace(points.From(), points.To(),
+                             sweep.logarithmic || InputBySweepName(sweep.input)->id == InputId::Frequency);
     BufferedOutput output(out);
     std::size_t next = 0;
     SolveInOrder<SolvedPoint>(

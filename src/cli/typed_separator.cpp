@@ -18,6 +18,7 @@ std::vector<std::string> NumberTexts(const CommandLine& line)
     for (const std::optional<std::string>& text : line.cable.texts)
         if (text)
             texts.push_back(*text);
+    texts.insert(texts.end(), line.frequencies.begin(), line.frequencies.end());
     const StudyTexts& studies = line.studies;
     for (const auto* text : {&studies.strength, &studies.safety})
         if (*text)

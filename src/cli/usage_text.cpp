@@ -80,6 +80,21 @@ std::string SweepNames()
     return Format(CommandText::tr("%1 or %2"), {list, inputs.back().sweepName});
 }
 
+// What an option's value is called in the help, by its unit; the options without a unit are
+// the loss tangents.
+std::string ValueName(const CableInput& input)
+{
+    switch (input.unit) {
+    case InputUnit::Millimetre: return CommandText::tr("MM").toStdString();
+    case InputUnit::Hertz: return CommandText::tr("HZ").toStdString();
+    case InputUnit::MegasiemensPerMetre: return CommandText::tr("MS_PER_M").toStdString();
+    case InputUnit::Volt:
+    case InputUnit::None: break;
+    }
+    // The numbers without a unit: the line's loss tangents, the others permittivities.
+    return input.ofLine ? CommandText::tr("TAN").toStdString() : CommandText::tr("ER").toStdString();
+}
+
 } // namespace
 
 std::string UsageText()
@@ -102,16 +117,23 @@ std::string UsageText()
                             "A real cable:\n")
                 .toStdString();
     for (const CableInput& input : CableInputTable())
-        if (!input.Nominal())
-            text += Paragraph(
-                "  --" + std::string(input.option) + "=" +
-                    (input.unit == InputUnit::None ? CommandText::tr("ER") : CommandText::tr("MM")).toStdString(),
-                Translated(input.description));
+        if (!input.Nominal() && !input.ofLine)
+            text += Paragraph("  --" + std::string(input.option) + "=" + ValueName(input),
+                              Translated(input.description));
     text += CommandText::tr("The exact solution is that of the real cable; the calculator's columns are\n"
                             "what its window shows for the five nominal numbers.\n"
                             "\n"
+                            "The cable as a transmission line, per metre: R, L, G, C, the impedance, the\n"
+                            "attenuation and the delay of the differential and the common mode:\n")
+                .toStdString();
+    for (const CableInput& input : CableInputTable())
+        if (input.ofLine)
+            text += Paragraph("  --" + std::string(input.option) + "=" + ValueName(input),
+                              Translated(input.description));
+    text += CommandText::tr("\n"
                             "Output:\n"
-                            "  --json             the results of one geometry as one JSON object\n"
+                            "  --json             the results of one geometry as one JSON object, one a\n"
+                            "                     frequency\n"
                             "  --map=FILE         draw the cross-section, |E| and the equipotentials into\n"
                             "                     FILE (.png or .svg; \"-\" writes a PNG to standard output)\n"
                             "  --log-scale        the map's colours on a logarithmic scale of |E|\n")

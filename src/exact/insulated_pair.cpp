@@ -85,23 +85,23 @@ double InsulatedPair::ToSheath(const CapacitanceMatrix& c, Conductor conductor)
     return conductor == Conductor::Positive ? c.c11 + c.c12 : c.c22 + c.c21;
 }
 
-double InsulatedPair::ModeCapacitance(const CapacitanceMatrix& c, LineMode mode)
+double InsulatedPair::ModeCapacitance(const CapacitanceMatrix& c, PairMode mode)
 {
     const double k10 = ToSheath(c, Conductor::Positive), k20 = ToSheath(c, Conductor::Negative);
-    return mode == LineMode::Common ? k10 + k20 : -c.c12 + k10 * k20 / (k10 + k20);
+    return mode == PairMode::Common ? k10 + k20 : -c.c12 + k10 * k20 / (k10 + k20);
 }
 
-double InsulatedPair::EffectivePermittivity(LineMode mode) const
+double InsulatedPair::EffectivePermittivity(PairMode mode) const
 {
     return ModeCapacitance(mode) / VacuumModeCapacitance(mode);
 }
 
-double InsulatedPair::Impedance(LineMode mode) const
+double InsulatedPair::Impedance(PairMode mode) const
 {
     return 1 / (ScreenedPair::kSpeedOfLight * std::sqrt(ModeCapacitance(mode) * VacuumModeCapacitance(mode)));
 }
 
-double InsulatedPair::Delay(LineMode mode) const
+double InsulatedPair::Delay(PairMode mode) const
 {
     return std::sqrt(EffectivePermittivity(mode)) / ScreenedPair::kSpeedOfLight;
 }
@@ -125,7 +125,7 @@ double InsulatedPair::Bound(const InsulatedMultipoles& m)
     double bound = std::abs(c.c12 - c.c21) / std::abs(c.c12 + c.c21);
     for (const auto& [value, terms] :
          {std::pair{c.c11, 1.0}, std::pair{c.c22, 1.0}, std::pair{c.c12, 1.0}, std::pair{k10, 2.0}, std::pair{k20, 2.0},
-          std::pair{k10 + k20, 4.0}, std::pair{ModeCapacitance(c, LineMode::Differential), 4.0}})
+          std::pair{k10 + k20, 4.0}, std::pair{ModeCapacitance(c, PairMode::Differential), 4.0}})
         bound = std::max(bound, terms * shift / std::abs(value));
 
     const MultipoleField differential = m.Combination(0.5, -0.5);

@@ -2,6 +2,7 @@
 
 #include "exact/insulated_multipoles.h"
 #include "exact/insulated_pair_geometry.h"
+#include "exact/pair_basis.h"
 #include "exact/screened_pair.h"
 #include "exact/surface_field.h"
 
@@ -10,9 +11,9 @@
 
 namespace pairfield {
 
-// The two modes of the pair as a transmission line: the differential (conductors at +U/2 and
-// -U/2, the sheath carrying no net charge) and the common (both conductors against the sheath).
-enum class LineMode { Differential, Common };
+// The modes of the pair as a transmission line are PairMode's: the differential (conductors at
+// +U/2 and -U/2, the sheath carrying no net charge) and the common (both conductors against the
+// sheath).
 
 // Where the filler's field is strongest: on the outer surface of an insulation or on the sheath.
 enum class FillerBoundary { PositiveInsulation, NegativeInsulation, Sheath };
@@ -57,13 +58,13 @@ public:
     double Between() const { return -maxwell_.c12; }
     // Of a mode: the differential's is the working capacitance K12 + K10 K20 / (K10 + K20) (the
     // sheath carrying no net charge), the common's K10 + K20; with the dielectrics and in vacuum.
-    double ModeCapacitance(LineMode mode) const { return ModeCapacitance(maxwell_, mode); }
-    double VacuumModeCapacitance(LineMode mode) const { return ModeCapacitance(vacuum_.Maxwell(), mode); }
+    double ModeCapacitance(PairMode mode) const { return ModeCapacitance(maxwell_, mode); }
+    double VacuumModeCapacitance(PairMode mode) const { return ModeCapacitance(vacuum_.Maxwell(), mode); }
     // The effective permittivity C / C0, the impedance 1 / (c0 sqrt(C C0)), ohm, and the delay
     // sqrt(eeff) / c0, s/m, of a mode.
-    double EffectivePermittivity(LineMode mode) const;
-    double Impedance(LineMode mode) const;
-    double Delay(LineMode mode) const;
+    double EffectivePermittivity(PairMode mode) const;
+    double Impedance(PairMode mode) const;
+    double Delay(PairMode mode) const;
 
     // The Maxwell matrix split by region, C = the insulations' parts + the filler's, each the
     // integral of eps grad(phi_j) . grad(phi_k) over its region for conductor j, k at 1 V.
@@ -90,7 +91,7 @@ public:
 private:
     static int Index(Conductor conductor) { return conductor == Conductor::Positive ? 0 : 1; }
     static double ToSheath(const CapacitanceMatrix& c, Conductor conductor);
-    static double ModeCapacitance(const CapacitanceMatrix& c, LineMode mode);
+    static double ModeCapacitance(const CapacitanceMatrix& c, PairMode mode);
     static InsulatedMultipoles Converged(const InsulatedPairGeometry& geometry);
     static double Bound(const InsulatedMultipoles& multipoles);
     void FindMaxima();

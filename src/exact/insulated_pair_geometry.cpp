@@ -13,8 +13,8 @@ namespace {
 void ValidateInsulation(const InsulatedConductor& body, const char* name, double sheathRadius)
 {
     if (!(body.conductor.radius > 0))
-        throw ExactError(std::string("the radius of the ") + name + " conductor, " +
-                         LengthText(body.conductor.radius) + ", is not positive");
+        throw ExactError(std::string("the radius of the ") + name + " conductor, " + LengthText(body.conductor.radius) +
+                         ", is not positive");
     if (!(body.insulationRadius >= body.conductor.radius))
         throw ExactError(std::string("the ") + name + " conductor, of radius " + LengthText(body.conductor.radius) +
                          ", is larger than its insulation, of outer radius " + LengthText(body.insulationRadius));

@@ -22,6 +22,12 @@ using picture_style::DrawFittedLine;
 using picture_style::Font;
 using picture_style::Text;
 
+// Whether the plot is of the line: a sweep of the frequency, over which the field stands still.
+bool OfLine(const SweepRequest& sweep)
+{
+    return InputBySweepName(sweep.input)->id == InputId::Frequency;
+}
+
 struct Series {
     QString name;
     QColor colour;
@@ -202,8 +208,11 @@ void DrawTitles(QPainter& painter, const SweepPlotRequest& request)
     painter.setPen(kInk);
     painter.setFont(Font(kTitleFont, true));
     painter.drawText(kTitleRow, Qt::AlignLeft | Qt::AlignVCenter,
-                     CommandText::tr("A sweep of the screened pair: the field, and the line's capacitance and "
-                                     "impedance"));
+                     OfLine(request.sweep)
+                         ? CommandText::tr("A sweep of the screened pair as a line: its attenuation and its "
+                                           "characteristic impedances")
+                         : CommandText::tr("A sweep of the screened pair: the field, and the line's capacitance and "
+                                           "impedance"));
     DrawFittedLine(painter, kInputsRow, Text(SweptInputsText(request)), kTextFont);
     if (const std::optional<std::string> real = SweptRealCableText(request, request.style))
         DrawFittedLine(painter, kRealCableRow, Text(*real), kTickFont);
@@ -258,6 +267,58 @@ void DrawLinePanel(QPainter& painter, const SweepPlotCurves& curves, const QRect
     DrawLegend(painter, {capacitance, impedance}, QPointF(panel.left(), panel.bottom() + 78));
 }
 
+// The upper panel of a line's plot: the differential mode's attenuation and its parts, on a
+// logarithmic axis wherever they are positive and span more than two decades, as they do from
+// the dielectric's share at low frequency to the whole at high.
+void DrawAttenuationPanel(QPainter& painter, const SweepPlotCurves& curves, const QRectF& panel,
+                          const NumberStyle& style)
+{
+    using namespace layout;
+    const std::vector<Series> parts = {
+        {CommandText::tr("attenuation"), kStrongestColour, Qt::SolidLine, SweepCurve::Attenuation},
+        {CommandText::tr("in the conductors"), kAtPointOneColour, Qt::SolidLine, SweepCurve::ConductorAttenuation},
+        {CommandText::tr("in the sheath"), kCapacitanceColour, Qt::SolidLine, SweepCurve::SheathAttenuation},
+        {CommandText::tr("in the dielectric"), kWindowColour, Qt::DashLine, SweepCurve::DielectricAttenuation},
+    };
+    PlotAxis decibels = ValueAxisOf(curves, parts, true, panel);
+    const std::optional<std::pair<double, double>> range = curves.Range(
+        {SweepCurve::Attenuation, SweepCurve::ConductorAttenuation, SweepCurve::SheathAttenuation,
+         SweepCurve::DielectricAttenuation});
+    if (range && range->first > 0 && range->second / range->first > 100) {
+        decibels = LogarithmicRangeOf(range->first, range->second);
+        decibels.from = panel.bottom();
+        decibels.to = panel.top();
+    }
+    DrawValueAxis(painter, decibels, panel, false, CommandText::tr("differential mode: α, dB/100 m"), kInk, true,
+                  style);
+    painter.save();
+    painter.setClipRect(panel);
+    for (const Series& s : parts)
+        DrawCurve(painter, curves, s, curves.InputAxis(), decibels);
+    painter.restore();
+    DrawLegend(painter, parts, QPointF(panel.left(), panel.bottom() + 30));
+}
+
+// The lower panel of a line's plot: the magnitudes of both modes' characteristic impedances.
+void DrawLineImpedancePanel(QPainter& painter, const SweepPlotCurves& curves, const QRectF& panel,
+                            const NumberStyle& style)
+{
+    using namespace layout;
+    const std::vector<Series> modes = {
+        {CommandText::tr("differential mode |Z0|"), kImpedanceColour, Qt::SolidLine,
+         SweepCurve::DifferentialLineImpedance},
+        {CommandText::tr("common mode |Z0|"), kAtPointOneColour, Qt::DashLine, SweepCurve::CommonLineImpedance},
+    };
+    const PlotAxis ohms = ValueAxisOf(curves, modes, false, panel);
+    DrawValueAxis(painter, ohms, panel, false, CommandText::tr("|Z0|, Ω"), kInk, true, style);
+    painter.save();
+    painter.setClipRect(panel);
+    for (const Series& s : modes)
+        DrawCurve(painter, curves, s, curves.InputAxis(), ohms);
+    painter.restore();
+    DrawLegend(painter, modes, QPointF(panel.left(), panel.bottom() + 78));
+}
+
 } // namespace
 
 QSize SweepPlotSize()
@@ -276,9 +337,14 @@ void PaintSweepPlot(QPainter& painter, const SweepPlotRequest& request)
     DrawTitles(painter, request);
     DrawInputAxis(painter, x, field, false, request.style);
     DrawInputAxis(painter, x, line, true, request.style);
-    DrawFieldPanel(painter, request.curves, field, request.style);
-    DrawLinePanel(painter, request.curves, line, request.style);
-    DrawDepartures(painter, request.curves, field, line);
+    if (OfLine(request.sweep)) {
+        DrawAttenuationPanel(painter, request.curves, field, request.style);
+        DrawLineImpedancePanel(painter, request.curves, line, request.style);
+    } else {
+        DrawFieldPanel(painter, request.curves, field, request.style);
+        DrawLinePanel(painter, request.curves, line, request.style);
+        DrawDepartures(painter, request.curves, field, line);
+    }
     painter.setPen(QPen(kInk, 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(field);

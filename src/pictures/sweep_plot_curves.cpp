@@ -7,6 +7,15 @@
 
 namespace pairfield {
 
+namespace {
+
+std::optional<double> Line(const SweepPlotPoint& point, double SweepPlotLine::*value)
+{
+    return point.line ? std::optional<double>((*point.line).*value) : std::nullopt;
+}
+
+} // namespace
+
 std::optional<double> CurveValue(const SweepPlotPoint& point, SweepCurve curve)
 {
     switch (curve) {
@@ -15,6 +24,12 @@ std::optional<double> CurveValue(const SweepPlotPoint& point, SweepCurve curve)
     case SweepCurve::Strongest: return point.strongest;
     case SweepCurve::Capacitance: return point.capacitance;
     case SweepCurve::Impedance: return point.impedance;
+    case SweepCurve::Attenuation: return Line(point, &SweepPlotLine::attenuation);
+    case SweepCurve::ConductorAttenuation: return Line(point, &SweepPlotLine::conductorAttenuation);
+    case SweepCurve::SheathAttenuation: return Line(point, &SweepPlotLine::sheathAttenuation);
+    case SweepCurve::DielectricAttenuation: return Line(point, &SweepPlotLine::dielectricAttenuation);
+    case SweepCurve::DifferentialLineImpedance: return Line(point, &SweepPlotLine::differentialImpedance);
+    case SweepCurve::CommonLineImpedance: return Line(point, &SweepPlotLine::commonImpedance);
     }
     return std::nullopt;
 }

@@ -11,8 +11,20 @@
 namespace pairfield {
 
 // The curves of a sweep's plot.
-enum class SweepCurve { ModelField, ExactField, Strongest, Capacitance, Impedance };
-constexpr std::size_t kSweepCurveCount = 5;
+enum class SweepCurve {
+    ModelField,
+    ExactField,
+    Strongest,
+    Capacitance,
+    Impedance,
+    Attenuation,
+    ConductorAttenuation,
+    SheathAttenuation,
+    DielectricAttenuation,
+    DifferentialLineImpedance,
+    CommonLineImpedance
+};
+constexpr std::size_t kSweepCurveCount = 11;
 
 // A curve's value at a point; nothing where that part has no result there.
 std::optional<double> CurveValue(const SweepPlotPoint& point, SweepCurve curve);

@@ -188,6 +188,15 @@ std::string WorstCaseFailureText(const CableSolution& s, const NumberStyle& styl
     return {};
 }
 
+std::string LineFailureText(const CableSolution& s)
+{
+    if (s.lineUnresolved)
+        return CommandText::tr("the exact solution cannot resolve the currents on its surfaces to its promised "
+                               "relative accuracy of 1e-9")
+            .toStdString();
+    return s.lineError;
+}
+
 std::string FailureText(const CableSolution& s, const NumberStyle& style)
 {
     if (s.geometryFault || s.insulationFault) {
@@ -209,6 +218,9 @@ std::string FailureText(const CableSolution& s, const NumberStyle& style)
     const std::string worst = WorstCaseFailureText(s, style);
     if (!worst.empty())
         text += (text.empty() ? "" : "; ") + Format(CommandText::tr("no worst case over the tolerances: %1"), {worst});
+    const std::string line = LineFailureText(s);
+    if (!line.empty())
+        text += (text.empty() ? "" : "; ") + Format(CommandText::tr("no line at the frequency: %1"), {line});
     return text;
 }
 

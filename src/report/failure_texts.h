@@ -34,6 +34,10 @@ std::string ExactFailureText(const CableSolution& solution, const NumberStyle& s
 // Why there is no worst case over the tolerances.
 std::string WorstCaseFailureText(const CableSolution& solution, const NumberStyle& style);
 
+// Why there is no line at the cable's frequency where the exact solution has figures: its
+// surface currents could not be resolved, or a value is too small for the line; empty otherwise.
+std::string LineFailureText(const CableSolution& solution);
+
 // Why a part failed, in words that say which part and why; empty when every part gave results.
 std::string FailureText(const CableSolution& solution, const NumberStyle& style);
 

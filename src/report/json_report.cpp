@@ -11,15 +11,21 @@ namespace pairfield {
 
 namespace {
 
-// The inputs' members, their values as typed.
-std::string InputMembers(const CableTexts& texts, const NumberStyle& style)
+// The inputs' members, their values as typed; null for one that is not given and stands for
+// nothing else (a thick sheath has no thickness).
+std::string InputMembers(const CableTexts& texts, const StudyOptions& options, const NumberStyle& style)
 {
     std::string members;
     for (const CableInput& input : CableInputTable()) {
+        if (!InputWritten(input, options))
+            continue;
+        const std::string text = texts.TextOrAbsent(input.id);
         // Every one was read when the cable was, so every one reads again.
-        const long double value = TextToNumber(texts.TextOrAbsent(input.id), style.decimalSeparator);
-        members += "\"" + std::string(input.column) +
-                   "\": " + FullPrecision(static_cast<double>(value), NumberStyle()) + ", ";
+        members += "\"" + std::string(input.column) + "\": " +
+                   (text.empty() ? "null"
+                                 : FullPrecision(static_cast<double>(TextToNumber(text, style.decimalSeparator)),
+                                                 NumberStyle())) +
+                   ", ";
     }
     return members;
 }
@@ -103,7 +109,7 @@ std::string JsonString(const std::string& text)
 std::string FormatJson(const CableTexts& texts, const CableSolution& solution, const StudyOptions& options,
                        const NumberStyle& style)
 {
-    return "{" + InputMembers(texts, style) +
+    return "{" + InputMembers(texts, options, style) +
            ResultMembers(ResultColumnValues(solution, options, style), options, style) + "}\n";
 }
 
@@ -111,7 +117,8 @@ std::string FormatUnsolvedJson(const std::string& error, const StudyOptions& opt
 {
     std::string json = "{";
     for (const CableInput& input : CableInputTable())
-        json += "\"" + std::string(input.column) + "\": null, ";
+        if (InputWritten(input, options))
+            json += "\"" + std::string(input.column) + "\": null, ";
     return json + ResultMembers(UnsolvedColumnValues(error, options), options, NumberStyle()) + "}\n";
 }
 

@@ -2,6 +2,7 @@
 
 #include "cable/command_text.h"
 #include "cable/insulation_limits.h"
+#include "line/line_mode.h"
 #include "report/failure_texts.h"
 #include "report/number_texts.h"
 
@@ -69,6 +70,53 @@ const LimitColumn kFillerLimitColumns[] = {
      [](const InsulationLimits& l) { return std::optional<double>(l.insulationMaxVoltage); }},
     {"filler_max_voltage_v", [](const InsulationLimits& l) { return l.fillerMaxVoltage; }},
 };
+
+// The columns of the line at the row's frequency (which stands among the inputs): the skin
+// depth, then each mode's parameters in an engineer's units. The delay at the frequency is the
+// phase delay, named so beside the delays of the cable's capacitances, which it tends to as
+// the frequency grows.
+struct LineColumn {
+    const char* name;
+    double (*value)(const LineParameters&);
+};
+
+const LineColumn kLineColumns[] = {
+    {"skin_depth_um", [](const LineParameters& p) { return p.skinDepth * 1e6; }},
+    {"rdiff_ohm_per_m", [](const LineParameters& p) { return p.differential.resistance; }},
+    {"ldiff_nh_per_m", [](const LineParameters& p) { return p.differential.inductance * 1e9; }},
+    {"gdiff_us_per_m", [](const LineParameters& p) { return p.differential.conductance * 1e6; }},
+    {"zdiff_re_ohm", [](const LineParameters& p) { return p.differential.impedance.real(); }},
+    {"zdiff_im_ohm", [](const LineParameters& p) { return p.differential.impedance.imag(); }},
+    {"att_diff_db_per_100m",
+     [](const LineParameters& p) { return DecibelsPerHundredMetres(p.differential.attenuation); }},
+    {"att_diff_conductors_db_per_100m",
+     [](const LineParameters& p) { return DecibelsPerHundredMetres(p.differential.conductorAttenuation); }},
+    {"att_diff_sheath_db_per_100m",
+     [](const LineParameters& p) { return DecibelsPerHundredMetres(p.differential.sheathAttenuation); }},
+    {"att_diff_dielectric_db_per_100m",
+     [](const LineParameters& p) { return DecibelsPerHundredMetres(p.differential.dielectricAttenuation); }},
+    {"phase_delay_diff_ns_per_m", [](const LineParameters& p) { return p.differential.delay * 1e9; }},
+    {"rcomm_ohm_per_m", [](const LineParameters& p) { return p.common.resistance; }},
+    {"lcomm_nh_per_m", [](const LineParameters& p) { return p.common.inductance * 1e9; }},
+    {"gcomm_us_per_m", [](const LineParameters& p) { return p.common.conductance * 1e6; }},
+    {"zcomm_re_ohm", [](const LineParameters& p) { return p.common.impedance.real(); }},
+    {"zcomm_im_ohm", [](const LineParameters& p) { return p.common.impedance.imag(); }},
+    {"att_comm_db_per_100m", [](const LineParameters& p) { return DecibelsPerHundredMetres(p.common.attenuation); }},
+    {"att_comm_conductors_db_per_100m",
+     [](const LineParameters& p) { return DecibelsPerHundredMetres(p.common.conductorAttenuation); }},
+    {"att_comm_sheath_db_per_100m",
+     [](const LineParameters& p) { return DecibelsPerHundredMetres(p.common.sheathAttenuation); }},
+    {"att_comm_dielectric_db_per_100m",
+     [](const LineParameters& p) { return DecibelsPerHundredMetres(p.common.dielectricAttenuation); }},
+    {"phase_delay_comm_ns_per_m", [](const LineParameters& p) { return p.common.delay * 1e9; }},
+};
+
+// A value with a zero written 0: the G of a lossless dielectric comes out of the modes' algebra
+// as -0.
+double WithoutNegativeZero(double value)
+{
+    return value + 0.0;
+}
 
 std::size_t LimitColumnCount(const StudyOptions& options)
 {
@@ -182,6 +230,11 @@ const Column kNumberColumns[] = {
 
 } // namespace
 
+bool InputWritten(const CableInput& input, const StudyOptions& options)
+{
+    return !input.ofLine || options.line;
+}
+
 std::vector<std::string> ResultColumnNames(const StudyOptions& options)
 {
     std::vector<std::string> names = {"model_e1_v_per_mm"};
@@ -194,6 +247,9 @@ std::vector<std::string> ResultColumnNames(const StudyOptions& options)
         names.push_back(kLimitColumns[k].name);
     if (options.fillerStrength)
         for (const LimitColumn& column : kFillerLimitColumns)
+            names.push_back(column.name);
+    if (options.line)
+        for (const LineColumn& column : kLineColumns)
             names.push_back(column.name);
     names.push_back("error");
     return names;
@@ -232,6 +288,10 @@ std::vector<ColumnValue> ResultColumnValues(const CableSolution& solution, const
     if (options.fillerStrength)
         for (const LimitColumn& column : kFillerLimitColumns)
             add(column.name, limits ? column.value(*limits) : std::nullopt);
+    if (options.line)
+        for (const LineColumn& column : kLineColumns)
+            add(column.name, solution.line ? std::optional<double>(WithoutNegativeZero(column.value(*solution.line)))
+                                           : std::nullopt);
     if (problems.empty())
         values.emplace_back();
     else

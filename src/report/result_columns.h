@@ -23,10 +23,14 @@ struct ColumnValue {
     std::string text;
 };
 
+// Whether a row of the run writes this input, among the input columns that come before the
+// computed ones: the line's inputs only where the run has a line.
+bool InputWritten(const CableInput& input, const StudyOptions& options);
+
 // The computed columns that follow the input columns, the error last: the window's model and
 // the exact solution, then with --tolerance the worst case, with --strength what the
-// insulation allows. Their names are the same in every language, for the programs that read
-// them.
+// insulation allows, where the run has a line its parameters at the row's frequency. Their
+// names are the same in every language, for the programs that read them.
 std::vector<std::string> ResultColumnNames(const StudyOptions& options);
 
 // The values of those columns for a solved cable. The error column says why a part failed,

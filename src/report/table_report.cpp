@@ -4,6 +4,7 @@
 
 #include "cable/command_text.h"
 #include "cable/insulation_limits.h"
+#include "line/line_mode.h"
 #include "report/failure_texts.h"
 #include "report/number_texts.h"
 
@@ -302,6 +303,62 @@ std::string StrengthText(const CableSolution& s, const StudyOptions& options, co
     return text + ".\n";
 }
 
+// The line's materials as typed: "conductors σ = 58 MS/m; sheath σₛ = 58 MS/m, thick; insulation
+// tanδ = 0".
+std::string LineMaterialsText(const CableTexts& texts)
+{
+    const auto value = [&](InputId id) {
+        const CableInput& input = InputOf(id);
+        const std::string unit = UnitText(input.unit);
+        return std::string(input.symbol) + " = " + texts.TextOrAbsent(id) + (unit.empty() ? "" : " " + unit);
+    };
+    const std::string sheath = texts[InputId::SheathThickness]
+                                   ? Format(CommandText::tr("a foil, %1"), {value(InputId::SheathThickness)})
+                                   : CommandText::tr("thick").toStdString();
+    return Format(
+        CommandText::tr("conductors %1; sheath %2, %3; insulation %4"),
+        {value(InputId::Conductivity), value(InputId::SheathConductivity), sheath, value(InputId::LossTangent)});
+}
+
+// A complex impedance to six digits: "50.6934 − 3.85123j".
+std::string Complex(std::complex<double> z, const NumberStyle& style)
+{
+    return Significant(z.real(), 6, style) + (z.imag() < 0 ? " − " : " + ") +
+           Significant(std::abs(z.imag()), 6, style) + "j";
+}
+
+// The rows of one mode: its name, then its parameters at each frequency.
+void AddModeRows(std::vector<std::vector<std::string>>& rows, const std::string& name,
+                 const std::vector<CableSolution>& solutions, LineMode LineParameters::*mode, const NumberStyle& style)
+{
+    // A mode's rows stand under its name, the parts of its attenuation under that.
+    const auto row = [&](const QString& label, const auto& value, const char* indent = "  ") {
+        std::vector<std::string> cells = {indent + label.toStdString()};
+        for (const CableSolution& s : solutions)
+            cells.push_back(s.line ? value((*s.line).*mode) : "—");
+        rows.push_back(std::move(cells));
+    };
+    const auto number = [&](double (*of)(const LineMode&)) {
+        // + 0.0: the G of a lossless dielectric comes out of the modes' algebra as -0.
+        return [&style, of](const LineMode& m) { return Significant(of(m) + 0.0, 6, style); };
+    };
+    rows.push_back({name});
+    row(CommandText::tr("R, Ω/m"), number([](const LineMode& m) { return m.resistance; }));
+    row(CommandText::tr("L, nH/m"), number([](const LineMode& m) { return m.inductance * 1e9; }));
+    row(CommandText::tr("G, µS/m"), number([](const LineMode& m) { return m.conductance * 1e6; }));
+    row(CommandText::tr("C, pF/m"), number([](const LineMode& m) { return m.capacitance * 1e12; }));
+    row(CommandText::tr("Z0, Ω"), [&](const LineMode& m) { return Complex(m.impedance, style); });
+    row(CommandText::tr("attenuation, dB/100 m"),
+        number([](const LineMode& m) { return DecibelsPerHundredMetres(m.attenuation); }));
+    row(CommandText::tr("in the conductors"),
+        number([](const LineMode& m) { return DecibelsPerHundredMetres(m.conductorAttenuation); }), "    ");
+    row(CommandText::tr("in the sheath"),
+        number([](const LineMode& m) { return DecibelsPerHundredMetres(m.sheathAttenuation); }), "    ");
+    row(CommandText::tr("in the dielectric"),
+        number([](const LineMode& m) { return DecibelsPerHundredMetres(m.dielectricAttenuation); }), "    ");
+    row(CommandText::tr("delay, ns/m"), number([](const LineMode& m) { return m.delay * 1e9; }));
+}
+
 } // namespace
 
 std::string FormatTable(const CableTexts& texts, const CableSolution& solution, const StudyOptions& options,
@@ -317,6 +374,23 @@ std::string FormatTable(const CableTexts& texts, const CableSolution& solution, 
     if (options.strength)
         text += "\n" + StrengthText(solution, options, style);
     return text;
+}
+
+std::string FormatLineTable(const std::vector<CableTexts>& texts, const std::vector<CableSolution>& solutions,
+                            const NumberStyle& style)
+{
+    std::string text = Format(CommandText::tr("The line (%1), per metre:\n"), {LineMaterialsText(texts.front())});
+    std::vector<std::vector<std::string>> rows = {{""},
+                                                  {CommandText::tr("skin depth in the conductors, µm").toStdString()}};
+    for (std::size_t k = 0; k < solutions.size(); ++k) {
+        rows[0].push_back("f = " + texts[k].TextOrAbsent(InputId::Frequency) + " " + UnitText(InputUnit::Hertz));
+        const std::optional<LineParameters>& line = solutions[k].line;
+        rows[1].push_back(line ? Significant(line->skinDepth * 1e6, 6, style) : "—");
+    }
+    AddModeRows(rows, CommandText::tr("differential mode").toStdString(), solutions, &LineParameters::differential,
+                style);
+    AddModeRows(rows, CommandText::tr("common mode").toStdString(), solutions, &LineParameters::common, style);
+    return text + Columns(rows);
 }
 
 } // namespace pairfield

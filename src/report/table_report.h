@@ -6,6 +6,7 @@
 #include "cable/study_options.h"
 
 #include <string>
+#include <vector>
 
 namespace pairfield {
 
@@ -17,5 +18,12 @@ namespace pairfield {
 // the insulation allows. Numbers are written with the style the inputs were typed with.
 std::string FormatTable(const CableTexts& texts, const CableSolution& solution, const StudyOptions& options,
                         const NumberStyle& style);
+
+// The cable as a transmission line, for the same cable at one frequency or more (its texts and
+// solution at each, in order): its metals and loss tangents as typed, then a column a frequency
+// with the skin depth and each mode's R, L, G, C, characteristic impedance, attenuation with its
+// parts and delay, in an engineer's units, to six digits; a dash where the line has no result.
+std::string FormatLineTable(const std::vector<CableTexts>& texts, const std::vector<CableSolution>& solutions,
+                            const NumberStyle& style);
 
 } // namespace pairfield

@@ -3,6 +3,7 @@
 #include "cable_texts.h"
 
 #include "cable/command_error.h"
+#include "line/homogeneous_cross_section.h"
 #include "platform/floating_point_modes.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,80 @@ TEST(CableSolution, WithoutAVoltageTheMaximaStayWhereTheyAreLookedFor)
     EXPECT_DOUBLE_EQ(s.figures->strongest.x, -0.0009);
     EXPECT_EQ(s.figures->strongest.y, 0);
     EXPECT_FALSE(s.geometryFault);
+}
+
+// At a frequency the real cable is a line with the metals and losses given, in SI units, the
+// same whatever its voltage; without one it is none.
+TEST(CableSolution, IsALineAtItsFrequencyWithTheMaterialsGiven)
+{
+    const std::initializer_list<std::pair<InputId, std::string>> inputs = {
+        {InputId::Dx1, "0.05"},
+        {InputId::Frequency, "1e8"},
+        {InputId::Conductivity, "35"},
+        {InputId::SheathConductivity, "58"},
+        {InputId::SheathThickness, "0.05"},
+        {InputId::LossTangent, "2e-4"},
+    };
+    const CableSolution solution = Solve({"1", "1.2", "2.6", "100", "2.3"}, ".", inputs);
+    ASSERT_TRUE(solution.line);
+    TwoConductorGeometry geometry = GeometryOf(solution.cable); // the real cable's
+    EXPECT_DOUBLE_EQ(geometry.positive.x, -5.5e-4);
+    geometry.voltage = 1;
+    const LineParameters direct =
+        TransmissionLine(HomogeneousCrossSection(geometry), {35e6, 58e6, 5e-5, {2e-4}}).At(1e8);
+    for (const auto& [mode, expected] :
+         {std::pair{solution.line->differential, direct.differential}, {solution.line->common, direct.common}}) {
+        EXPECT_DOUBLE_EQ(mode.resistance, expected.resistance);
+        EXPECT_DOUBLE_EQ(mode.inductance, expected.inductance);
+        EXPECT_DOUBLE_EQ(mode.conductance, expected.conductance);
+        EXPECT_DOUBLE_EQ(mode.attenuation, expected.attenuation);
+        EXPECT_DOUBLE_EQ(mode.sheathAttenuation, expected.sheathAttenuation);
+        EXPECT_DOUBLE_EQ(mode.impedance.imag(), expected.impedance.imag());
+    }
+    const CableSolution unpowered = Solve({"1", "1.2", "2.6", "0", "2.3"}, ".", inputs);
+    ASSERT_TRUE(unpowered.line);
+    EXPECT_EQ(unpowered.line->differential.attenuation, solution.line->differential.attenuation);
+    EXPECT_FALSE(Solve({"1", "1.2", "2.6", "100", "2.3"}, ".", {{InputId::Conductivity, "35"}}).line);
+}
+
+// A line input outside its range, or one that a cable with one insulation has nothing to apply
+// to, is refused by its name as the user gave it; what it does have to apply to is taken.
+TEST(CableSolution, RefusesTheLinesInputsNamingThem)
+{
+    const struct {
+        InputId input;
+        const char* text;
+        InputSource source;
+        const char* message; // empty: taken
+    } cases[] = {
+        {InputId::Conductivity, "-1", InputSource::CommandLine, "--conductivity must be positive, and is '-1'"},
+        {InputId::SheathConductivity, "0", InputSource::Csv,
+         "sheath_conductivity_ms_per_m must be positive, and is '0'"},
+        {InputId::Frequency, "0", InputSource::CommandLine, "--frequency must be positive, and is '0'"},
+        {InputId::SheathThickness, "-0.1", InputSource::Csv, "sheath_thickness_mm must be positive, and is '-0.1'"},
+        {InputId::LossTangent, "-1e-4", InputSource::CommandLine, "--loss-tangent must not be negative"},
+        {InputId::LossTangent, "x", InputSource::Csv, "loss_tangent: 'x' is not a valid floating point value"},
+        {InputId::LossTangent2, "1e-3", InputSource::CommandLine,
+         "--loss-tangent2 is the loss tangent of the negative conductor's own insulation"},
+        {InputId::LossTangent2, "2e-4", InputSource::CommandLine, ""},
+        {InputId::FillerLossTangent, "1e-3", InputSource::Csv, "filler_loss_tangent is the loss tangent of a filler"},
+        {InputId::FillerLossTangent, "0", InputSource::Csv, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CableTexts texts = Texts({"1", "1.2", "2.6", "100", "2.3"},
+                                 {{InputId::Frequency, "1e6"}, {InputId::LossTangent, "2e-4"}});
+        texts[c.input] = c.text;
+        try {
+            const CableSolution solution = SolveCable(texts, ".", c.source, {});
+            EXPECT_STREQ(c.message, "");
+            EXPECT_TRUE(solution.line);
+        } catch (const CommandError& error) {
+            EXPECT_EQ(error.Status(), ExitStatus::Failed);
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+            EXPECT_STRNE(c.message, "");
+        }
+    }
 }
 
 } // namespace

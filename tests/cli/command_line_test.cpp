@@ -77,6 +77,26 @@ TEST(CommandLine, ReadsTheOptionsValues)
     EXPECT_FALSE(sweep.studies.tolerance->diameter);
 }
 
+// The frequency may be given again, for the line at each; the cable holds the first. The line's
+// other inputs are options of their own names.
+TEST(CommandLine, TakesTheFrequencyAgainAndTheLinesInputs)
+{
+    const CommandLine table = ParseCommandLine({"--frequency=1e6", "--conductivity", "35", "--frequency", "1e7",
+                                                "--sheath-thickness=0.05", "--loss-tangent=2e-4", "1", "1.2", "2.6",
+                                                "100", "2.3", "--frequency=1e8"});
+    EXPECT_EQ(table.frequencies, (std::vector<std::string>{"1e6", "1e7", "1e8"}));
+    EXPECT_EQ(table.cable[InputId::Frequency], "1e6");
+    EXPECT_EQ(table.cable[InputId::Conductivity], "35");
+    EXPECT_EQ(table.cable[InputId::SheathThickness], "0.05");
+    EXPECT_EQ(table.cable[InputId::LossTangent], "2e-4");
+    EXPECT_FALSE(table.cable[InputId::SheathConductivity]);
+
+    const CommandLine sweep = ParseCommandLine(
+        {"--sweep=frequency=1e5:1e9:40", "--log", "--conductivity=58", "1", "1.2", "2.6", "100", "2.3"});
+    EXPECT_EQ(sweep.action, Action::Sweep);
+    EXPECT_TRUE(sweep.frequencies.empty());
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotDoSayingWhy)
 {
     const struct {
@@ -114,6 +134,13 @@ TEST(CommandLine, RefusesWhatItDoesNotDoSayingWhy)
         {{"--sweep=dx1=0:1:2", "--dx1=0.5", "1", "2", "3", "4", "5"}, "--sweep varies dx1, which --dx1 sets too"},
         {{"--sweep=spacing=1:2:2", "--plot=-", "1", "2", "3", "4", "5"}, "cannot both write to standard output"},
         {{"--plot", "--sweep=spacing=1:2:2", "1", "2", "3", "4", "5"}, "--plot needs a value"},
+        {{"--conductivity=35", "1", "2", "3", "4", "5"}, "--conductivity counts only for the line at a frequency"},
+        {{"--sweep=loss-tangent=0:1e-3:2", "1", "2", "3", "4", "5"}, "--loss-tangent counts only for the line"},
+        {{"--sweep=spacing=1:2:2", "--frequency=1e6", "--frequency=1e7", "1", "2", "3", "4", "5"},
+         "give --frequency once, or sweep the frequency"},
+        {{"--sweep=frequency=1e6:1e7:2", "--frequency=1e6", "1", "2", "3", "4", "5"},
+         "--sweep varies frequency, which --frequency sets too"},
+        {{"--csv", "--frequency=1e6"}, "--csv cannot be used with --frequency"},
         {{"--help", "me"}, "--help takes nothing else"},
         {{"--version", "--json"}, "--version takes nothing else"},
     };

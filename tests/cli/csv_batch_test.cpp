@@ -89,6 +89,35 @@ TEST(CsvBatch, SolvesGoodRowsAndReportsBadOnesInPlaceWithTheirLines)
 
 // The header is read by its names; what the command does not know is carried through, in its
 // place and byte for byte; the output is written in the input's dialect.
+// A header with a frequency column has the line's columns in every row, before the error: empty
+// in a row without a frequency, which is no error; a line input out of its range fails its row
+// alone, named by its column. Without that column the line's inputs are read but the rows are
+// those of a batch without a line.
+TEST(CsvBatch, SolvesTheLineWhereTheHeaderHasAFrequency)
+{
+    const Batch batch = RunBatch(kHeader + ",frequency_hz,conductivity_ms_per_m\n"
+                                           "1,1.2,2.6,100,2.3,1e8,\n"
+                                           "1,1.2,2.6,100,2.3,,\n"
+                                           "1,1.2,2.6,100,2.3,1e8,-5\n");
+    const std::size_t attenuation = Column(batch, "att_diff_conductors_db_per_100m");
+    const std::size_t error = Column(batch, "error");
+    EXPECT_EQ(Column(batch, "skin_depth_um"), Column(batch, "delay_comm_ns_per_m") + 1);
+    EXPECT_EQ(Column(batch, "phase_delay_comm_ns_per_m") + 1, error);
+    ASSERT_EQ(batch.rows.size(), 4u);
+    EXPECT_EQ(batch.rows[1][attenuation].substr(0, 6), "25.410") << batch.text;
+    EXPECT_EQ(batch.rows[1][error], "");
+    EXPECT_EQ(batch.rows[2][attenuation], "");
+    EXPECT_EQ(batch.rows[2][error], "");
+    EXPECT_EQ(batch.rows[3][error], "line 4: conductivity_ms_per_m must be positive, and is '-5'");
+    EXPECT_EQ(batch.summary.failed, 1u);
+
+    const Batch without = RunBatch(kHeader + ",conductivity_ms_per_m\n1,1.2,2.6,100,2.3,35\n1,1.2,2.6,100,2.3,0\n");
+    EXPECT_EQ(without.rows[0], RunBatch(kHeader + ",conductivity_ms_per_m\n").rows[0]);
+    EXPECT_EQ(Column(without, "skin_depth_um"), without.rows[0].size());
+    EXPECT_EQ(without.rows[1].back(), "");
+    EXPECT_EQ(without.rows[2].back(), "line 3: conductivity_ms_per_m must be positive, and is '0'");
+}
+
 TEST(CsvBatch, ReadsSpreadsheetExportsAndWritesThemBackAlike)
 {
     const std::string name = "\xCA\xE0\xE1\xE5\xEB\xFC 1"; // a cable's name in Windows-1251

@@ -45,6 +45,7 @@ TEST(ManualPages, NameEveryInputAndColumnAsTheTablesDo)
     everything.tolerance = StudyOptions::Tolerance{1e-5, 1e-5};
     everything.strength = 2e7;
     everything.fillerStrength = 3e6;
+    everything.line = true;
     for (const char* page : {"resources/man/pairfield-solve.1", "resources/man/ru/pairfield-solve.1"}) {
         SCOPED_TRACE(page);
         const std::set<std::string> words = Words(std::string(PAIRFIELD_SOURCE_DIR) + "/" + page);

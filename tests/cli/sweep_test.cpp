@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pairfield {
@@ -17,6 +18,14 @@ struct Swept {
     SweepSummary summary;
     std::vector<std::vector<std::string>> rows; // the header included
 };
+
+// How many input columns a sweep without a frequency writes: all but the line's.
+std::size_t InputsWritten()
+{
+    const auto& inputs = CableInputTable();
+    return static_cast<std::size_t>(
+        std::count_if(inputs.begin(), inputs.end(), [](const CableInput& input) { return !input.ofLine; }));
+}
 
 Swept Sweep(const std::vector<std::string>& arguments, const std::string& separator = ".")
 {
@@ -41,7 +50,7 @@ TEST(Sweep, WritesOneRowAPointWithTheSweptInputInItsColumn)
     EXPECT_EQ(swept.summary.points, 601u);
     EXPECT_EQ(swept.summary.failed, 0u);
     EXPECT_EQ(swept.rows[0][2], "sheath_radius_mm");
-    EXPECT_EQ(swept.rows[0][kInputCount], "model_e1_v_per_mm");
+    EXPECT_EQ(swept.rows[0][InputsWritten()], "model_e1_v_per_mm");
     EXPECT_EQ(swept.rows[1][2], "2.6"); // the ends as typed
     EXPECT_EQ(swept.rows[601][2], "10");
     for (std::size_t k = 1; k <= 601; ++k) {
@@ -52,6 +61,37 @@ TEST(Sweep, WritesOneRowAPointWithTheSweptInputInItsColumn)
     // The strongest point returns to point 1 as the sheath moves away.
     ASSERT_EQ(swept.summary.plot->Departures().size(), 1u);
     EXPECT_FALSE(swept.summary.plot->Departures()[0].leaves);
+}
+
+// A sweep of the frequency is a row a frequency (the ends as typed, the points between them to
+// 15 digits), with the line's inputs and columns; its plot's frequency axis is logarithmic
+// whatever the steps.
+TEST(Sweep, OfTheFrequencyWritesTheLineAtEachPoint)
+{
+    ResetFloatingPoint();
+    CapturedOutput out;
+    const CommandLine line = ParseCommandLine(
+        {"--sweep=frequency=1e6:1e8:2", "--log", "--loss-tangent=2e-4", "1", "1.2", "2.6", "100", "2.3"});
+    StudyOptions options;
+    options.line = true;
+    const SweepSummary summary = RunSweep(line.cable, *line.sweep, true, ".", options, out.File());
+    const std::vector<std::vector<std::string>> rows = CsvRows(out.Text());
+    ASSERT_EQ(rows.size(), 4u);
+    const auto column = [&](const std::string& name) {
+        return static_cast<std::size_t>(std::find(rows[0].begin(), rows[0].end(), name) - rows[0].begin());
+    };
+    const std::size_t attenuation = column("att_diff_db_per_100m");
+    ASSERT_LT(attenuation, rows[0].size());
+    const char* const expected[][2] = {{"1e6", "2.297"}, {"10000000", "7.914"}, {"1e8", "25.92"}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(rows[k + 1][column("frequency_hz")], expected[k][0]);
+        EXPECT_EQ(rows[k + 1][column("loss_tangent")], "2e-4");
+        EXPECT_EQ(rows[k + 1][attenuation].substr(0, 5), expected[k][1]);
+        EXPECT_EQ(rows[k + 1].back(), "");
+    }
+    ASSERT_TRUE(summary.plot);
+    EXPECT_TRUE(summary.plot->InputAxis().logarithmic);
+    EXPECT_EQ(summary.plot->Count(SweepCurve::Attenuation), 3u);
 }
 
 // The points that could not be solved are named by the swept input's value.
@@ -73,7 +113,7 @@ TEST(Sweep, StepsOfEqualRatioInTheCommasDialect)
         std::string value = swept.rows[k][6];
         value.replace(value.find(','), 1, ".");
         EXPECT_NEAR(std::stod(value), 0.01 * std::pow(10.0, static_cast<double>(k - 1) / 4), 1e-15);
-        EXPECT_NE(swept.rows[k][kInputCount + 1].find(','), std::string::npos); // the exact field, with a comma
+        EXPECT_NE(swept.rows[k][InputsWritten() + 1].find(','), std::string::npos); // the exact field, with a comma
     }
 }
 

@@ -188,6 +188,23 @@ expect_status 0 "a sweep"
 has 'sheath_radius_mm' "$(head -1 <<<"$out")"
 read -r width height <<<"$(png_size "$work/sweep.png")"
 [ "$width" -ge 1200 ] && [ "$height" -ge 800 ] || fail "the plot is $width x $height"
+# The pair as a line: a column a frequency in the table, in Russian too; a frequency sweep's
+# rows with the line's columns, and its plot.
+run --frequency=1e6 --frequency=1e8 --loss-tangent=2e-4 1 1.2 2.6 100 2.3
+expect_status 0 "the line at two frequencies"
+has '    attenuation, dB/100 m             2.29728               25.9233' "$out"
+LANG=ru_RU.UTF-8 run --frequency=1e6 --sheath-thickness=0,05 1 1,2 2,6 100 2,3
+expect_status 0 "the line in Russian"
+has 'фольга, tₛ = 0,05 мм' "$out"
+has '    затухание, дБ/100 м' "$out"
+run --sweep frequency=1e5:1e9:8 --log --plot "$work/line.svg" 1 1.2 2.6 100 2.3
+expect_status 0 "a frequency sweep"
+has 'frequency_hz,conductivity_ms_per_m' "$(head -1 <<<"$out")"
+has 'phase_delay_comm_ns_per_m,error' "$(head -1 <<<"$out")"
+[ -s "$work/line.svg" ] || fail "no plot of the line"
+run --conductivity=-1 --frequency=1e6 1 1.2 2.6 100 2.3
+expect_status 1 "a negative conductivity"
+has "--conductivity must be positive, and is '-1'" "$err"
 # A sweep none of whose points can be solved draws no empty chart, and says so.
 run --sweep spacing=0.5:1:4 --plot "$work/none.png" 1 3 5 100 1
 expect_status 1 "a sweep of no solvable point"

@@ -69,11 +69,11 @@ TEST(InsulatedPair, OneDielectricIsTheBarePair)
     EXPECT_EQ(pair.Maxwell().c11, bare.Maxwell().c11);
     EXPECT_EQ(pair.Maxwell().c12, bare.Maxwell().c12);
     EXPECT_EQ(pair.ConductorMaximum(Conductor::Negative).field, bare.ConductorMaximum(Conductor::Negative).field);
-    EXPECT_DOUBLE_EQ(pair.EffectivePermittivity(LineMode::Differential), 2.3);
-    EXPECT_DOUBLE_EQ(pair.EffectivePermittivity(LineMode::Common), 2.3);
-    EXPECT_DOUBLE_EQ(pair.Delay(LineMode::Common), std::sqrt(2.3) / ScreenedPair::kSpeedOfLight);
+    EXPECT_DOUBLE_EQ(pair.EffectivePermittivity(PairMode::Differential), 2.3);
+    EXPECT_DOUBLE_EQ(pair.EffectivePermittivity(PairMode::Common), 2.3);
+    EXPECT_DOUBLE_EQ(pair.Delay(PairMode::Common), std::sqrt(2.3) / ScreenedPair::kSpeedOfLight);
     const double k10 = bare.ToSheath(Conductor::Positive), k20 = bare.ToSheath(Conductor::Negative);
-    EXPECT_DOUBLE_EQ(pair.ModeCapacitance(LineMode::Differential), bare.Between() + k10 * k20 / (k10 + k20));
+    EXPECT_DOUBLE_EQ(pair.ModeCapacitance(PairMode::Differential), bare.Between() + k10 * k20 / (k10 + k20));
     const CapacitanceMatrix& filler = pair.FillerPart();
     const CapacitanceMatrix& insulation = pair.InsulationPart(Conductor::Positive);
     EXPECT_EQ(pair.InsulationPart(Conductor::Negative).c11, 0.0); // a bare conductor
@@ -192,7 +192,7 @@ TEST(InsulatedPair, MirroredCableGivesMirroredMaxima)
         const InsulatedPair pair(g), mirror(mirrored);
         EXPECT_LT(Relative(mirror.Maxwell().c11, pair.Maxwell().c11), 1e-12);
         EXPECT_LT(Relative(mirror.Maxwell().c12, pair.Maxwell().c12), 1e-12);
-        EXPECT_LT(Relative(mirror.Impedance(LineMode::Differential), pair.Impedance(LineMode::Differential)), 1e-12);
+        EXPECT_LT(Relative(mirror.Impedance(PairMode::Differential), pair.Impedance(PairMode::Differential)), 1e-12);
         const auto mirrors = [](const SurfacePoint& a, const SurfacePoint& b) {
             EXPECT_LT(Relative(a.field, b.field), 1e-9);
             EXPECT_NEAR(a.x, b.x, 1e-5 * 1e-3); // a maximum's place: the square root of the accuracy
@@ -210,13 +210,13 @@ TEST(InsulatedPair, MirroredCableGivesMirroredMaxima)
 TEST(InsulatedPair, DataCableAsALine)
 {
     const InsulatedPair pair(kCables[2]);
-    const double eeff = pair.EffectivePermittivity(LineMode::Differential);
+    const double eeff = pair.EffectivePermittivity(PairMode::Differential);
     EXPECT_GT(eeff, 1.0);
     EXPECT_LT(eeff, 2.3);
     EXPECT_LT(
-        Relative(pair.Impedance(LineMode::Differential),
-                 1 / (ScreenedPair::kSpeedOfLight * std::sqrt(pair.ModeCapacitance(LineMode::Differential) *
-                                                              pair.VacuumModeCapacitance(LineMode::Differential)))),
+        Relative(pair.Impedance(PairMode::Differential),
+                 1 / (ScreenedPair::kSpeedOfLight * std::sqrt(pair.ModeCapacitance(PairMode::Differential) *
+                                                              pair.VacuumModeCapacitance(PairMode::Differential)))),
         1e-15);
     const FillerPoint& strongest = pair.FillerMaximum();
     EXPECT_NE(strongest.boundary, FillerBoundary::Sheath);

@@ -14,7 +14,7 @@ constexpr double kColumns = sweep_plot_layout::kRight - sweep_plot_layout::kLeft
 
 SweepPlotPoint PointAt(double input, std::optional<double> value, bool atPointOne = true)
 {
-    return {input, value, value, value, atPointOne, value, value};
+    return {input, value, value, value, atPointOne, value, value, {}};
 }
 
 // A million points keep a few a pixel column, and lose nothing the picture shows: the ends,

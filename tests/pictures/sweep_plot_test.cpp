@@ -44,7 +44,7 @@ TEST(SweepPlot, DrawsTheCurvesAndMarksWhereTheStrongestPointMoves)
     std::vector<SweepPlotPoint> points;
     for (int k = 0; k <= 10; ++k) {
         const double r = 2.6 + 0.74 * k;
-        points.push_back({r, 700.0, 720.0 - k, k < 4 ? 5000.0 / (k + 1) : 720.0 - k, k >= 4, 50.0 - k, 60.0 + k});
+        points.push_back({r, 700.0, 720.0 - k, k < 4 ? 5000.0 / (k + 1) : 720.0 - k, k >= 4, 50.0 - k, 60.0 + k, {}});
     }
     points[7].modelField.reset(); // a point the window's model could not solve
     QImage image(SweepPlotSize(), QImage::Format_RGB32);
@@ -76,7 +76,7 @@ TEST(SweepPlot, SaysWhenTheCableIsARealOne)
 {
     std::vector<SweepPlotPoint> points;
     for (int k = 0; k <= 4; ++k)
-        points.push_back({0.01 * k, 700.0, 720.0, 720.0, false, 50.0, 60.0});
+        points.push_back({0.01 * k, 700.0, 720.0, 720.0, false, 50.0, 60.0, {}});
     const auto inkUnderTheInputs = [&](const SweepRequest& sweep, const CableTexts& cable) {
         QImage image(SweepPlotSize(), QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -103,7 +103,7 @@ TEST(SweepPlot, GivesTheSweptNumberAsItsRange)
 {
     std::vector<SweepPlotPoint> points;
     for (int k = 0; k <= 4; ++k)
-        points.push_back({6.0 - k, 700.0, 720.0, 720.0, true, 50.0, 60.0});
+        points.push_back({6.0 - k, 700.0, 720.0, 720.0, true, 50.0, 60.0, {}});
     const CableTexts cable = Texts({"1.2", "3", "5", "100", "2.3"});
     const SweepRequest sweep{"sheath-radius", "6", "2.2", 19000};
     const QString svg = QString::fromUtf8(SvgText(SweepPlotSize(), [&](QPainter& painter) {
@@ -132,7 +132,7 @@ TEST(SweepPlot, DrawsInputsOverAnyRange)
         std::vector<SweepPlotPoint> points;
         for (int k = 0; k <= 4; ++k) {
             const double u = std::pow(10.0, std::log10(from) + (std::log10(to) - std::log10(from)) * k / 4);
-            points.push_back({u, u * 0.6, u * 0.61, u * 0.61, true, 45.0, 111.0});
+            points.push_back({u, u * 0.6, u * 0.61, u * 0.61, true, 45.0, 111.0, {}});
         }
         const std::vector<SvgLabel> ticks = SvgLabelsWithin(
             SvgLabels(SvgText(SweepPlotSize(),
@@ -160,7 +160,7 @@ TEST(SweepPlot, LabelsEveryDecadeOfALogarithmicSweep)
     std::vector<SweepPlotPoint> points;
     for (int k = 0; k <= 60; ++k) {
         const double u = 3 * std::pow(10.0, k / 20.0);
-        points.push_back({u, u * 0.6, u * 0.61, u * 0.62, true, 45.0, 111.0});
+        points.push_back({u, u * 0.6, u * 0.61, u * 0.62, true, 45.0, 111.0, {}});
     }
     const std::vector<SvgLabel> labels = SvgLabels(SvgText(SweepPlotSize(), [&](QPainter& painter) {
         PaintSweepPlot(painter, {cable, sweep, CurvesOf(points, true), "."});

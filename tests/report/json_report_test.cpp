@@ -2,7 +2,9 @@
 
 #include "cable_texts.h"
 
+#include "line/line_mode.h"
 #include "platform/floating_point_modes.h"
+#include "report/number_texts.h"
 #include "report/result_columns.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,40 @@ TEST(JsonReport, HoldsTheCsvColumnsAsNumbersAndStrings)
 
 // The strongest points' places, as the table shows them, each beside its field: a displaced
 // conductor's maximum facing the sheath, the rounding of its angle's sine made 0.
+// With a line the object holds its inputs, a thick sheath's thickness null, and its columns
+// before the error, the values of the line itself; without one, neither.
+TEST(JsonReport, HoldsTheLineWhereTheRunHasOne)
+{
+    ResetFloatingPoint();
+    const CableTexts texts = Texts({"1", "1.2", "2.6", "100", "2.3"},
+                                   {{InputId::Frequency, "1e8"}, {InputId::LossTangent, "2e-4"}});
+    StudyOptions line;
+    line.line = true;
+    const CableSolution solution = SolveCable(texts, ".", InputSource::CommandLine, line);
+    ASSERT_TRUE(solution.line);
+    const std::string json = FormatJson(texts, solution, line, NumberStyle{"."});
+    for (const std::string& part : std::vector<std::string>{
+             "\"filler_permittivity\": 2.3, \"frequency_hz\": 1e+08, \"conductivity_ms_per_m\": 58, "
+             "\"sheath_conductivity_ms_per_m\": "
+             "58, "
+             "\"sheath_thickness_mm\": null, \"loss_tangent\": 2e-04, \"loss_tangent2\": 2e-04, "
+             "\"filler_loss_tangent\": "
+             "0, ",
+             "\"delay_comm_ns_per_m\": " + FullPrecision(solution.figures->delayCommon * 1e9, {}) +
+                 ", \"skin_depth_um\": " + FullPrecision(solution.line->skinDepth * 1e6, {}) + ", ",
+             "\"att_diff_db_per_100m\": " +
+                 FullPrecision(DecibelsPerHundredMetres(solution.line->differential.attenuation), {}) + ", ",
+             "\"zcomm_im_ohm\": " + FullPrecision(solution.line->common.impedance.imag(), {}) + ", ",
+             "\"phase_delay_comm_ns_per_m\": " + FullPrecision(solution.line->common.delay * 1e9, {}) +
+                 ", \"error\": null}\n"})
+        EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
+
+    const std::string plain = FormatJson(texts, solution, {}, NumberStyle{"."});
+    EXPECT_EQ(plain.find("frequency_hz"), std::string::npos);
+    EXPECT_EQ(plain.find("skin_depth_um"), std::string::npos);
+    EXPECT_NE(plain.find("\"filler_permittivity\": 2.3, \"model_e1_v_per_mm\""), std::string::npos);
+}
+
 TEST(JsonReport, HoldsWhereTheFieldsAreStrongest)
 {
     ResetFloatingPoint();

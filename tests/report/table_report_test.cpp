@@ -157,6 +157,30 @@ TEST(TableReport, TheDataCableAsBuilt)
         EXPECT_TRUE(Has(json, part)) << part << "\n" << json;
 }
 
+// The line at each frequency in a column of its own, in an engineer's units; a dash where the
+// cable at a frequency has no line.
+TEST(TableReport, ShowsTheLineAtEachFrequency)
+{
+    ResetFloatingPoint();
+    std::vector<CableTexts> texts;
+    std::vector<CableSolution> solutions;
+    for (const char* frequency : {"1e6", "1e8"}) {
+        texts.push_back(Texts({"1", "1.2", "2.6", "100", "2.3"},
+                              {{InputId::Frequency, frequency}, {InputId::LossTangent, "2e-4"}}));
+        solutions.push_back(SolveCable(texts.back(), ".", InputSource::CommandLine, {}));
+    }
+    texts.push_back(Texts({"1", "1", "2.6", "100", "2.3"}, {{InputId::Frequency, "1e9"}})); // touching conductors
+    solutions.push_back(SolveCable(texts.back(), ".", InputSource::CommandLine, {}));
+    const std::string table = FormatLineTable(texts, solutions, NumberStyle{"."});
+    for (const char* part :
+         {"conductors σ = 58 MS/m; sheath σₛ = 58 MS/m, thick; insulation tanδ = 2e-4", "f = 1e6 Hz", "f = 1e9 Hz",
+          "R, Ω/m", "0.267765", "2.76434", "Z0, Ω", "50.6872 − 3.84898j", "attenuation, dB/100 m", "25.9233",
+          "in the dielectric", "0.00303473", "delay, ns/m", "5.5287", "common mode"})
+        EXPECT_TRUE(Has(table, part)) << part << "\n" << table;
+    const std::size_t resistance = table.find("R, Ω/m");
+    EXPECT_EQ(table.substr(table.find('\n', resistance) - 3, 4), "—\n") << table;
+}
+
 } // namespace
 
 } // namespace pairfield
