@@ -69,7 +69,7 @@ struct CableInput {
     InputId absentLike;
     // How its value, as typed (in its unit), is taken into the cable; null for the five.
     void (*apply)(CableInputs& cable, long double typed);
-    InputRange range = InputRange::Any;
+    InputRange range = InputRange::Any; // what its value, as typed, may be
     // An input of the transmission line, which counts only at a frequency: the rows, JSON and
     // the help show the line's inputs where there is one.
     bool ofLine = false;

@@ -20,13 +20,15 @@ struct BatchSummary {
 };
 
 // The batch: one cable a row of CSV, read by the header's names, to CSV in the same dialect.
-// The header names the columns of the five numbers, and may name those of the real cable's
-// inputs (CableInputTable()); in any order, any letter case, blanks around the names ignored. Each output row is the
-// input row as it stood, every column of it in its place but those of an earlier run's results, followed by the
-// computed columns (then any fields a row has beyond the header's columns); a row that cannot
-// be read or solved gets its line and why in the error column, and the batch goes on. Rows are
-// solved on every processor, a few in flight for each, and written in their order as soon as
-// they are solved, so that memory stays bounded however long the input and its rows.
+// The header names the columns of the five numbers, and may name those of the real cable's and
+// the line's inputs (CableInputTable()), a frequency column giving every row the line's columns;
+// in any order, any letter case, blanks around the names ignored. Each output row is the input
+// row as it stood, every column of it in its place but those of an earlier run's results,
+// followed by the computed columns (then any fields a row has beyond the header's columns); a
+// row that cannot be read or solved gets its line and why in the error column, and the batch
+// goes on. Rows are solved on every processor, a few in flight for each, and written in their
+// order as soon as they are solved, so that memory stays bounded however long the input and its
+// rows.
 class CsvBatch {
 public:
     // notes: where to tell, as they are read, of what the rows are read as, such as quoted fields
