@@ -10,27 +10,51 @@
 
 namespace pairfield {
 
+namespace {
+
+LineMatrix<double> MatrixOf(const CapacitanceMatrix& c)
+{
+    return {c.c11, c.c12, c.c21, c.c22};
+}
+
+} // namespace
+
 LineCrossSection LineCrossSectionOf(const CableSolution& solution)
 {
     // The line's parameters do not depend on the voltage: its geometry is solved at 1 V, whose
     // fields are numbers whatever the cable's.
     TwoConductorGeometry geometry = GeometryOf(solution.cable);
     geometry.voltage = 1;
-    return HomogeneousCrossSection(geometry);
+    if (!solution.insulated || solution.insulated->Homogeneous())
+        return HomogeneousCrossSection(geometry);
+    // With insulations of their own, the currents on the metals and the vacuum capacitance are
+    // those of the bare conductors in vacuum; the capacitance and its parts in the two
+    // insulations and the filler are the insulated solution's.
+    geometry.permittivity = 1;
+    LineCrossSection section = HomogeneousCrossSection(geometry);
+    const InsulatedPair& pair = *solution.insulated;
+    section.capacitance = MatrixOf(pair.Maxwell());
+    section.regionCapacitance = {MatrixOf(pair.InsulationPart(Conductor::Positive)),
+                                 MatrixOf(pair.InsulationPart(Conductor::Negative)), MatrixOf(pair.FillerPart())};
+    return section;
 }
 
 LineMaterials LineMaterialsOf(const CableInputs& cable)
 {
     const LineInputs& line = cable.line;
-    return {line.conductivity,
-            line.sheathConductivity.value_or(line.conductivity),
-            line.sheathThickness,
-            {line.lossTangent}};
+    // The loss tangents in the order of the cross-section's regions: one insulation, or the two
+    // insulations and the filler.
+    std::vector<double> lossTangent = {line.lossTangent};
+    if (cable.Insulated())
+        lossTangent = {line.lossTangent, line.lossTangent2.value_or(line.lossTangent), line.fillerLossTangent};
+    return {line.conductivity, line.sheathConductivity.value_or(line.conductivity), line.sheathThickness, lossTangent};
 }
 
 void CheckLineInputs(const CableInputs& cable, InputSource source)
 {
     const LineInputs& line = cable.line;
+    if (cable.Insulated()) // each insulation and the filler have losses of their own
+        return;
     const auto name = [&](InputId id) { return InputName(InputOf(id), source); };
     if (line.lossTangent2 && *line.lossTangent2 != line.lossTangent)
         throw CommandError::Failure(Format(CommandText::tr("%1 is the loss tangent of the negative conductor's own "

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 namespace pairfield {
 
 namespace {
@@ -237,6 +239,35 @@ TEST(CableSolution, IsALineAtItsFrequencyWithTheMaterialsGiven)
     ASSERT_TRUE(unpowered.line);
     EXPECT_EQ(unpowered.line->differential.attenuation, solution.line->differential.attenuation);
     EXPECT_FALSE(Solve({"1", "1.2", "2.6", "100", "2.3"}, ".", {{InputId::Conductivity, "35"}}).line);
+}
+
+// The line of a cable whose conductors each have their own insulation takes its capacitance
+// from the insulated solution, and its dielectric loss from each region's part of it: with
+// the loss in the filler alone, the filler's share of the capacitance makes the loss, and the
+// three regions' parts together make as much as one loss tangent everywhere.
+TEST(CableSolution, TheLineOfInsulatedConductorsTakesTheirCapacitance)
+{
+    const auto line = [](const char* insulation, const char* filler) {
+        return Solve({"0.5", "1", "1", "100", "2.3"}, ".",
+                     {{InputId::InsulationDiameter, "1"},
+                      {InputId::Frequency, "1e8"},
+                      {InputId::LossTangent, insulation},
+                      {InputId::FillerLossTangent, filler}});
+    };
+    const CableSolution everywhere = line("1e-3", "1e-3");
+    ASSERT_TRUE(everywhere.line && everywhere.figures);
+    EXPECT_NEAR(everywhere.line->differential.capacitance, everywhere.figures->capacitance,
+                1e-12 * everywhere.figures->capacitance);
+    // G = omega tan(delta) C where every region has the same loss tangent.
+    const double omega = 2 * std::numbers::pi * 1e8;
+    EXPECT_NEAR(everywhere.line->differential.conductance, omega * 1e-3 * everywhere.figures->capacitance,
+                1e-9 * everywhere.line->differential.conductance);
+    const CableSolution inInsulation = line("1e-3", "0");
+    const CableSolution inFiller = line("0", "1e-3");
+    ASSERT_TRUE(inInsulation.line && inFiller.line);
+    EXPECT_GT(inFiller.line->differential.conductance, 0);
+    EXPECT_NEAR(inInsulation.line->differential.conductance + inFiller.line->differential.conductance,
+                everywhere.line->differential.conductance, 1e-9 * everywhere.line->differential.conductance);
 }
 
 // A line input outside its range, or one that a cable with one insulation has nothing to apply
