@@ -338,18 +338,32 @@ Complex AnnulusBasis::SumDerivative(const AnnulusPoint& point, const double* coe
     return Mul(sum, factor);
 }
 
-AnnulusBasis::Sums AnnulusBasis::SumBoth(const AnnulusPoint& point, const double* first, const double* second) const
+template <bool WithValues>
+AnnulusBasis::Sums AnnulusBasis::Both(const AnnulusPoint& point, const double* first, const double* second) const
 {
     Sums sums{};
-    const Complex factor = Visit<true, true>(point, [&](std::size_t k, double value, Complex slope) {
-        sums.value[0] += first[k] * value;
-        sums.value[1] += second[k] * value;
+    const Complex factor = Visit<WithValues, true>(point, [&](std::size_t k, double value, Complex slope) {
+        if constexpr (WithValues) {
+            sums.value[0] += first[k] * value;
+            sums.value[1] += second[k] * value;
+        }
         sums.slope[0] += first[k] * slope;
         sums.slope[1] += second[k] * slope;
     });
     sums.slope[0] = Mul(sums.slope[0], factor);
     sums.slope[1] = Mul(sums.slope[1], factor);
     return sums;
+}
+
+AnnulusBasis::Sums AnnulusBasis::SumBoth(const AnnulusPoint& point, const double* first, const double* second) const
+{
+    return Both<true>(point, first, second);
+}
+
+AnnulusBasis::Sums AnnulusBasis::SumBothDerivatives(const AnnulusPoint& point, const double* first,
+                                                    const double* second) const
+{
+    return Both<false>(point, first, second);
 }
 
 } // namespace pairfield
