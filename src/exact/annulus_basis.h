@@ -108,6 +108,8 @@ private:
     bool halfPlane_;
     Complex tCentre_;               // t(d), on the unit circle
     std::vector<double> copyScale_; // exp(-2 pi^2 k / ln(1/mu)), k = -copies .. copies
+    double copyDecay_ = 0.0;        // 2 pi^2 / ln(1/mu)
+    double poleSpread_ = 0.0;       // the largest |ln|t(p)|| of the poles
     std::vector<double> level_;     // mu^-2l, l = -levels .. levels, of the image sequences
     std::vector<Family> families_;
     std::vector<Side> sides_;
