@@ -145,56 +145,80 @@ public:
     // where the quantities are flat, so that the last steps, a few hundredths of the set's size,
     // find them to far better than 1e-6. The coordinates are each conductor's direction, reach
     // and size, and both directions at once: turned as a whole, the pair changes its
-    // capacitances least, and in that valley single steps would creep. The climbs go in step,
-    // each coordinate's values of all of them solved at once, first the steps either way and
-    // then the vertices; each climb takes the same path as alone.
+    // capacitances least, and in that valley single steps would creep.
+    //
+    // The climbs go in step, each one's solutions of a stage solved at once with the others', and
+    // each takes the path it would take alone. With processors to spare, a stage solves a
+    // climb's vertex together with its next steps either way from both places it may lead to,
+    // kept or moved to the vertex, so that a step takes one stage where it took two; on one
+    // processor the vertex is solved first and then the steps from where it leads.
     void Climb(std::vector<Climber>& climbers) const
     {
-        const std::size_t count = climbers.size();
-        std::vector<Move> moves(count);
-        std::vector<Trial> sides, vertices;
-        for (const double scale : {1.0, 0.2}) {
-            for (int k = 0; k < 7; ++k) {
-                sides.clear();
-                vertices.clear();
-                for (std::size_t c = 0; c < count; ++c) {
-                    moves[c] = MoveOf(climbers[c], k, scale);
-                    if (!moves[c].active)
-                        continue;
-                    if (moves[c].left < 0)
-                        sides.push_back({c, moves[c].left});
-                    if (moves[c].right > 0)
-                        sides.push_back({c, moves[c].right});
+        const bool speculate = !WorkerPool::OnWorker() && WorkerPool::Shared().Size() > 1;
+        std::vector<Leg> legs;
+        std::vector<Trial> trials;
+        for (const Climber& climber : climbers)
+            legs.push_back(LegFrom(climber, 0));
+        for (std::size_t c = 0; c < legs.size(); ++c)
+            RequestSides(legs[c], c, trials);
+        Solve(legs, trials);
+        for (;;) {
+            // Each climb's step either way is known: where it leads without the vertex, and the
+            // vertex, if the parabola has one.
+            std::vector<Leg> kept(legs.size()), moved(legs.size());
+            std::vector<std::optional<std::size_t>> vertexTrial(legs.size());
+            trials.clear();
+            bool climbing = false;
+            for (std::size_t c = 0; c < legs.size(); ++c) {
+                Leg& leg = legs[c];
+                if (!leg.move.active)
+                    continue;
+                climbing = true;
+                Move& move = leg.move;
+                if (move.left < 0)
+                    move.Consider(move.left, leg.side[0]);
+                if (move.right > 0)
+                    move.Consider(move.right, leg.side[1]);
+                kept[c] = LegFrom(
+                    {move.Moved(leg.at.best, move.bestDelta), move.bestValue, leg.at.objective, leg.at.withField},
+                    leg.stage + 1);
+                const std::optional<double> vertex = move.Vertex(leg.side[0], leg.side[1], leg.at.value);
+                if (vertex) {
+                    vertexTrial[c] = trials.size();
+                    trials.push_back({c, move.Moved(leg.at.best, *vertex), 0.0, nullptr});
+                    moved[c] = LegFrom({move.Moved(leg.at.best, *vertex), 0.0, leg.at.objective, leg.at.withField},
+                                       leg.stage + 1);
                 }
-                Solve(climbers, moves, sides);
-                for (const Trial& side : sides)
-                    moves[side.climber].Consider(side.delta, side.value);
-                for (std::size_t c = 0; c < count; ++c)
-                    if (moves[c].active)
-                        if (const std::optional<double> vertex = moves[c].Vertex(sides, c, climbers[c].value))
-                            vertices.push_back({c, *vertex});
-                Solve(climbers, moves, vertices);
-                for (const Trial& vertex : vertices)
-                    moves[vertex.climber].Consider(vertex.delta, vertex.value);
-                for (std::size_t c = 0; c < count; ++c) {
-                    if (!moves[c].active)
-                        continue;
-                    climbers[c].best = moves[c].Moved(climbers[c].best, moves[c].bestDelta);
-                    climbers[c].value = moves[c].bestValue;
+                if (speculate) {
+                    RequestSides(kept[c], c, trials);
+                    if (vertex)
+                        RequestSides(moved[c], c, trials);
                 }
             }
+            if (!climbing)
+                break;
+            Solve(legs, trials);
+            // The vertex is taken when it is better, as a step either way is; then the next step's
+            // values either way, solved already or now.
+            std::vector<Trial> next;
+            for (std::size_t c = 0; c < legs.size(); ++c) {
+                if (!legs[c].move.active)
+                    continue;
+                const bool better = vertexTrial[c] && trials[*vertexTrial[c]].value > legs[c].move.bestValue;
+                if (better)
+                    moved[c].Arrive(trials[*vertexTrial[c]].value);
+                legs[c] = better ? moved[c] : kept[c];
+                if (!speculate)
+                    RequestSides(legs[c], c, next);
+            }
+            Solve(legs, next);
         }
+        for (std::size_t c = 0; c < legs.size(); ++c)
+            climbers[c] = legs[c].at;
     }
 
 private:
-    // A point a climb wants solved, as its step along its move, and the objective's value there.
-    struct Trial {
-        std::size_t climber = 0;
-        double delta = 0.0;
-        double value = 0.0;
-    };
-
-    // A climb's step along one coordinate: kind 0 a direction, 1 a reach, 2 a size (of conductor
+    // A step along one coordinate: kind 0 a direction, 1 a reach, 2 a size (of conductor
     // `which`), 3 both directions at once; the room either way, and the best value found.
     struct Move {
         bool active = false;
@@ -227,15 +251,10 @@ private:
 
         // The vertex of the parabola through three equally spaced values, when it bends down and
         // lies strictly inside.
-        std::optional<double> Vertex(const std::vector<Trial>& sides, std::size_t climber, double value) const
+        std::optional<double> Vertex(double fl, double fr, double value) const
         {
             if (!(left < 0 && right > 0 && -left == right))
                 return std::nullopt;
-            double fl = kNaN, fr = kNaN;
-            for (const Trial& side : sides) {
-                if (side.climber == climber)
-                    (side.delta < 0 ? fl : fr) = side.value;
-            }
             const double curvature = fl - 2 * value + fr;
             if (!(curvature < 0))
                 return std::nullopt;
@@ -245,6 +264,55 @@ private:
             return vertex;
         }
     };
+
+    // A climb at one of its stages, (scale, coordinate) in order: where it stands, the move it
+    // makes there (inactive once it has made them all) and the values either way, once solved.
+    struct Leg {
+        Climber at;
+        int stage = 0;
+        Move move;
+        double side[2] = {kNaN, kNaN};
+
+        // The value where it stands, once solved.
+        void Arrive(double value)
+        {
+            at.value = value;
+            move.bestValue = value;
+        }
+    };
+
+    // A point a climb wants solved, and the objective's value there; for the steps either way,
+    // where the value goes.
+    struct Trial {
+        std::size_t climber = 0;
+        Point point;
+        double value = 0.0;
+        double* side = nullptr;
+    };
+
+    static constexpr int kStages = 14; // two scales, seven coordinates
+
+    // The climb at its first active stage from `stage` on.
+    Leg LegFrom(const Climber& climber, int stage) const
+    {
+        Leg leg{climber, stage, {}, {kNaN, kNaN}};
+        for (; leg.stage < kStages; ++leg.stage) {
+            leg.move = MoveOf(climber, leg.stage % 7, leg.stage < 7 ? 1.0 : 0.2);
+            if (leg.move.active)
+                break;
+        }
+        return leg;
+    }
+
+    static void RequestSides(Leg& leg, std::size_t climber, std::vector<Trial>& trials)
+    {
+        if (!leg.move.active)
+            return;
+        if (leg.move.left < 0)
+            trials.push_back({climber, leg.move.Moved(leg.at.best, leg.move.left), 0.0, &leg.side[0]});
+        if (leg.move.right > 0)
+            trials.push_back({climber, leg.move.Moved(leg.at.best, leg.move.right), 0.0, &leg.side[1]});
+    }
 
     Move MoveOf(const Climber& climber, int k, double scale) const
     {
@@ -268,14 +336,16 @@ private:
         return move;
     }
 
-    void Solve(const std::vector<Climber>& climbers, const std::vector<Move>& moves, std::vector<Trial>& trials) const
+    void Solve(const std::vector<Leg>& legs, std::vector<Trial>& trials) const
     {
         SolveAll(trials.size(), [&](std::size_t i) {
             Trial& trial = trials[i];
-            const Climber& climber = climbers[trial.climber];
-            const Point p = moves[trial.climber].Moved(climber.best, trial.delta);
-            trial.value = climber.objective(Evaluate(p, climber.withField));
+            const Climber& climber = legs[trial.climber].at;
+            trial.value = climber.objective(Evaluate(trial.point, climber.withField));
         });
+        for (const Trial& trial : trials)
+            if (trial.side)
+                *trial.side = trial.value;
     }
 
     static Quantities WithField(const ExactTwoConductors& exact)
