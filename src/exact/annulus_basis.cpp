@@ -53,6 +53,7 @@ AnnulusBasis::AnnulusBasis(double width, const Circle& disc, std::size_t terms)
     tCentre_ = std::polar(1.0, kPi * centreAcross);
     if (halfPlane_) {
         const double decay = 2 * kPi * kPi / width;
+        copyDecay_ = decay;
         // Half-way round the annulus from D, where its cut lies, the nearest copy left out is
         // (copies + 1/2) decays away.
         const int copies = static_cast<int>(std::ceil(std::max(0.0, kNegligible / decay - 0.5)));
@@ -84,6 +85,9 @@ AnnulusBasis::AnnulusBasis(double width, const Circle& disc, std::size_t terms)
         }
         sides_.push_back(side);
     }
+
+    for (const Family& family : families_)
+        poleSpread_ = std::max(poleSpread_, std::abs(std::log(std::abs(family.t0))));
 
     // The charges by Green's reciprocity with the harmonic measure of the outer circle,
     // omega = Re Omega, Omega = (ln w - ln mu) / ln(1/mu) = ln(t) / (i pi): a unit line charge at
@@ -185,8 +189,17 @@ Complex AnnulusBasis::HalfPlane(const AnnulusPoint& point, Sink&& sink) const
     const Complex t = tCentre_ + fromCentre;
 
     const int copies = static_cast<int>(copyScale_.size() / 2);
+    // A copy k < 0, scaled by e^(decay |k|), counts here as e^(Re nu - decay |k|) of its source, and
+    // one k > 0 as e^(-Re nu - decay k), since |t| = e^(Re nu) and the poles' |t(p)| lie within
+    // e^(+-spread) of 1: only those above e^-kNegligible are summed. Half-way round the annulus,
+    // where |Re nu| is largest, that is all of them.
+    const auto reach = [&](double across) {
+        const double count = std::ceil((kNegligible + across + poleSpread_) / copyDecay_) - 1;
+        return count < copies ? std::max(0, static_cast<int>(count)) : copies;
+    };
+    const int first = -reach(nu.real()), last = reach(-nu.real());
     // The line charge, ln|(t - conj t0) / (t - t0)| for each copy.
-    for (int k = -copies; k <= copies; ++k) {
+    for (int k = first; k <= last; ++k) {
         const double scale = copyScale_[static_cast<std::size_t>(k + copies)];
         const Complex direct = k == 0 ? fromCentre : t - scale * tCentre_;
         const Complex mirror = t - scale * std::conj(tCentre_);
@@ -202,7 +215,7 @@ Complex AnnulusBasis::HalfPlane(const AnnulusPoint& point, Sink&& sink) const
     // for a = 1 and a = i: zero on the real axis, where y = conj(x).
     std::size_t column = 1;
     for (const Family& family : families_) {
-        for (int k = -copies; k <= copies; ++k) {
+        for (int k = first; k <= last; ++k) {
             const double scale = copyScale_[static_cast<std::size_t>(k + copies)];
             const double sigma = scale * family.sigma;
             const Complex direct = k == 0 ? Mul(tCentre_, excess - family.excess) : t - scale * family.t0;
@@ -338,18 +351,32 @@ Complex AnnulusBasis::SumDerivative(const AnnulusPoint& point, const double* coe
     return Mul(sum, factor);
 }
 
-AnnulusBasis::Sums AnnulusBasis::SumBoth(const AnnulusPoint& point, const double* first, const double* second) const
+template <bool WithValues>
+AnnulusBasis::Sums AnnulusBasis::Both(const AnnulusPoint& point, const double* first, const double* second) const
 {
     Sums sums{};
-    const Complex factor = Visit<true, true>(point, [&](std::size_t k, double value, Complex slope) {
-        sums.value[0] += first[k] * value;
-        sums.value[1] += second[k] * value;
+    const Complex factor = Visit<WithValues, true>(point, [&](std::size_t k, double value, Complex slope) {
+        if constexpr (WithValues) {
+            sums.value[0] += first[k] * value;
+            sums.value[1] += second[k] * value;
+        }
         sums.slope[0] += first[k] * slope;
         sums.slope[1] += second[k] * slope;
     });
     sums.slope[0] = Mul(sums.slope[0], factor);
     sums.slope[1] = Mul(sums.slope[1], factor);
     return sums;
+}
+
+AnnulusBasis::Sums AnnulusBasis::SumBoth(const AnnulusPoint& point, const double* first, const double* second) const
+{
+    return Both<true>(point, first, second);
+}
+
+AnnulusBasis::Sums AnnulusBasis::SumBothDerivatives(const AnnulusPoint& point, const double* first,
+                                                    const double* second) const
+{
+    return Both<false>(point, first, second);
 }
 
 } // namespace pairfield

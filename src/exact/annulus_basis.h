@@ -67,12 +67,14 @@ public:
     // The sum of coefficients[k] times function k, and of their derivatives dF/dw.
     double Sum(const AnnulusPoint& point, const double* coefficients) const;
     Complex SumDerivative(const AnnulusPoint& point, const double* coefficients) const;
-    // Both at once, for two sets of coefficients.
+    // Both at once, for two sets of coefficients; or their derivatives alone (the values 0), at a
+    // fraction of the cost.
     struct Sums {
         double value[2];
         Complex slope[2];
     };
     Sums SumBoth(const AnnulusPoint& point, const double* first, const double* second) const;
+    Sums SumBothDerivatives(const AnnulusPoint& point, const double* first, const double* second) const;
 
 private:
     struct Family {
@@ -97,6 +99,8 @@ private:
     Complex HalfPlane(const AnnulusPoint& point, Sink&& sink) const;
     template <bool WithValues, bool WithDerivatives, class Sink>
     Complex Images(const AnnulusPoint& point, Sink&& sink) const;
+    template <bool WithValues>
+    Sums Both(const AnnulusPoint& point, const double* first, const double* second) const;
 
     double width_;
     Circle disc_;
@@ -104,6 +108,8 @@ private:
     bool halfPlane_;
     Complex tCentre_;               // t(d), on the unit circle
     std::vector<double> copyScale_; // exp(-2 pi^2 k / ln(1/mu)), k = -copies .. copies
+    double copyDecay_ = 0.0;        // 2 pi^2 / ln(1/mu)
+    double poleSpread_ = 0.0;       // the largest |ln|t(p)|| of the poles
     std::vector<double> level_;     // mu^-2l, l = -levels .. levels, of the image sequences
     std::vector<Family> families_;
     std::vector<Side> sides_;

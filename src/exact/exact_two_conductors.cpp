@@ -131,10 +131,9 @@ ExactTwoConductors::Fit ExactTwoConductors::FitBoundary(const PairAnnulus& annul
     return fit;
 }
 
-// The potential and dF/dw of both solutions at a point, and of the differential mode and of the
-// third boundary at 1 V with the other two at 0 (1 - both, when that is the sheath).
+// dF/dw at a point of the differential mode and of the third boundary at 1 V with the other two
+// at 0 (1 - both, when that is the sheath).
 struct ExactTwoConductors::Local {
-    double potential[2];
     Complex difference, third;
 };
 
@@ -155,19 +154,20 @@ struct ExactTwoConductors::FieldBounds {
     std::vector<double> slopes;
 };
 
+ExactTwoConductors::Local ExactTwoConductors::LocalOf(const AnnulusBasis::Sums& sums, Complex w) const
+{
+    Complex slope[2];
+    for (int j = 0; j < 2; ++j)
+        slope[j] = Step(annulus_, j) / (annulus_.Width() * w) + sums.slope[j];
+    const int third = annulus_.Third();
+    return {(slope[0] - slope[1]) / 2.0, third == 2 ? -(slope[0] + slope[1]) : slope[third]};
+}
+
+// The field's samples need no potentials: on the two circles of the annulus they are known, and
+// the third boundary's come with the residual.
 ExactTwoConductors::Local ExactTwoConductors::Evaluate(const Fit& fit, const AnnulusPoint& point) const
 {
-    const AnnulusBasis::Sums sums = fit.basis.SumBoth(point, fit.solutions.Column(0), fit.solutions.Column(1));
-    Local local{};
-    Complex slope[2];
-    for (int j = 0; j < 2; ++j) {
-        local.potential[j] = PairPotential(annulus_, point.w, j) + sums.value[j];
-        slope[j] = Step(annulus_, j) / (annulus_.Width() * point.w) + sums.slope[j];
-    }
-    local.difference = (slope[0] - slope[1]) / 2.0;
-    const int third = annulus_.Third();
-    local.third = third == 2 ? -(slope[0] + slope[1]) : slope[third];
-    return local;
+    return LocalOf(fit.basis.SumBothDerivatives(point, fit.solutions.Column(0), fit.solutions.Column(1)), point.w);
 }
 
 ExactTwoConductors::Residual ExactTwoConductors::ThirdBoundaryResidual(const Fit& fit) const
@@ -177,14 +177,16 @@ ExactTwoConductors::Residual ExactTwoConductors::ThirdBoundaryResidual(const Fit
     Residual residual;
     residual.points = fit.basis.BoundaryPoints(0.0);
     for (const Complex offset : residual.points) {
-        const Local local = Evaluate(fit, {centre + offset, offset});
-        const double delta[2] = {local.potential[0] - BoundaryPotential(third, 0),
-                                 local.potential[1] - BoundaryPotential(third, 1)};
+        const AnnulusPoint point{centre + offset, offset};
+        const AnnulusBasis::Sums sums = fit.basis.SumBoth(point, fit.solutions.Column(0), fit.solutions.Column(1));
+        double delta[2];
+        for (int j = 0; j < 2; ++j)
+            delta[j] = PairPotential(annulus_, point.w, j) + sums.value[j] - BoundaryPotential(third, j);
         residual.solution[0] = std::max(residual.solution[0], std::abs(delta[0]));
         residual.solution[1] = std::max(residual.solution[1], std::abs(delta[1]));
         residual.common = std::max(residual.common, std::abs(delta[0] + delta[1]));
         residual.differential = std::max(residual.differential, std::abs(delta[0] - delta[1]) / 2);
-        residual.locals.push_back(local);
+        residual.locals.push_back(LocalOf(sums, point.w));
     }
     return residual;
 }

@@ -92,6 +92,7 @@ private:
     static Fit FitBoundary(const PairAnnulus& annulus, std::size_t terms);
     // How well a fit meets the boundary conditions, from its residual on the third boundary.
     void Assess(Fit& fit, bool screen) const;
+    Local LocalOf(const AnnulusBasis::Sums& sums, Complex w) const;
     Local Evaluate(const Fit& fit, const AnnulusPoint& point) const;
     Residual ThirdBoundaryResidual(const Fit& fit) const;
     static double CapacitanceAccuracy(const Fit& fit, const Residual& residual, int third);

@@ -3,11 +3,13 @@
 #include "exact/complex_plane.h"
 #include "exact/exact_error.h"
 #include "exact/screened_pair.h"
+#include "platform/parallel_for.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,35 @@ TEST(ToleranceWorstCase, FindsTheExtremesOfABruteForce)
         EXPECT_DOUBLE_EQ(ScreenedPair(worst.largestCommonImpedance.argument.geometry).CommonImpedance(),
                          worst.largestCommonImpedance.value);
     }
+}
+
+// On every processor the search finds what it finds on one, to the last bit: solved on a worker
+// of the pool, as a row of a batch, it runs alone on that thread.
+TEST(ToleranceWorstCase, GivesTheSameOnEveryProcessorAsOnOne)
+{
+    const ToleranceSet set{{{0.5e-3, -1.4e-3, 0.2e-3}, {0.4e-3, 1.5e-3, 0}, 3e-3, 1000, 1}, 0.1e-3, 0.04e-3};
+    const ToleranceWorstCase parallel = FindWorstCase(set);
+    std::optional<ToleranceWorstCase> alone;
+    ParallelFor(2, [&](std::size_t i) {
+        if (i == 0)
+            alone = FindWorstCase(set);
+    });
+    ASSERT_TRUE(alone);
+    const auto same = [](const ToleranceExtreme& a, const ToleranceExtreme& b) {
+        EXPECT_EQ(a.value, b.value);
+        EXPECT_EQ(a.argument.dx1, b.argument.dx1);
+        EXPECT_EQ(a.argument.dy1, b.argument.dy1);
+        EXPECT_EQ(a.argument.dx2, b.argument.dx2);
+        EXPECT_EQ(a.argument.dy2, b.argument.dy2);
+        EXPECT_EQ(a.argument.radius1, b.argument.radius1);
+        EXPECT_EQ(a.argument.radius2, b.argument.radius2);
+    };
+    same(parallel.field, alone->field);
+    EXPECT_EQ(parallel.point.angle, alone->point.angle);
+    same(parallel.smallestCapacitance, alone->smallestCapacitance);
+    same(parallel.largestCapacitance, alone->largestCapacitance);
+    same(parallel.smallestCommonImpedance, alone->smallestCommonImpedance);
+    same(parallel.largestCommonImpedance, alone->largestCommonImpedance);
 }
 
 // A displacement of 0.05 mm in the tight sheath nearly doubles the strongest field.
