@@ -116,20 +116,23 @@ std::string UsageText()
                             "\n"
                             "A real cable:\n")
                 .toStdString();
-    for (const CableInput& input : CableInputTable())
-        if (!input.Nominal() && !input.ofLine)
-            text += Paragraph("  --" + std::string(input.option) + "=" + ValueName(input),
-                              Translated(input.description));
+    // The options of the inputs beyond the five: the real cable's, or the line's.
+    const auto options = [](bool ofLine) {
+        std::string lines;
+        for (const CableInput& input : CableInputTable())
+            if (!input.Nominal() && input.ofLine == ofLine)
+                lines += Paragraph("  --" + std::string(input.option) + "=" + ValueName(input),
+                                   Translated(input.description));
+        return lines;
+    };
+    text += options(false);
     text += CommandText::tr("The exact solution is that of the real cable; the calculator's columns are\n"
                             "what its window shows for the five nominal numbers.\n"
                             "\n"
                             "The cable as a transmission line, per metre: R, L, G, C, the impedance, the\n"
                             "attenuation and the delay of the differential and the common mode:\n")
                 .toStdString();
-    for (const CableInput& input : CableInputTable())
-        if (input.ofLine)
-            text += Paragraph("  --" + std::string(input.option) + "=" + ValueName(input),
-                              Translated(input.description));
+    text += options(true);
     text += CommandText::tr("\n"
                             "Output:\n"
                             "  --json             the results of one geometry as one JSON object, one a\n"
