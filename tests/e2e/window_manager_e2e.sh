@@ -28,14 +28,15 @@ client_of() {
 }
 
 # The outer frame's top-left corner and size, from the client's place and the frame extents,
-# waited for: a busy window manager may set them a little after the window is mapped.
+# waited for: a busy window manager may set them a while after the window is mapped.
 frame_of() {
     local extents left right top bottom x y w h
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
         [[ $extents == *=* ]] && break
         sleep 0.05
     done
+    [[ $extents == *=* ]] || fail "window $1 has no frame extents after 20 s: [$extents]"
     IFS=', ' read -r left right top bottom <<<"${extents#*= }"
     read -r x y w h < <(client_of "$1")
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
