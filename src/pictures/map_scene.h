@@ -12,6 +12,7 @@
 
 namespace pairfield {
 
+// A conductor of the cross-section.
 struct MapCircle {
     QPointF centre; // metre
     double radius;
@@ -36,6 +37,8 @@ struct MapView {
     bool Shows(QPointF at) const { return frame.contains(ToPixel(at)); }
 };
 
+// The cross-section as the map draws it: the conductors, the sheath, the voltage between the
+// conductors, and the views of it.
 struct MapScene {
     MapCircle positive, negative;
     // The insulations' outer circles, where the conductors have insulations of their own.
