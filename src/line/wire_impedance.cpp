@@ -11,9 +11,9 @@ namespace pairfield {
 
 namespace {
 
-// coth((1 + j) a) for a real a > 0, as (1 + e^-2u) / (1 - e^-2u) with u = (1 + j) a: the
-// denominator's real part 1 - e^-2a cos 2a is written as -expm1(-2a) cos 2a + 2 sin^2 a, which
-// keeps its digits for a thin foil.
+// coth((1 + j) a) for a real a > 0, as (1 + e^-2u) / (1 - e^-2u) with u = (1 + j) a. The real
+// component of the denominator, 1 - e^-2a cos 2a, is written as -expm1(-2a) cos 2a + 2 sin^2 a,
+// which keeps its digits for a thin foil.
 Complex CothOfDiagonal(double a)
 {
     const double decay = std::exp(-2 * a);
