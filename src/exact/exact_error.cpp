@@ -12,20 +12,20 @@ std::string LengthText(double metres)
     return text.str();
 }
 
+std::string ShortOfAccuracyText(double reached, const char* promised, const char* why)
+{
+    std::ostringstream text;
+    text.precision(2);
+    text << "the exact solution reaches only a relative accuracy of " << reached << " for this geometry, short of "
+         << promised << ": " << why;
+    return text.str();
+}
+
 namespace {
 
 const char* NameOf(Conductor conductor)
 {
     return conductor == Conductor::Positive ? "positive" : "negative";
-}
-
-std::string AccuracyText(double reached)
-{
-    std::ostringstream text;
-    text.precision(2);
-    text << "the exact solution reaches only a relative accuracy of " << reached
-         << " for this geometry, short of 1e-9: the gaps are too narrow";
-    return text.str();
 }
 
 } // namespace
@@ -79,6 +79,9 @@ std::string DescribeFault(const ToleranceFault& f)
     return {};
 }
 
-AccuracyError::AccuracyError(double reached) : ExactError(AccuracyText(reached)), reached_(reached) {}
+AccuracyError::AccuracyError(double reached)
+    : ExactError(ShortOfAccuracyText(reached, "1e-9", "the gaps are too narrow")), reached_(reached)
+{
+}
 
 } // namespace pairfield

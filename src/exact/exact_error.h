@@ -12,6 +12,10 @@ namespace pairfield {
 // the English messages of the exact solution: "1.392838828 mm".
 std::string LengthText(double metres);
 
+// That the exact solution falls short of the accuracy it promises, in English, with why:
+// "... reaches only a relative accuracy of 3.2e-08 for this geometry, short of 1e-9: WHY".
+std::string ShortOfAccuracyText(double reached, const char* promised, const char* why);
+
 // A fault in English with its numbers, for the exception that carries it: "the conductors
 // touch or overlap: the distance between their centres, 1.5 mm, is not more than ...".
 std::string DescribeFault(const GeometryFault& fault);

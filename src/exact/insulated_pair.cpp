@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <sstream>
 #include <string>
 
 namespace pairfield {
@@ -62,15 +61,6 @@ std::size_t ExpectedOrders(double gap)
 {
     const double orders = 12 / std::sqrt(std::max(gap, 1e-4));
     return static_cast<std::size_t>(std::clamp(orders, 16.0, static_cast<double>(kMostOrders)));
-}
-
-std::string ShortOfAccuracy(double reached)
-{
-    std::ostringstream text;
-    text.precision(2);
-    text << "the exact solution reaches only a relative accuracy of " << reached
-         << " for this geometry, short of 1e-6: the gaps between the insulations or to the sheath are too narrow";
-    return text.str();
 }
 
 CapacitanceMatrix Times(const CapacitanceMatrix& c, double factor)
@@ -155,7 +145,8 @@ InsulatedMultipoles InsulatedPair::Converged(const InsulatedPairGeometry& g)
         const double bound = Bound(multipoles);
         if (bound <= kTarget || orders >= kMostOrders) {
             if (!(bound <= kLeastAccuracy))
-                throw ExactError(ShortOfAccuracy(bound));
+                throw ExactError(ShortOfAccuracyText(
+                    bound, "1e-6", "the gaps between the insulations or to the sheath are too narrow"));
             return multipoles;
         }
         // The orders the residual's own fall asks for, and a few more; at least a quarter more,
