@@ -170,18 +170,12 @@ InsulatedMultipoles::InsulatedMultipoles(const InsulatedBody (&bodies)[2], doubl
     const std::size_t stride = highest + 1;
     const std::size_t block = Block(orders);
     const std::size_t unknowns = 2 * orders; // of the multipoles of one body
-    for (int i = 0; i < 2; ++i) {
-        const InsulatedBody& body = bodies_[i];
-        const double logT = std::log(body.conductorRadius / body.insulationRadius);
-        Response& response = response_[i];
+    for (int i = 0; i < 2; ++i)
         for (std::size_t n = 1; n <= highest; ++n) {
-            const double tau = std::exp(2 * static_cast<double>(n) * logT);
-            const double outside = filler_ * -std::expm1(2 * static_cast<double>(n) * logT); // er_f (1 - tau)
-            const double inside = body.permittivity * (1 + tau);
-            response.reflection.push_back((outside - inside) / (outside + inside));
-            response.inside.push_back(2 * filler_ / (outside + inside));
+            const OrderResponse response = Respond(bodies_[i], filler_, n);
+            response_[i].reflection.push_back(response.reflection);
+            response_[i].inside.push_back(response.inside);
         }
-    }
     // The tables, megabytes for the orders the field needs, in memory each thread keeps: taken
     // afresh from the system each time, their pages cost a quarter of the solution in faults.
     thread_local std::vector<Complex> workspace;
@@ -279,6 +273,16 @@ InsulatedMultipoles::InsulatedMultipoles(const InsulatedBody (&bodies)[2], doubl
             field.incident[i] = std::move(incident);
         }
     }
+}
+
+InsulatedMultipoles::OrderResponse InsulatedMultipoles::Respond(const InsulatedBody& body, double fillerPermittivity,
+                                                                std::size_t order)
+{
+    const double twiceLogT = 2 * static_cast<double>(order) * std::log(body.conductorRadius / body.insulationRadius);
+    const double tau = std::exp(twiceLogT);
+    const double outside = fillerPermittivity * -std::expm1(twiceLogT); // er_f (1 - tau)
+    const double inside = body.permittivity * (1 + tau);
+    return {(outside - inside) / (outside + inside), 2 * fillerPermittivity / (outside + inside)};
 }
 
 MultipoleField InsulatedMultipoles::Combination(double v0, double v1) const
