@@ -1192,5 +1192,9 @@ Output:
         <source>delay, ns/m</source>
         <translation>задержка, нс/м</translation>
     </message>
+    <message>
+        <source>the relative permittivity of the positive conductor&apos;s insulation must be at least 1, since no dielectric carries a wave faster than light: εr = %1</source>
+        <translation>относительная диэлектрическая проницаемость изоляции положительной жилы должна быть не меньше 1, так как ни в одном диэлектрике волна не бежит быстрее света: εr = %1</translation>
+    </message>
 </context>
 </TS>

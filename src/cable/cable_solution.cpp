@@ -171,22 +171,16 @@ void SolveScaled(CableSolution& solution, std::shared_ptr<const Solution>& kept,
     solution.figures->fieldExponent = exponent;
 }
 
-// The conductors touch or reach the sheath: for a cable with insulations, what their overlap
-// or crossing says first.
-bool Touching(const GeometryFault& fault)
-{
-    return fault.kind == GeometryFault::Kind::ConductorsTouch ||
-           fault.kind == GeometryFault::Kind::ConductorTouchesSheath;
-}
-
 // The exact solution of the real cable, or why there is none.
 void SolveExactly(CableSolution& solution)
 {
     const CableInputs& cable = solution.cable;
     solution.nominalFault = FaultOf(NominalPairOf(cable));
     solution.geometryFault = FaultOf(cable);
+    // Conductors that touch each other or the sheath are, with insulations, what the insulations'
+    // overlap or crossing says first.
     if (cable.Insulated() && (!solution.geometryFault || Touching(*solution.geometryFault))) {
-        solution.insulationFault = InsulationFaultOf(InsulatedGeometryOf(cable));
+        solution.insulationFault = FaultOf(InsulatedGeometryOf(cable));
         if (solution.insulationFault)
             solution.geometryFault.reset();
     }

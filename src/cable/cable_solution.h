@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cable/cable_inputs.h"
-#include "cable/insulation_fault.h"
 #include "cable/study_options.h"
 #include "exact/insulated_pair.h"
 #include "exact/screened_pair.h"
@@ -82,7 +81,7 @@ struct CableSolution {
     // fields in V/m lie within the range of double-precision numbers (a fieldExponent of 0).
     std::shared_ptr<const ScreenedPair> exact;
     // The same of a cable whose conductors have insulations of their own, and what is wrong with
-    // those (InsulationFault) when the bare conductors are right.
+    // it as the exact solution tells it, when the bare conductors are right or only touch.
     std::shared_ptr<const InsulatedPair> insulated;
     std::optional<InsulationFault> insulationFault;
     std::optional<ExactFigures> figures;

@@ -79,6 +79,31 @@ std::string DescribeFault(const ToleranceFault& f)
     return {};
 }
 
+std::string DescribeFault(const InsulationFault& f)
+{
+    const std::string name = NameOf(f.conductor);
+    switch (f.kind) {
+    case InsulationFault::Kind::Conductors: return DescribeFault(f.conductors);
+    case InsulationFault::Kind::PermittivityBelowOne: {
+        std::ostringstream text;
+        text << "the relative permittivity of " << (f.filler ? "the filler" : "the " + name + " conductor's insulation")
+             << " must be at least 1, and is " << f.permittivity;
+        return text.str();
+    }
+    case InsulationFault::Kind::ConductorLargerThanInsulation:
+        return "the " + name + " conductor, of radius " + LengthText(f.radius) +
+               ", is larger than its insulation, of outer radius " + LengthText(f.insulationRadius);
+    case InsulationFault::Kind::InsulationCrossesSheath:
+        return "the " + name + " conductor's insulation crosses the sheath: the distance of its centre from the " +
+               "sheath's centre, " + LengthText(f.distance) + ", plus its outer radius, " +
+               LengthText(f.insulationRadius) + ", is more than the sheath radius, " + LengthText(f.sheathRadius);
+    case InsulationFault::Kind::InsulationsOverlap:
+        return "the insulations overlap: the distance between the conductors' centres, " + LengthText(f.distance) +
+               ", is less than the sum of the insulations' outer radii, " + LengthText(f.insulationRadius);
+    }
+    return {};
+}
+
 AccuracyError::AccuracyError(double reached)
     : ExactError(ShortOfAccuracyText(reached, "1e-9", "the gaps are too narrow")), reached_(reached)
 {

@@ -72,17 +72,21 @@ std::string ToleranceFaultText(const ToleranceFault& f, const NumberStyle& style
     return {};
 }
 
-std::string InsulationFaultText(const InsulationFault& f, const NumberStyle& style)
+std::string InsulationFaultText(const InsulationFault& f, bool symmetric, const NumberStyle& style)
 {
     const auto mm = [&](double metres) { return Millimetres(metres, style); };
     const bool positive = f.conductor == Conductor::Positive;
     switch (f.kind) {
+    case InsulationFault::Kind::Conductors: return GeometryFaultText(f.conductors, symmetric, style);
     case InsulationFault::Kind::PermittivityBelowOne:
-        return Format(f.filler ? CommandText::tr("the filler's relative permittivity must be at least 1, since no "
-                                                 "dielectric carries a wave faster than light: --filler = %1")
-                               : CommandText::tr("the relative permittivity of the negative conductor's insulation "
-                                                 "must be at least 1, since no dielectric carries a wave faster than "
-                                                 "light: --permittivity2 = %1"),
+        return Format(f.filler   ? CommandText::tr("the filler's relative permittivity must be at least 1, since no "
+                                                     "dielectric carries a wave faster than light: --filler = %1")
+                      : positive ? CommandText::tr("the relative permittivity of the positive conductor's insulation "
+                                                   "must be at least 1, since no dielectric carries a wave faster "
+                                                   "than light: εr = %1")
+                                 : CommandText::tr("the relative permittivity of the negative conductor's insulation "
+                                                   "must be at least 1, since no dielectric carries a wave faster "
+                                                   "than light: --permittivity2 = %1"),
                       {Significant(f.permittivity, 6, style)});
     case InsulationFault::Kind::ConductorLargerThanInsulation:
         return Format(positive ? CommandText::tr("the positive conductor is larger than its insulation: 2r = %1 mm, "
@@ -159,7 +163,7 @@ std::string ExactFailureText(const CableSolution& s, const NumberStyle& style)
     if (s.geometryFault)
         return GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), style);
     if (s.insulationFault)
-        return InsulationFaultText(*s.insulationFault, style);
+        return InsulationFaultText(*s.insulationFault, s.cable.Symmetric(), style);
     if (s.exactUnresolved && s.cable.Insulated())
         return CommandText::tr("it cannot resolve the insulations to a relative accuracy of 1e-6: the gaps between "
                                "them or to the sheath are too narrow")

@@ -211,6 +211,17 @@ TEST(FailureTexts, NameEveryRefusedGeometryAndToleranceWithItsNumbers)
          {},
          "the filler's relative permittivity must be at least 1, since no dielectric carries a wave faster than "
          "light: --filler = 0.5"},
+        {"the negative conductor's insulation faster than light",
+         {"0.5", "1", "2", "100", "2.3"},
+         {{InputId::InsulationDiameter, "0.8"}, {InputId::Permittivity2, "0.9"}},
+         {},
+         "the relative permittivity of the negative conductor's insulation must be at least 1, since no dielectric "
+         "carries a wave faster than light: --permittivity2 = 0.9"},
+        {"insulations as thin as nothing that touch",
+         {"0.5", "0.5", "2", "100", "2.3"},
+         {{InputId::InsulationDiameter, "0.5"}},
+         {},
+         "the conductors touch or overlap: 2d = 0.5 mm is not more than 2r = 0.5 mm"},
         {"tolerances about insulated conductors",
          {"0.5", "1", "2", "100", "2.3"},
          {{InputId::InsulationDiameter, "0.8"}},
@@ -237,6 +248,10 @@ TEST(FailureTexts, NameEveryRefusedGeometryAndToleranceWithItsNumbers)
               "every number must be finite");
     EXPECT_EQ(ToleranceFaultText({ToleranceFault::Kind::NotValid}, NumberStyle{"."}),
               "the tolerances must be finite and not negative");
+    EXPECT_EQ(InsulationFaultText({.kind = InsulationFault::Kind::PermittivityBelowOne, .permittivity = 0.5}, false,
+                                  NumberStyle{"."}),
+              "the relative permittivity of the positive conductor's insulation must be at least 1, since no "
+              "dielectric carries a wave faster than light: εr = 0.5");
 }
 
 } // namespace
