@@ -89,14 +89,13 @@ struct CableSolution {
     // the geometry to its promised accuracy.
     bool exactUnresolved = false;
     // With --tolerance: the worst case over the tolerances, or why there is none: what is wrong
-    // with the nominal geometry (the conductors at their nominal places with their own diameters)
-    // or with the tolerances, or that a cable within them could not be resolved.
+    // with the nominal geometry (the conductors at their nominal places with their own diameters
+    // and insulations) or with the tolerances, or that a cable within them could not be resolved.
     std::optional<ToleranceWorstCase> worst;
     std::optional<GeometryFault> worstGeometryFault;
+    std::optional<InsulationFault> worstInsulationFault;
     std::optional<ToleranceFault> toleranceFault;
     bool worstUnresolved = false;
-    // The tolerances move bare conductors only: a cable with insulations has no worst case yet.
-    bool worstInsulated = false;
     // With a frequency: the real cable as a transmission line at it, where the exact solution
     // has figures; or why there is none: its surface currents could not be resolved to the
     // promised accuracy, or the line refused a value too small for double-precision numbers

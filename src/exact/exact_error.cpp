@@ -75,6 +75,10 @@ std::string DescribeFault(const ToleranceFault& f)
                "reaches " +
                LengthText(f.reach) + " from the sheath's centre, not less than the sheath radius, " +
                LengthText(f.sheathRadius);
+    case ToleranceFault::Kind::ConductorCanFillInsulation:
+        return std::string("the ") + NameOf(f.conductor) +
+               " conductor could fill its insulation: at its largest diameter, " + LengthText(f.diameter) +
+               ", it is not less than the insulation's outer diameter, " + LengthText(f.insulationDiameter);
     }
     return {};
 }

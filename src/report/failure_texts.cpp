@@ -68,6 +68,15 @@ std::string ToleranceFaultText(const ToleranceFault& f, const NumberStyle& style
         return Format(CommandText::tr("within the tolerances a conductor can touch the sheath: it can reach %1 mm "
                                       "from the axis, and R = %2 mm"),
                       {mm(f.reach), mm(f.sheathRadius)});
+    case ToleranceFault::Kind::ConductorCanFillInsulation:
+        return Format(f.conductor == Conductor::Positive
+                          ? CommandText::tr("within the diameter tolerance %1 mm the positive conductor can fill its "
+                                            "insulation: its diameter reaches %2 mm, and the diameter over the "
+                                            "insulation is %3 mm")
+                          : CommandText::tr("within the diameter tolerance %1 mm the negative conductor can fill its "
+                                            "insulation: its diameter reaches %2 mm, and the diameter over the "
+                                            "insulation is %3 mm"),
+                      {mm(f.diameterTolerance), mm(f.diameter), mm(f.insulationDiameter)});
     }
     return {};
 }
@@ -177,14 +186,16 @@ std::string ExactFailureText(const CableSolution& s, const NumberStyle& style)
 
 std::string WorstCaseFailureText(const CableSolution& s, const NumberStyle& style)
 {
-    if (s.worstInsulated)
-        return CommandText::tr("the tolerances move bare conductors only, and cannot yet move insulations with them: "
-                               "--tolerance takes a cable without --insulation")
-            .toStdString();
     if (s.worstGeometryFault)
         return GeometryFaultText(*s.worstGeometryFault, s.cable.AtNominalPlaces().Symmetric(), style);
+    if (s.worstInsulationFault)
+        return InsulationFaultText(*s.worstInsulationFault, s.cable.AtNominalPlaces().Symmetric(), style);
     if (s.toleranceFault)
         return ToleranceFaultText(*s.toleranceFault, style);
+    if (s.worstUnresolved && s.cable.Insulated())
+        return CommandText::tr("the exact solution cannot resolve every cable within the tolerances to a relative "
+                               "accuracy of 1e-6")
+            .toStdString();
     if (s.worstUnresolved)
         return CommandText::tr("the exact solution cannot resolve every cable within the tolerances to its promised "
                                "relative accuracy of 1e-9")
