@@ -44,7 +44,8 @@ public:
     static constexpr double kPromisedAccuracy = 1e-9;
     static constexpr double kLeastAccuracy = 1e-6;
 
-    // Solves; throws ExactError for a geometry ValidateGeometry refuses or one it cannot resolve.
+    // Solves; throws InsulationError with the fault for a geometry FaultOf refuses, and
+    // ExactError for one it cannot resolve.
     explicit InsulatedPair(const InsulatedPairGeometry& geometry);
 
     const InsulatedPairGeometry& Geometry() const { return geometry_; }

@@ -68,21 +68,34 @@ std::string ToleranceFaultText(const ToleranceFault& f, const NumberStyle& style
         return Format(CommandText::tr("within the tolerances a conductor can touch the sheath: it can reach %1 mm "
                                       "from the axis, and R = %2 mm"),
                       {mm(f.reach), mm(f.sheathRadius)});
+    case ToleranceFault::Kind::ConductorCanFillInsulation:
+        return Format(f.conductor == Conductor::Positive
+                          ? CommandText::tr("within the diameter tolerance %1 mm the positive conductor can fill its "
+                                            "insulation: its diameter reaches %2 mm, and the diameter over the "
+                                            "insulation is %3 mm")
+                          : CommandText::tr("within the diameter tolerance %1 mm the negative conductor can fill its "
+                                            "insulation: its diameter reaches %2 mm, and the diameter over the "
+                                            "insulation is %3 mm"),
+                      {mm(f.diameterTolerance), mm(f.diameter), mm(f.insulationDiameter)});
     }
     return {};
 }
 
-std::string InsulationFaultText(const InsulationFault& f, const NumberStyle& style)
+std::string InsulationFaultText(const InsulationFault& f, bool symmetric, const NumberStyle& style)
 {
     const auto mm = [&](double metres) { return Millimetres(metres, style); };
     const bool positive = f.conductor == Conductor::Positive;
     switch (f.kind) {
+    case InsulationFault::Kind::Conductors: return GeometryFaultText(f.conductors, symmetric, style);
     case InsulationFault::Kind::PermittivityBelowOne:
-        return Format(f.filler ? CommandText::tr("the filler's relative permittivity must be at least 1, since no "
-                                                 "dielectric carries a wave faster than light: --filler = %1")
-                               : CommandText::tr("the relative permittivity of the negative conductor's insulation "
-                                                 "must be at least 1, since no dielectric carries a wave faster than "
-                                                 "light: --permittivity2 = %1"),
+        return Format(f.filler   ? CommandText::tr("the filler's relative permittivity must be at least 1, since no "
+                                                     "dielectric carries a wave faster than light: --filler = %1")
+                      : positive ? CommandText::tr("the relative permittivity of the positive conductor's insulation "
+                                                   "must be at least 1, since no dielectric carries a wave faster "
+                                                   "than light: εr = %1")
+                                 : CommandText::tr("the relative permittivity of the negative conductor's insulation "
+                                                   "must be at least 1, since no dielectric carries a wave faster "
+                                                   "than light: --permittivity2 = %1"),
                       {Significant(f.permittivity, 6, style)});
     case InsulationFault::Kind::ConductorLargerThanInsulation:
         return Format(positive ? CommandText::tr("the positive conductor is larger than its insulation: 2r = %1 mm, "
@@ -159,7 +172,7 @@ std::string ExactFailureText(const CableSolution& s, const NumberStyle& style)
     if (s.geometryFault)
         return GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), style);
     if (s.insulationFault)
-        return InsulationFaultText(*s.insulationFault, style);
+        return InsulationFaultText(*s.insulationFault, s.cable.Symmetric(), style);
     if (s.exactUnresolved && s.cable.Insulated())
         return CommandText::tr("it cannot resolve the insulations to a relative accuracy of 1e-6: the gaps between "
                                "them or to the sheath are too narrow")
@@ -173,14 +186,16 @@ std::string ExactFailureText(const CableSolution& s, const NumberStyle& style)
 
 std::string WorstCaseFailureText(const CableSolution& s, const NumberStyle& style)
 {
-    if (s.worstInsulated)
-        return CommandText::tr("the tolerances move bare conductors only, and cannot yet move insulations with them: "
-                               "--tolerance takes a cable without --insulation")
-            .toStdString();
     if (s.worstGeometryFault)
         return GeometryFaultText(*s.worstGeometryFault, s.cable.AtNominalPlaces().Symmetric(), style);
+    if (s.worstInsulationFault)
+        return InsulationFaultText(*s.worstInsulationFault, s.cable.AtNominalPlaces().Symmetric(), style);
     if (s.toleranceFault)
         return ToleranceFaultText(*s.toleranceFault, style);
+    if (s.worstUnresolved && s.cable.Insulated())
+        return CommandText::tr("the exact solution cannot resolve every cable within the tolerances to a relative "
+                               "accuracy of 1e-6")
+            .toStdString();
     if (s.worstUnresolved)
         return CommandText::tr("the exact solution cannot resolve every cable within the tolerances to its promised "
                                "relative accuracy of 1e-9")

@@ -19,8 +19,9 @@ std::string GeometryFaultText(const GeometryFault& fault, bool symmetric, const 
 // What keeps a cable's tolerances from being solved.
 std::string ToleranceFaultText(const ToleranceFault& fault, const NumberStyle& style);
 
-// What is wrong with the insulations, naming the input to change.
-std::string InsulationFaultText(const InsulationFault& fault, const NumberStyle& style);
+// What is wrong with a cable whose conductors have insulations of their own, naming the input to
+// change; the bare conductors' faults as GeometryFaultText words them.
+std::string InsulationFaultText(const InsulationFault& fault, bool symmetric, const NumberStyle& style);
 
 // Why the window's model failed: what is wrong with the nominal pair it solves, a result beyond
 // the range of double-precision numbers, or proportions that the model loses to rounding.

@@ -104,6 +104,28 @@ bool Touch(double gap, double size)
     return std::abs(gap) <= 1e-12 * size;
 }
 
+// Where the filler's field is strongest, its field in V/mm as written and the place within the
+// sheath: "in the filler, on the positive conductor's insulation at 0°: 4781.368794 V/mm (x = 0
+// mm, y = 0 mm)".
+std::string FillerPlaceText(const FillerPoint& filler, const std::string& field, double sheath,
+                            const NumberStyle& style)
+{
+    const SurfacePoint& p = filler.point;
+    const std::string place = Format(
+        CommandText::tr("%1 V/mm (x = %2 mm, y = %3 mm)"),
+        {field, CoordinateMillimetres(p.x, sheath, style), CoordinateMillimetres(p.y, sheath, style)});
+    switch (filler.boundary) {
+    case FillerBoundary::PositiveInsulation:
+        return Format(CommandText::tr("in the filler, on the positive conductor's insulation at %1°: %2"),
+                      {Degrees(p.angle, style), place});
+    case FillerBoundary::NegativeInsulation:
+        return Format(CommandText::tr("in the filler, on the negative conductor's insulation at %1°: %2"),
+                      {Degrees(p.angle, style), place});
+    case FillerBoundary::Sheath: break;
+    }
+    return Format(CommandText::tr("in the filler, on the sheath: %1"), {place});
+}
+
 // Where the filler's field is strongest, and what the wedge of filler where the insulations touch
 // does: each insulation reflects the other's field by the contrast K = (εi - εf) / (εi + εf),
 // below 1 for any finite permittivity, so that the images of the contact form a convergent
@@ -111,26 +133,11 @@ bool Touch(double gap, double size)
 std::string FillerText(const CableSolution& s, const NumberStyle& style)
 {
     const ExactFigures& f = *s.figures;
-    const FillerPoint& filler = *f.fillerStrongest;
-    const SurfacePoint& p = filler.point;
-    const double sheath = s.cable.nominal.SheathRadius;
-    const std::string place = Format(CommandText::tr("%1 V/mm (x = %2 mm, y = %3 mm)"),
-                                     {TenDigits(f.VoltsPerMillimetre(p.field), style),
-                                      CoordinateMillimetres(p.x, sheath, style),
-                                      CoordinateMillimetres(p.y, sheath, style)});
-    std::string text;
-    switch (filler.boundary) {
-    case FillerBoundary::PositiveInsulation:
-        text = Format(CommandText::tr("in the filler, on the positive conductor's insulation at %1°: %2"),
-                      {Degrees(p.angle, style), place});
-        break;
-    case FillerBoundary::NegativeInsulation:
-        text = Format(CommandText::tr("in the filler, on the negative conductor's insulation at %1°: %2"),
-                      {Degrees(p.angle, style), place});
-        break;
-    case FillerBoundary::Sheath: text = Format(CommandText::tr("in the filler, on the sheath: %1"), {place}); break;
-    }
-    text = "  " + text + "\n";
+    std::string text = "  " +
+                       FillerPlaceText(*f.fillerStrongest,
+                                       TenDigits(f.VoltsPerMillimetre(f.fillerStrongest->point.field), style),
+                                       s.cable.nominal.SheathRadius, style) +
+                       "\n";
     const InsulatedPairGeometry g = InsulatedGeometryOf(s.cable);
     const double apart = std::hypot(g.negative.conductor.x - g.positive.conductor.x,
                                     g.negative.conductor.y - g.positive.conductor.y);
@@ -243,7 +250,11 @@ std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance&
     if (!s.worst)
         return text + "  " + Format(CommandText::tr("no worst case: %1.\n"), {WorstCaseFailureText(s, style)});
     const ToleranceWorstCase& w = *s.worst;
-    const ToleranceArgument& a = w.field.argument;
+    const auto moved = [&](const ToleranceArgument& a) {
+        return Format(CommandText::tr("with the centres moved by %1 mm and %2 mm, the diameters %3 mm and %4 mm"),
+                      {Coordinates(offset(a.dx1), offset(a.dy1), style),
+                       Coordinates(offset(a.dx2), offset(a.dy2), style), mm(2 * a.radius1), mm(2 * a.radius2)});
+    };
     const std::string which = w.conductor == Conductor::Positive
                                   ? CommandText::tr("on the positive conductor").toStdString()
                                   : CommandText::tr("on the negative conductor").toStdString();
@@ -251,19 +262,25 @@ std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance&
     const auto range = [&](const ToleranceExtreme& low, const ToleranceExtreme& high, double scale) {
         return Digits(low.value * scale, kDigits, style) + " … " + Digits(high.value * scale, kDigits, style);
     };
-    text += Columns(
-        {{CommandText::tr("strongest field").toStdString(),
-          Format(CommandText::tr("%1 V/mm %2, %3° (x = %4 mm, y = %5 mm)"),
-                 {VoltsPerMillimetre(w.field.value, style), which, Degrees(w.point.angle, style),
-                  CoordinateMillimetres(w.point.x, reach, style), CoordinateMillimetres(w.point.y, reach, style)})},
-         {"", Format(CommandText::tr("with the centres moved by %1 mm and %2 mm, the diameters %3 mm and %4 mm"),
-                     {Coordinates(offset(a.dx1), offset(a.dy1), style),
-                      Coordinates(offset(a.dx2), offset(a.dy2), style), mm(2 * a.radius1), mm(2 * a.radius2)})},
-         {CommandText::tr("capacitance, pF/m").toStdString(), range(w.smallestCapacitance, w.largestCapacitance, 1e12)},
-         {CommandText::tr("Zdiff, Ω").toStdString(),
-          range(w.smallestDifferentialImpedance, w.largestDifferentialImpedance, 1)},
-         {CommandText::tr("Zcomm, Ω").toStdString(), range(w.smallestCommonImpedance, w.largestCommonImpedance, 1)}});
-    return text;
+    std::vector<std::vector<std::string>> rows = {
+        {CommandText::tr("strongest field").toStdString(),
+         Format(CommandText::tr("%1 V/mm %2, %3° (x = %4 mm, y = %5 mm)"),
+                {VoltsPerMillimetre(w.field.value, style), which, Degrees(w.point.angle, style),
+                 CoordinateMillimetres(w.point.x, reach, style), CoordinateMillimetres(w.point.y, reach, style)})},
+        {"", moved(w.field.argument)}};
+    // With insulations, the filler's strongest field, where discharges start, and its geometry.
+    if (w.fillerField) {
+        rows.push_back({"", FillerPlaceText(w.fillerPoint, VoltsPerMillimetre(w.fillerField->value, style),
+                                            s.cable.nominal.SheathRadius, style)});
+        rows.push_back({"", moved(w.fillerField->argument)});
+    }
+    rows.push_back(
+        {CommandText::tr("capacitance, pF/m").toStdString(), range(w.smallestCapacitance, w.largestCapacitance, 1e12)});
+    rows.push_back({CommandText::tr("Zdiff, Ω").toStdString(),
+                    range(w.smallestDifferentialImpedance, w.largestDifferentialImpedance, 1)});
+    rows.push_back(
+        {CommandText::tr("Zcomm, Ω").toStdString(), range(w.smallestCommonImpedance, w.largestCommonImpedance, 1)});
+    return text + Columns(rows);
 }
 
 std::string StrengthText(const CableSolution& s, const StudyOptions& options, const NumberStyle& style)

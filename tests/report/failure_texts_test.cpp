@@ -211,12 +211,29 @@ TEST(FailureTexts, NameEveryRefusedGeometryAndToleranceWithItsNumbers)
          {},
          "the filler's relative permittivity must be at least 1, since no dielectric carries a wave faster than "
          "light: --filler = 0.5"},
-        {"tolerances about insulated conductors",
+        {"the negative conductor's insulation faster than light",
          {"0.5", "1", "2", "100", "2.3"},
-         {{InputId::InsulationDiameter, "0.8"}},
+         {{InputId::InsulationDiameter, "0.8"}, {InputId::Permittivity2, "0.9"}},
+         {},
+         "the relative permittivity of the negative conductor's insulation must be at least 1, since no dielectric "
+         "carries a wave faster than light: --permittivity2 = 0.9"},
+        {"insulations as thin as nothing that touch",
+         {"0.5", "0.5", "2", "100", "2.3"},
+         {{InputId::InsulationDiameter, "0.5"}},
+         {},
+         "the conductors touch or overlap: 2d = 0.5 mm is not more than 2r = 0.5 mm"},
+        {"a diameter tolerance that lets a conductor fill its insulation",
+         {"0.5", "1", "2", "100", "2.3"},
+         {{InputId::InsulationDiameter, "0.8"}, {InputId::InsulationDiameter2, "0.6"}},
+         StudyOptions::Tolerance{0.01e-3, 0.2e-3},
+         "within the diameter tolerance 0.2 mm the negative conductor can fill its insulation: its diameter reaches "
+         "0.7 mm, and the diameter over the insulation is 0.6 mm"},
+        {"tolerances about insulations that overlap",
+         {"0.5", "1", "2", "100", "2.3"},
+         {{InputId::InsulationDiameter, "1.2"}, {InputId::Dx1, "-0.3"}},
          StudyOptions::Tolerance{0.01e-3, 0},
-         "the tolerances move bare conductors only, and cannot yet move insulations with them: --tolerance takes a "
-         "cable without --insulation"},
+         "the insulations overlap: the conductors' centres are 1 mm apart, less than the insulations' outer radii "
+         "together, 1.2 mm"},
         {"tolerances that reach a gap too narrow",
          {"1.2", "3", "2.1001", "100", "2.3"},
          {},
@@ -237,6 +254,10 @@ TEST(FailureTexts, NameEveryRefusedGeometryAndToleranceWithItsNumbers)
               "every number must be finite");
     EXPECT_EQ(ToleranceFaultText({ToleranceFault::Kind::NotValid}, NumberStyle{"."}),
               "the tolerances must be finite and not negative");
+    EXPECT_EQ(InsulationFaultText({.kind = InsulationFault::Kind::PermittivityBelowOne, .permittivity = 0.5}, false,
+                                  NumberStyle{"."}),
+              "the relative permittivity of the positive conductor's insulation must be at least 1, since no "
+              "dielectric carries a wave faster than light: εr = 0.5");
 }
 
 } // namespace
