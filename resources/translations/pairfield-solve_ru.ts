@@ -1192,5 +1192,21 @@ Output:
         <source>delay, ns/m</source>
         <translation>задержка, нс/м</translation>
     </message>
+    <message>
+        <source>the conductors&apos; conductivity must be positive, and as a double-precision number it is σ = %1 MS/m</source>
+        <translation>удельная проводимость жил должна быть положительной, а в виде числа двойной точности она равна σ = %1 МСм/м</translation>
+    </message>
+    <message>
+        <source>the sheath&apos;s conductivity must be positive, and as a double-precision number it is σₛ = %1 MS/m</source>
+        <translation>удельная проводимость оболочки должна быть положительной, а в виде числа двойной точности она равна σₛ = %1 МСм/м</translation>
+    </message>
+    <message>
+        <source>the sheath&apos;s thickness must be positive, and as a double-precision number it is tₛ = %1 mm</source>
+        <translation>толщина оболочки должна быть положительной, а в виде числа двойной точности она равна tₛ = %1 мм</translation>
+    </message>
+    <message>
+        <source>the frequency must be positive, and as a double-precision number it is f = %1 Hz</source>
+        <translation>частота должна быть положительной, а в виде числа двойной точности она равна f = %1 Гц</translation>
+    </message>
 </context>
 </TS>

@@ -77,7 +77,7 @@ void SolveLine(CableSolution& solution)
     } catch (const ExactError&) {
         solution.lineUnresolved = true;
     } catch (const LineError& error) {
-        solution.lineError = error.what();
+        solution.lineFault = error.Fault();
     }
 }
 
