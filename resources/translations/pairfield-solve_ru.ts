@@ -1205,6 +1205,22 @@ Output:
         <translation>при допуске на диаметр %1 мм отрицательная жила может заполнить свою изоляцию: её диаметр достигает %2 мм, а диаметр по изоляции — %3 мм</translation>
     </message>
     <message>
+        <source>the conductors&apos; conductivity must be positive, and as a double-precision number it is σ = %1 MS/m</source>
+        <translation>удельная проводимость жил должна быть положительной, а в виде числа двойной точности она равна σ = %1 МСм/м</translation>
+    </message>
+    <message>
+        <source>the sheath&apos;s conductivity must be positive, and as a double-precision number it is σₛ = %1 MS/m</source>
+        <translation>удельная проводимость оболочки должна быть положительной, а в виде числа двойной точности она равна σₛ = %1 МСм/м</translation>
+    </message>
+    <message>
+        <source>the sheath&apos;s thickness must be positive, and as a double-precision number it is tₛ = %1 mm</source>
+        <translation>толщина оболочки должна быть положительной, а в виде числа двойной точности она равна tₛ = %1 мм</translation>
+    </message>
+    <message>
+        <source>the frequency must be positive, and as a double-precision number it is f = %1 Hz</source>
+        <translation>частота должна быть положительной, а в виде числа двойной точности она равна f = %1 Гц</translation>
+    </message>
+    <message>
         <source>the exact solution cannot resolve every cable within the tolerances to a relative accuracy of 1e-6</source>
         <translation>точное решение не может разрешить каждый кабель в пределах допусков с относительной точностью 1e-6</translation>
     </message>

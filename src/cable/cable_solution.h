@@ -5,6 +5,7 @@
 #include "exact/insulated_pair.h"
 #include "exact/screened_pair.h"
 #include "exact/tolerance_worst_case.h"
+#include "line/line_fault.h"
 #include "line/transmission_line.h"
 #include "model/shielded_pair_records.h"
 
@@ -98,11 +99,11 @@ struct CableSolution {
     bool worstUnresolved = false;
     // With a frequency: the real cable as a transmission line at it, where the exact solution
     // has figures; or why there is none: its surface currents could not be resolved to the
-    // promised accuracy, or the line refused a value too small for double-precision numbers
-    // (its message, in English).
+    // promised accuracy, or the line refused a value that the inputs' ranges let through, a
+    // positive one too small for double-precision numbers (its fault: the value is 0).
     std::optional<LineParameters> line;
     bool lineUnresolved = false;
-    std::string lineError;
+    std::optional<LineFault> lineFault;
 };
 
 // The real cable as the exact solution takes it, and the nominal pair of its five numbers.

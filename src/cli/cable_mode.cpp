@@ -1,6 +1,7 @@
 #include "cli/cable_mode.h"
 #include "cli/typed_studies.h"
 
+#include "cable/cable_at_frequencies.h"
 #include "cable/cable_solution.h"
 #include "cable/command_text.h"
 #include "cable/study_options.h"
@@ -33,8 +34,13 @@ ExitStatus RunCableMode(const CommandLine& line, OutputFile& out)
         texts.push_back(line.cable);
     std::vector<CableSolution> solutions;
     try {
-        for (const CableTexts& cable : texts)
-            solutions.push_back(SolveCable(cable, separator, InputSource::CommandLine, options));
+        if (line.frequencies.empty()) {
+            solutions.push_back(SolveCable(texts.front(), separator, InputSource::CommandLine, options));
+        } else { // one cable at each frequency: its electrostatics solved once
+            const CableAtFrequencies cable(line.cable, separator, InputSource::CommandLine, options);
+            for (const std::string& frequency : line.frequencies)
+                solutions.push_back(cable.At(frequency));
+        }
     } catch (const CommandError& unreadable) {
         // A script that asked for JSON gets JSON, the error in it.
         if (line.json)

@@ -203,13 +203,40 @@ std::string WorstCaseFailureText(const CableSolution& s, const NumberStyle& styl
     return {};
 }
 
-std::string LineFailureText(const CableSolution& s)
+std::string LineFaultText(const LineFault& f, const NumberStyle& style)
+{
+    // The inputs' ranges let only a positive value through, which the line gets as 0 where it
+    // lies below the double-precision numbers: the text says so.
+    switch (f.kind) {
+    case LineFault::Kind::ConductivityNotPositive:
+        return Format(CommandText::tr("the conductors' conductivity must be positive, and as a double-precision number "
+                                      "it is σ = %1 MS/m"),
+                      {Significant(f.value / 1e6, 6, style)});
+    case LineFault::Kind::SheathConductivityNotPositive:
+        return Format(CommandText::tr("the sheath's conductivity must be positive, and as a double-precision number it "
+                                      "is σₛ = %1 MS/m"),
+                      {Significant(f.value / 1e6, 6, style)});
+    case LineFault::Kind::SheathThicknessNotPositive:
+        return Format(CommandText::tr("the sheath's thickness must be positive, and as a double-precision number it is "
+                                      "tₛ = %1 mm"),
+                      {Millimetres(f.value, style)});
+    case LineFault::Kind::FrequencyNotPositive:
+        return Format(
+            CommandText::tr("the frequency must be positive, and as a double-precision number it is f = %1 Hz"),
+            {Significant(f.value, 6, style)});
+    }
+    return {};
+}
+
+std::string LineFailureText(const CableSolution& s, const NumberStyle& style)
 {
     if (s.lineUnresolved)
         return CommandText::tr("the exact solution cannot resolve the currents on its surfaces to its promised "
                                "relative accuracy of 1e-9")
             .toStdString();
-    return s.lineError;
+    if (s.lineFault)
+        return LineFaultText(*s.lineFault, style);
+    return {};
 }
 
 std::string FailureText(const CableSolution& s, const NumberStyle& style)
@@ -233,7 +260,7 @@ std::string FailureText(const CableSolution& s, const NumberStyle& style)
     const std::string worst = WorstCaseFailureText(s, style);
     if (!worst.empty())
         text += (text.empty() ? "" : "; ") + Format(CommandText::tr("no worst case over the tolerances: %1"), {worst});
-    const std::string line = LineFailureText(s);
+    const std::string line = LineFailureText(s, style);
     if (!line.empty())
         text += (text.empty() ? "" : "; ") + Format(CommandText::tr("no line at the frequency: %1"), {line});
     return text;

@@ -5,6 +5,7 @@
 #include "cable/cable_solution.h"
 #include "exact/geometry_fault.h"
 #include "exact/tolerance_fault.h"
+#include "line/line_fault.h"
 
 #include <string>
 
@@ -35,9 +36,12 @@ std::string ExactFailureText(const CableSolution& solution, const NumberStyle& s
 // Why there is no worst case over the tolerances.
 std::string WorstCaseFailureText(const CableSolution& solution, const NumberStyle& style);
 
+// What the line refuses of the cable's materials or frequency, naming the input and its value.
+std::string LineFaultText(const LineFault& fault, const NumberStyle& style);
+
 // Why there is no line at the cable's frequency where the exact solution has figures: its
 // surface currents could not be resolved, or a value is too small for the line; empty otherwise.
-std::string LineFailureText(const CableSolution& solution);
+std::string LineFailureText(const CableSolution& solution, const NumberStyle& style);
 
 // Why a part failed, in words that say which part and why; empty when every part gave results.
 std::string FailureText(const CableSolution& solution, const NumberStyle& style);

@@ -205,6 +205,11 @@ has 'phase_delay_comm_ns_per_m,error' "$(head -1 <<<"$out")"
 run --conductivity=-1 --frequency=1e6 1 1.2 2.6 100 2.3
 expect_status 1 "a negative conductivity"
 has "--conductivity must be positive, and is '-1'" "$err"
+# A positive value below the double-precision numbers passes the input's range; the line refuses
+# it, in the user's language.
+LANG=ru_RU.UTF-8 run --conductivity=1e-400 --frequency=1e6 1 1,2 2,6 100 2,3
+expect_status 1 "a conductivity below the doubles"
+has 'линия на этой частоте не рассчитана: удельная проводимость жил должна быть положительной, а в виде числа двойной точности она равна σ = 0 МСм/м' "$err"
 # A sweep none of whose points can be solved draws no empty chart, and says so.
 run --sweep spacing=0.5:1:4 --plot "$work/none.png" 1 3 5 100 1
 expect_status 1 "a sweep of no solvable point"

@@ -260,6 +260,45 @@ TEST(FailureTexts, NameEveryRefusedGeometryAndToleranceWithItsNumbers)
               "dielectric carries a wave faster than light: εr = 0.5");
 }
 
+// What the line refuses, word for word: values that the inputs' ranges let through, positive
+// but below the double-precision numbers, which the line gets as 0; the materials before the
+// frequency. Each is the line's part of the error, after the electrostatics' results.
+TEST(FailureTexts, NameEveryRefusedLineValueWithItsNumber)
+{
+    using Inputs = std::initializer_list<std::pair<InputId, std::string>>;
+    const struct {
+        const char* name;
+        Inputs line;
+        const char* message;
+    } rows[] = {
+        {"the conductors' conductivity",
+         {{InputId::Frequency, "1e6"}, {InputId::Conductivity, "1e-400"}},
+         "the conductors' conductivity must be positive, and as a double-precision number it is σ = 0 MS/m"},
+        {"the sheath's conductivity",
+         {{InputId::Frequency, "1e6"}, {InputId::SheathConductivity, "1e-400"}},
+         "the sheath's conductivity must be positive, and as a double-precision number it is σₛ = 0 MS/m"},
+        {"a foil's thickness",
+         {{InputId::Frequency, "1e6"}, {InputId::SheathThickness, "1e-400"}},
+         "the sheath's thickness must be positive, and as a double-precision number it is tₛ = 0 mm"},
+        {"the frequency",
+         {{InputId::Frequency, "1e-400"}},
+         "the frequency must be positive, and as a double-precision number it is f = 0 Hz"},
+        {"the conductivity before the frequency",
+         {{InputId::Frequency, "1e-400"}, {InputId::Conductivity, "1e-400"}},
+         "the conductors' conductivity must be positive, and as a double-precision number it is σ = 0 MS/m"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CableSolution s = Solve({"1", "1.2", "2.6", "100", "2.3"}, row.line);
+        EXPECT_TRUE(s.figures && !s.line);
+        EXPECT_EQ(LineFailureText(s, NumberStyle{"."}), row.message);
+        EXPECT_EQ(FailureText(s, NumberStyle{"."}), std::string("no line at the frequency: ") + row.message);
+    }
+    // What no typed cable can hold, said all the same, in the separator's style.
+    EXPECT_EQ(LineFaultText({LineFault::Kind::SheathThicknessNotPositive, -2.5e-3}, NumberStyle{","}),
+              "the sheath's thickness must be positive, and as a double-precision number it is tₛ = -2,5 mm");
+}
+
 } // namespace
 
 } // namespace pairfield
