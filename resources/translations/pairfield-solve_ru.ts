@@ -1192,5 +1192,13 @@ Output:
         <source>delay, ns/m</source>
         <translation>задержка, нс/м</translation>
     </message>
+    <message>
+        <source>cannot draw %1: the module that draws pictures, &apos;%2&apos;, cannot be loaded: %3</source>
+        <translation>не удаётся нарисовать %1: не загружается модуль рисования «%2»: %3</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own file cannot be found</source>
+        <translation>не найден файл самой программы</translation>
+    </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@ void OutputFile::Write(std::string_view bytes)
 void WriteWholeFile(const std::string& path, std::string_view data, const std::string& what)
 {
     if (path == "-") {
-        OutputFile(STDOUT_FILENO, CommandText::tr("standard output").toStdString()).Write(data);
+        OutputFile(STDOUT_FILENO, CommandText::tr("standard output")).Write(data);
         return;
     }
     // Opened by its bytes as given, so that no decoding of the name can change where it goes.
