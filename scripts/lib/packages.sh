@@ -15,8 +15,8 @@ WAYLAND_PACKAGES=(qt6-wayland)
 # the tools that drive the real program end to end; a session bus and the accessibility bus on
 # it, as a screen reader's desktop has them; what makes the Debian package and checks it as a
 # distribution and a software centre would; and the C library's locales, of which the tests
-# generate the Russian one.
-TEST_PACKAGES=(clang-format libgtest-dev libbenchmark-dev groff-base xvfb xauth openbox x11-utils xdotool xclip locales
+# generate the Russian one, and its messages in Russian.
+TEST_PACKAGES=(clang-format libgtest-dev libbenchmark-dev groff-base xvfb xauth openbox x11-utils xdotool xclip locales libc-l10n
                dbus-daemon at-spi2-core
                desktop-file-utils dpkg-dev file lintian appstream appstream-compose)
 # What the fuzzing build adds: clang with libFuzzer and the sanitizers' runtime.

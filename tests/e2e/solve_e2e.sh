@@ -245,6 +245,9 @@ LANG=C.UTF-8 LANGUAGE=ru run 1 3 5 100 2
 has 'поле в точке 1, В/мм    80.0814419903719' "$out"
 LANG=ru_RU.UTF-8 LC_NUMERIC=C.UTF-8 run 1 3 5 100 2
 has 'поле в точке 1, В/мм    80.0814419903719' "$out"
+# The C library's words for a failure too, where the machine has them.
+LANG=ru_RU.UTF-8 run --csv "$work/no such file.csv"
+has "не удаётся прочитать «$work/no such file.csv»: Нет такого файла или каталога" "$err"
 
 # The table, JSON and CSV load no Qt library, and no other library than the program's own;
 # the pictures load theirs (the module, Qt GUI) only to draw, their texts in Russian too.
