@@ -249,7 +249,8 @@ has 'поле в точке 1, В/мм    80.0814419903719' "$out"
 LANG=ru_RU.UTF-8 run --csv "$work/no such file.csv"
 has "не удаётся прочитать «$work/no such file.csv»: Нет такого файла или каталога" "$err"
 
-# The table, JSON and CSV load no Qt library, and no other library than the program's own;
+# The table, JSON and CSV load no Qt library, and no other library than the program's own (and
+# the sanitizers' runtimes in a sanitized build);
 # the pictures load theirs (the module, Qt GUI) only to draw, their texts in Russian too.
 loaded() { # the objects the dynamic loader loaded for a run of ARGS
     rm -f "$work"/ld.*
@@ -260,7 +261,7 @@ for args in "1.2 3 5 100 2.3" "--json 1.2 3 5 100 2.3" "--csv $work/rows.csv"; d
     # shellcheck disable=SC2086 # the arguments, word by word
     libraries=$(LANG=ru_RU.UTF-8 loaded $args)
     [ -n "$libraries" ] || fail "no libraries seen for: $args"
-    ! grep -v -E '^(/lib/x86_64-linux-gnu/)?(libstdc\+\+\.so\.6|libm\.so\.6|libgcc_s\.so\.1|libc\.so\.6)$' <<<"$libraries" ||
+    ! grep -v -E '^(/lib/x86_64-linux-gnu/)?(libstdc\+\+\.so\.6|libm\.so\.6|libgcc_s\.so\.1|libc\.so\.6|libasan\.so\.[0-9]+|libubsan\.so\.[0-9]+)$' <<<"$libraries" ||
         fail "$args loads more than the C and C++ libraries: $libraries"
 done
 libraries=$(loaded --map "$work/loaded.png" 1.2 3 5 100 2.3)
