@@ -1221,6 +1221,14 @@ Output:
         <translation>частота должна быть положительной, а в виде числа двойной точности она равна f = %1 Гц</translation>
     </message>
     <message>
+        <source>cannot draw %1: the module that draws pictures, &apos;%2&apos;, cannot be loaded: %3</source>
+        <translation>не удаётся нарисовать %1: не загружается модуль рисования «%2»: %3</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own file cannot be found</source>
+        <translation>не найден файл самой программы</translation>
+    </message>
+    <message>
         <source>the exact solution cannot resolve every cable within the tolerances to a relative accuracy of 1e-6</source>
         <translation>точное решение не может разрешить каждый кабель в пределах допусков с относительной точностью 1e-6</translation>
     </message>

@@ -7,8 +7,8 @@
 #include "cable/study_options.h"
 #include "cli/typed_separator.h"
 #include "cli/warning.h"
-#include "pictures/field_map.h"
 #include "pictures/picture_file.h"
+#include "pictures/picture_module.h"
 #include "report/failure_texts.h"
 #include "report/json_report.h"
 #include "report/result_columns.h"
@@ -66,11 +66,11 @@ ExitStatus RunCableMode(const CommandLine& line, OutputFile& out)
         if (!solution->exact && !solution->insulated)
             throw CommandError::Failure(Format(CommandText::tr("cannot draw the map: the exact solution fails: %1"),
                                                {ExactFailureText(*solution, style)}));
-        const std::string picture = EncodePicture(
-            PictureFormatOf(*line.mapFile).value_or(PictureFormat::Png), FieldMapSize(), [&](QPainter& painter) {
-                PaintFieldMap(painter, {texts.front(), *solution, style, line.logScale});
-            });
-        WriteWholeFile(*line.mapFile, picture, CommandText::tr("the map").toStdString());
+        const std::string what = CommandText::tr("the map");
+        const std::string picture = LoadPictureModule(what).fieldMap(
+            {texts.front(), *solution, style, line.logScale},
+            PictureFormatOf(*line.mapFile).value_or(PictureFormat::Png));
+        WriteWholeFile(*line.mapFile, picture, what);
     }
     if (errors.empty())
         return ExitStatus::Done;

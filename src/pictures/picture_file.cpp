@@ -1,10 +1,5 @@
 #include "pictures/picture_file.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QImageWriter>
-#include <QSvgGenerator>
-
 #include <cstring>
 #include <strings.h>
 
@@ -19,31 +14,6 @@ bool EndsWith(const std::string& path, const char* extension)
 }
 
 } // namespace
-
-std::string EncodePicture(PictureFormat format, QSize size, const std::function<void(QPainter&)>& paint)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (format == PictureFormat::Svg) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setResolution(96);
-        QPainter painter(&svg);
-        paint(painter);
-    } else {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            paint(painter);
-        }
-        QImageWriter(&buffer, "png").write(image);
-    }
-    return bytes.toStdString();
-}
 
 std::optional<PictureFormat> PictureFormatOf(const std::string& path)
 {

@@ -12,7 +12,7 @@ std::string GeometryFaultText(const GeometryFault& f, bool symmetric, const Numb
 {
     const auto mm = [&](double metres) { return Millimetres(metres, style); };
     switch (f.kind) {
-    case GeometryFault::Kind::NotFinite: return CommandText::tr("every number must be finite").toStdString();
+    case GeometryFault::Kind::NotFinite: return CommandText::tr("every number must be finite");
     case GeometryFault::Kind::RadiusNotPositive:
         if (f.conductor == Conductor::Positive)
             return Format(CommandText::tr("the conductor diameter must be positive: 2r = %1 mm"), {mm(2 * f.radius)});
@@ -44,8 +44,7 @@ std::string GeometryFaultText(const GeometryFault& f, bool symmetric, const Numb
                           {mm(f.distance + f.radius), mm(f.sheathRadius)});
         return Format(CommandText::tr("the %1 conductor touches or crosses the sheath: its centre is %2 mm from the "
                                       "axis, and with its radius %3 mm it reaches R = %4 mm"),
-                      {f.conductor == Conductor::Positive ? CommandText::tr("positive").toStdString()
-                                                          : CommandText::tr("negative").toStdString(),
+                      {f.conductor == Conductor::Positive ? CommandText::tr("positive") : CommandText::tr("negative"),
                        mm(f.distance), mm(f.radius), mm(f.sheathRadius)});
     }
     return {};
@@ -55,8 +54,7 @@ std::string ToleranceFaultText(const ToleranceFault& f, const NumberStyle& style
 {
     const auto mm = [&](double metres) { return Millimetres(metres, style); };
     switch (f.kind) {
-    case ToleranceFault::Kind::NotValid:
-        return CommandText::tr("the tolerances must be finite and not negative").toStdString();
+    case ToleranceFault::Kind::NotValid: return CommandText::tr("the tolerances must be finite and not negative");
     case ToleranceFault::Kind::DiameterVanishes:
         return Format(CommandText::tr("the diameter tolerance %1 mm lets a conductor's diameter, %2 mm, vanish"),
                       {mm(f.diameterTolerance), mm(f.diameter)});
@@ -106,8 +104,8 @@ std::string InsulationFaultText(const InsulationFault& f, bool symmetric, const 
     case InsulationFault::Kind::InsulationCrossesSheath:
         return Format(CommandText::tr("the %1 conductor's insulation crosses the sheath: its centre is %2 mm from the "
                                       "axis, and with the insulation's outer radius %3 mm it reaches beyond R = %4 mm"),
-                      {positive ? CommandText::tr("positive").toStdString() : CommandText::tr("negative").toStdString(),
-                       mm(f.distance), mm(f.insulationRadius), mm(f.sheathRadius)});
+                      {positive ? CommandText::tr("positive") : CommandText::tr("negative"), mm(f.distance),
+                       mm(f.insulationRadius), mm(f.sheathRadius)});
     case InsulationFault::Kind::InsulationsOverlap:
         return Format(CommandText::tr("the insulations overlap: the conductors' centres are %1 mm apart, less than the "
                                       "insulations' outer radii together, %2 mm"),
@@ -159,8 +157,7 @@ std::string ModelFailureText(const CableSolution& s, const NumberStyle& style)
     if (s.nominalFault)
         return GeometryFaultText(*s.nominalFault, true, style);
     if (s.windowOverflowed)
-        return CommandText::tr("a result of the window's model lies beyond the range of double-precision numbers")
-            .toStdString();
+        return CommandText::tr("a result of the window's model lies beyond the range of double-precision numbers");
     const Proportions p = ProportionsOf(s.cable, style);
     return Format(CommandText::tr("the window's model loses this geometry to rounding: R is %1 times d, and r is %2 "
                                   "times d"),
@@ -175,12 +172,11 @@ std::string ExactFailureText(const CableSolution& s, const NumberStyle& style)
         return InsulationFaultText(*s.insulationFault, s.cable.Symmetric(), style);
     if (s.exactUnresolved && s.cable.Insulated())
         return CommandText::tr("it cannot resolve the insulations to a relative accuracy of 1e-6: the gaps between "
-                               "them or to the sheath are too narrow")
-            .toStdString();
+                               "them or to the sheath are too narrow");
     if (s.exactUnresolved)
         return UnresolvedText(s.cable, style);
     if (s.figures && !s.exact)
-        return CommandText::tr("its fields in V/m lie beyond the range of double-precision numbers").toStdString();
+        return CommandText::tr("its fields in V/m lie beyond the range of double-precision numbers");
     return {};
 }
 
@@ -194,12 +190,10 @@ std::string WorstCaseFailureText(const CableSolution& s, const NumberStyle& styl
         return ToleranceFaultText(*s.toleranceFault, style);
     if (s.worstUnresolved && s.cable.Insulated())
         return CommandText::tr("the exact solution cannot resolve every cable within the tolerances to a relative "
-                               "accuracy of 1e-6")
-            .toStdString();
+                               "accuracy of 1e-6");
     if (s.worstUnresolved)
         return CommandText::tr("the exact solution cannot resolve every cable within the tolerances to its promised "
-                               "relative accuracy of 1e-9")
-            .toStdString();
+                               "relative accuracy of 1e-9");
     return {};
 }
 
@@ -232,8 +226,7 @@ std::string LineFailureText(const CableSolution& s, const NumberStyle& style)
 {
     if (s.lineUnresolved)
         return CommandText::tr("the exact solution cannot resolve the currents on its surfaces to its promised "
-                               "relative accuracy of 1e-9")
-            .toStdString();
+                               "relative accuracy of 1e-9");
     if (s.lineFault)
         return LineFaultText(*s.lineFault, style);
     return {};

@@ -326,8 +326,7 @@ std::vector<ColumnValue> ResultColumnValues(const CableSolution& solution, const
     const std::optional<InsulationLimits> limits = InsulationLimitsOf(solution, options);
     if (options.strength && solution.figures && !limits)
         problems += (problems.empty() ? "" : "; ") +
-                    CommandText::tr("with no voltage there is no field to hold against the insulation's strength")
-                        .toStdString();
+                    CommandText::tr("with no voltage there is no field to hold against the insulation's strength");
     for (std::size_t k = 0; k < LimitColumnCount(options); ++k)
         add(kLimitColumns[k].name, limits ? kLimitColumns[k].value(*limits) : std::nullopt);
     if (options.fillerStrength)
