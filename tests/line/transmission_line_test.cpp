@@ -105,12 +105,12 @@ TEST(TransmissionLine, ConductorResistanceHasItsExactLimits)
     EXPECT_LT(Relative(low.differential.conductorResistance, 2 * direct), 1e-8);
     EXPECT_LT(Relative(low.common.conductorResistance, direct / 2), 1e-8);
 
-    const double f = 1e10, omega = 2 * kPi * f, rs = 1 / (kCopper * SkinDepth(f, kCopper));
+    const double f = 1e10, omega = 2 * kPi * f, rs = static_cast<double>(1 / (kCopper * SkinDepth(f, kCopper)));
     const LineParameters high = line.At(f);
     const double loop = Form(section.conductorSurface[0], 1, -1) + Form(section.conductorSurface[1], 1, -1);
     const double delta = high.skinDepth;
     EXPECT_LT(Relative(high.differential.conductorResistance, rs * loop), delta / r);
-    const double external = Form(high.matrices.externalInductance, 1, -1);
+    const double external = static_cast<double>(Form(high.matrices.externalInductance, 1, -1));
     const double internal = high.differential.inductance - external;
     EXPECT_LT(Relative(internal * omega, high.differential.resistance), delta / r);
     // The proximity of the tight pair raises its loss well above that of two isolated wires.
@@ -139,11 +139,12 @@ TEST(TransmissionLine, LowFrequencyInductanceOfTwoWiresIsCloseToTheExactOne)
 // current of a centred conductor, uniformly: Rs / (2 pi R) in R11.
 TEST(TransmissionLine, SheathLossFollowsItsCurrent)
 {
-    const double f = 1e8, rs = 1 / (kCopper * SkinDepth(f, kCopper));
+    const double f = 1e8, rs = static_cast<double>(1 / (kCopper * SkinDepth(f, kCopper)));
     const TwoConductorGeometry coaxial{{1e-3, 0, 0}, {5e-12, 2.5e-3, 0}, 5e-3, 1, 2.0};
     const LineParameters coax = TransmissionLine(HomogeneousCrossSection(coaxial), Copper(0)).At(f);
-    EXPECT_LT(Relative(coax.matrices.sheath.m11.real(), rs / (2 * kPi * 5e-3)), 1e-9);
-    EXPECT_LT(Relative(coax.matrices.sheath.m11.imag(), rs / (2 * kPi * 5e-3)), 1e-9);
+    EXPECT_LT(Relative(static_cast<double>(coax.matrices.sheathResistance.m11), rs / (2 * kPi * 5e-3)), 1e-9);
+    EXPECT_LT(Relative(static_cast<double>(2 * kPi * f * coax.matrices.sheathInductance.m11), rs / (2 * kPi * 5e-3)),
+              1e-9);
 
     const TwoConductorGeometry apart{{0.5e-3, -0.6e-3, 0}, {0.5e-3, 0.6e-3, 0}, 1.2, 1, 1};
     const LineParameters far = TransmissionLine(HomogeneousCrossSection(apart), Copper(0)).At(f);
