@@ -30,12 +30,14 @@ LineMode ModeOf(const LineImmittances& line, long double omega, ModeCurrents cur
     const long double resistance = conductors + sheath;
     const long double inductance = Form(line.externalInductance, a1, a2) + Form(line.conductorInductance, a1, a2) +
                                    Form(line.sheathInductance, a1, a2);
-    // The shunt admittance omega y, y = 1 / (a^T (D + j C)^-1 a): its capacitance Im y and its
-    // conductance omega Re y, without omega's own range.
+    // The shunt admittance omega y, y = 1 / (a^T M^-1 a) with M = D + j C: its capacitance Im y
+    // and its conductance omega Re y, without omega's own range. As M^-1 = adj(M) / det M,
+    // y = det M / (a^T adj(M) a), adj(M) = (m22, -m12; -m21, m11): one complex division.
     const LineMatrix<long double>& d = line.dielectricLoss;
     const LineMatrix<long double>& c = line.capacitance;
-    const LineMatrix<LongComplex> shunt = {{d.m11, c.m11}, {d.m12, c.m12}, {d.m21, c.m21}, {d.m22, c.m22}};
-    const LongComplex y = 1.0L / Form(Inverse(shunt), a1, a2);
+    const LineMatrix<LongComplex> adjugate = {{d.m22, c.m22}, {-d.m12, -c.m12}, {-d.m21, -c.m21}, {d.m11, c.m11}};
+    const LongComplex determinant = adjugate.m11 * adjugate.m22 - adjugate.m12 * adjugate.m21;
+    const LongComplex y = determinant / Form(adjugate, a1, a2);
 
     // Z0 = sqrt(Z / Y) and gamma = sqrt(Z Y), Z = R + jX, Y = G + jB, with the quotient and the
     // product written out: Z / Y = ((R G + X B) + j (X G - R B)) / |Y|^2 and
