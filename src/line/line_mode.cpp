@@ -1,7 +1,8 @@
 #include "line/line_mode.h"
 
+#include "line/rounded_to_double.h"
+
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace pairfield {
@@ -9,16 +10,6 @@ namespace pairfield {
 namespace {
 
 using LongComplex = std::complex<long double>;
-
-// The double nearest a long double, or the infinity of its sign beyond the doubles' range (where
-// a conversion is undefined).
-double Rounded(long double value)
-{
-    constexpr long double kLargest = std::numeric_limits<double>::max();
-    if (std::abs(value) <= kLargest || std::isnan(value))
-        return static_cast<double>(value);
-    return value > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
-}
 
 } // namespace
 
@@ -52,19 +43,19 @@ LineMode ModeOf(const LineImmittances& line, long double omega, ModeCurrents cur
     const long double power = 2 * impedance.real();
 
     LineMode mode;
-    mode.conductorResistance = Rounded(conductors);
-    mode.sheathResistance = Rounded(sheath);
-    mode.resistance = Rounded(resistance);
-    mode.inductance = Rounded(inductance);
-    mode.conductance = Rounded(g);
-    mode.capacitance = Rounded(y.imag());
-    mode.impedance = {Rounded(impedance.real()), Rounded(impedance.imag())};
-    mode.conductorAttenuation = Rounded(conductors / power);
-    mode.sheathAttenuation = Rounded(sheath / power);
-    mode.dielectricAttenuation = Rounded(g * std::norm(impedance) / power);
-    mode.attenuation = Rounded(gamma.real());
-    mode.delay = Rounded(gamma.imag() / omega);
-    mode.phaseVelocity = Rounded(omega / gamma.imag());
+    mode.conductorResistance = RoundedToDouble(conductors);
+    mode.sheathResistance = RoundedToDouble(sheath);
+    mode.resistance = RoundedToDouble(resistance);
+    mode.inductance = RoundedToDouble(inductance);
+    mode.conductance = RoundedToDouble(g);
+    mode.capacitance = RoundedToDouble(y.imag());
+    mode.impedance = {RoundedToDouble(impedance.real()), RoundedToDouble(impedance.imag())};
+    mode.conductorAttenuation = RoundedToDouble(conductors / power);
+    mode.sheathAttenuation = RoundedToDouble(sheath / power);
+    mode.dielectricAttenuation = RoundedToDouble(g * std::norm(impedance) / power);
+    mode.attenuation = RoundedToDouble(gamma.real());
+    mode.delay = RoundedToDouble(gamma.imag() / omega);
+    mode.phaseVelocity = RoundedToDouble(omega / gamma.imag());
     return mode;
 }
 

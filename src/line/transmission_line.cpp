@@ -4,6 +4,7 @@
 #include "exact/precondition.h"
 #include "line/line_error.h"
 #include "line/magnetic_constant.h"
+#include "line/rounded_to_double.h"
 #include "line/wire_impedance.h"
 #include "model/field_constants.h"
 
@@ -52,8 +53,8 @@ LineParameters TransmissionLine::At(double frequency) const
     const long double omega = 2 * std::numbers::pi_v<long double> * frequency;
     LineParameters line;
     line.frequency = frequency;
-    line.skinDepth = static_cast<double>(SkinDepth(frequency, materials_.conductivity));
-    line.sheathSkinDepth = static_cast<double>(SkinDepth(frequency, materials_.sheathConductivity));
+    line.skinDepth = RoundedToDouble(SkinDepth(frequency, materials_.conductivity));
+    line.sheathSkinDepth = RoundedToDouble(SkinDepth(frequency, materials_.sheathConductivity));
 
     LineImmittances& m = line.matrices;
     for (std::size_t i = 0; i < 2; ++i) {
