@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 
@@ -15,6 +16,9 @@ namespace {
 // beside symmetric pairs) to hold up the output without leaving a worker idle.
 constexpr std::size_t kItemsPerWorker = 32;
 constexpr std::size_t kItemsReadAtOnce = 8;
+// How many items are worth starting a worker's thread for: about as long to solve (tens of µs
+// each, the easy ones) as the thread takes to start and be woken.
+constexpr std::size_t kItemsForAWorker = 4;
 // The bytes that the items in flight may hold before no more is read ahead, beyond the one
 // item that is always read: long rows (wide ones, long notes) keep memory bounded as short
 // ones do, at this much plus the longest few.
@@ -63,6 +67,23 @@ public:
         }
     }
 
+    // Reads the first items, a few a worker, before any worker starts, and says how many workers
+    // to start: where the input ends among them, one for every few items (a batch of three rows
+    // is solved on the calling thread alone, which is sooner than starting a thread for each).
+    std::size_t WorkersFor(std::size_t workers)
+    {
+        std::unique_lock<std::mutex> held(lock_);
+        try {
+            ReadWhileThereIsRoom(held, workers * kItemsForAWorker);
+        } catch (...) {
+            if (!held.owns_lock())
+                held.lock();
+            failure_ = std::current_exception();
+            Stop();
+        }
+        return ended_ ? (readCount_ + kItemsForAWorker - 1) / kItemsForAWorker : workers;
+    }
+
     std::exception_ptr Failure() const { return failure_; }
 
 private:
@@ -96,13 +117,13 @@ private:
     }
 
     // Reads into the free slots a few at a time, so that the workers waiting for an item and
-    // the lock are woken once for several.
-    void ReadWhileThereIsRoom(std::unique_lock<std::mutex>& held)
+    // the lock are woken once for several; no further than item `until`.
+    void ReadWhileThereIsRoom(std::unique_lock<std::mutex>& held, std::size_t until = SIZE_MAX)
     {
         reading_ = true;
-        while (!stopped_ && !ended_ && RoomToRead()) {
+        while (!stopped_ && !ended_ && RoomToRead() && readCount_ < until) {
             const std::size_t first = readCount_;
-            const std::size_t last = std::min(head_ + solved_.size(), first + kItemsReadAtOnce);
+            const std::size_t last = std::min({head_ + solved_.size(), first + kItemsReadAtOnce, until});
             const std::size_t heldBefore = heldBytes_;
             held.unlock();
             std::size_t end = first;
@@ -175,7 +196,8 @@ void RunOrderedBatch(std::size_t slots, const std::function<bool(std::size_t)>& 
                      const std::function<std::size_t(std::size_t)>& weigh)
 {
     Batch batch(slots, read, solve, write, weigh);
-    WorkerPool::Shared().Run([&] { batch.Work(); });
+    WorkerPool& pool = WorkerPool::Shared();
+    pool.Run([&] { batch.Work(); }, batch.WorkersFor(pool.Size()));
     if (batch.Failure())
         std::rethrow_exception(batch.Failure());
 }

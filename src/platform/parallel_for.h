@@ -22,15 +22,17 @@ void ParallelFor(std::size_t count, const Body& body)
         return;
     }
     std::atomic<std::size_t> next{0};
-    pool->Run([&] {
-        try {
-            for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;)
-                body(i);
-        } catch (...) {
-            next.store(count, std::memory_order_relaxed);
-            throw;
-        }
-    });
+    pool->Run(
+        [&] {
+            try {
+                for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;)
+                    body(i);
+            } catch (...) {
+                next.store(count, std::memory_order_relaxed);
+                throw;
+            }
+        },
+        count);
 }
 
 } // namespace pairfield

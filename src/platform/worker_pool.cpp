@@ -2,11 +2,13 @@
 
 #include "platform/floating_point_modes.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <sched.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace pairfield {
@@ -33,22 +35,26 @@ struct WorkerPool::State {
     std::mutex runLock;               // one Run at a time
     const std::function<void()>* task = nullptr;
     std::size_t generation = 0; // how many tasks were given
+    std::size_t taking = 0;     // how many workers, the first ones, take the task
     std::size_t running = 0;    // workers still on the task
     std::exception_ptr failure;
     bool ending = false;
+    std::size_t capacity = 1;
     std::vector<std::thread> threads;
 
-    void Work()
+    // The work of the worker of this index, started when `done` tasks had been given.
+    void Work(std::size_t index, std::size_t done)
     {
         onWorker = true;
         ResetFloatingPoint();
-        std::size_t done = 0;
         std::unique_lock<std::mutex> held(lock);
         for (;;) {
             started.wait(held, [&] { return ending || generation != done; });
             if (ending)
                 return;
             done = generation;
+            if (index >= taking)
+                continue;
             const std::function<void()>& given = *task;
             held.unlock();
             std::exception_ptr thrown;
@@ -75,8 +81,7 @@ WorkerPool& WorkerPool::Shared()
 
 WorkerPool::WorkerPool(std::size_t workers) : state_(std::make_unique<State>())
 {
-    for (std::size_t k = 0; k < std::max<std::size_t>(workers, 1); ++k)
-        state_->threads.emplace_back([this] { state_->Work(); });
+    state_->capacity = std::max<std::size_t>(workers, 1);
 }
 
 WorkerPool::~WorkerPool()
@@ -92,22 +97,43 @@ WorkerPool::~WorkerPool()
 
 std::size_t WorkerPool::Size() const
 {
-    return state_->threads.size();
+    return state_->capacity;
 }
 
-void WorkerPool::Run(const std::function<void()>& task)
+void WorkerPool::Run(const std::function<void()>& task, std::size_t workers)
 {
     const std::lock_guard<std::mutex> one(state_->runLock);
     {
         const std::lock_guard<std::mutex> held(state_->lock);
+        State& s = *state_;
+        // The calling thread is one of the workers; a thread started now takes the tasks from
+        // this one on.
+        const std::size_t taking = std::clamp<std::size_t>(workers, 1, s.capacity) - 1;
+        while (s.threads.size() < taking)
+            s.threads.emplace_back([&s, index = s.threads.size(), done = s.generation] { s.Work(index, done); });
         state_->task = &task;
-        state_->running = state_->threads.size();
+        state_->taking = taking;
+        state_->running = taking;
         state_->failure = nullptr;
         ++state_->generation;
     }
-    state_->started.notify_all();
+    if (state_->taking > 0)
+        state_->started.notify_all();
+    std::exception_ptr own;
+    {
+        const bool wasWorker = std::exchange(onWorker, true);
+        try {
+            ResetFloatingPoint();
+            task();
+        } catch (...) {
+            own = std::current_exception();
+        }
+        onWorker = wasWorker;
+    }
     std::unique_lock<std::mutex> held(state_->lock);
     state_->finished.wait(held, [&] { return state_->running == 0; });
+    if (own && !state_->failure)
+        state_->failure = own;
     const std::exception_ptr thrown = state_->failure;
     held.unlock();
     if (thrown)

@@ -10,9 +10,11 @@ namespace pairfield {
 // cpusets), at least one.
 std::size_t ProcessorsAvailable();
 
-// One worker thread a processor the process may run on, started at the first use and kept
-// until the process ends, so that a batch of a million rows starts its threads once. Each
-// worker runs every task in the model's floating-point modes, which belong to a thread.
+// Up to one worker a processor the process may run on: the thread that runs a task, and
+// threads each started when a task first needs it and kept until the process ends, so that a
+// batch of a million rows starts its threads once, a batch of three rows two, and one of one row
+// none. Each worker runs every task in the model's floating-point modes, which belong to a
+// thread.
 class WorkerPool {
 public:
     static WorkerPool& Shared();
@@ -22,12 +24,15 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
+    // How many workers the pool may have.
     std::size_t Size() const;
 
-    // Runs task() on every worker at once and returns when all have returned; the first
-    // exception any of them throws is thrown again then. Called from outside the pool: a
-    // worker that called it would wait for itself.
-    void Run(const std::function<void()>& task);
+    // Runs task() on that many workers at once (at least one, at most Size()), the calling
+    // thread among them, and returns when all have returned; the first exception any of them
+    // throws is thrown again then. Called from outside the pool: a worker that called it would
+    // wait for itself.
+    void Run(const std::function<void()>& task, std::size_t workers);
+    void Run(const std::function<void()>& task) { Run(task, Size()); }
 
     // Whether the calling thread is a worker of a pool.
     static bool OnWorker();

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <sched.h>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace pairfield {
@@ -30,6 +31,18 @@ TEST(WorkerPool, CountsTheProcessorsOfTheAffinityMask)
     EXPECT_EQ(ProcessorsAvailable(), 1u);
     ASSERT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
     EXPECT_EQ(ProcessorsAvailable(), static_cast<std::size_t>(CPU_COUNT(&saved)));
+}
+
+// A task runs on as many workers as it asks for, within the pool's size, whichever of them
+// were started for an earlier task; one started for a later task runs no earlier one.
+TEST(WorkerPool, RunsATaskOnTheWorkersItAsksFor)
+{
+    WorkerPool pool(4);
+    for (const auto& [asked, runs] : {std::pair<std::size_t, int>{2, 2}, {1, 1}, {4, 4}, {3, 3}, {99, 4}, {0, 1}}) {
+        std::atomic<int> calls{0};
+        pool.Run([&] { ++calls; }, asked);
+        EXPECT_EQ(calls, runs) << asked << " workers asked for";
+    }
 }
 
 TEST(ParallelFor, RunsEveryIndexOnceInTheModelsModes)
