@@ -49,7 +49,7 @@ struct Grid {
 };
 
 // The field between the conductors and the sheath, of one dielectric or with insulations: both
-// solutions give the potential and the field anywhere alike.
+// solutions give the potential and the field anywhere alike, together from one evaluation.
 template <class Solution>
 Grid Sample(const MapView& view, const Solution& exact, const TwoConductorGeometry& bare)
 {
@@ -62,13 +62,9 @@ Grid Sample(const MapView& view, const Solution& exact, const TwoConductorGeomet
             const QPointF at = view.ToCrossSection(view.frame.left() + column + 0.5,
                                                    view.frame.top() + static_cast<double>(row) + 0.5);
             const std::size_t k = row * static_cast<std::size_t>(grid.columns) + static_cast<std::size_t>(column);
-            grid.potential[k] = exact.Potential(at.x(), at.y());
-            if (InInsulation(bare, at.x(), at.y())) {
-                const FieldVector e = exact.Field(at.x(), at.y());
-                grid.field[k] = std::hypot(e.x, e.y);
-            } else {
-                grid.field[k] = -1;
-            }
+            const PointField here = exact.PotentialAndField(at.x(), at.y());
+            grid.potential[k] = here.potential;
+            grid.field[k] = InInsulation(bare, at.x(), at.y()) ? std::hypot(here.field.x, here.field.y) : -1;
         }
     });
     return grid;
