@@ -109,14 +109,18 @@ void DrawColourField(QPainter& painter, const MapView& view, const Grid& grid, c
 {
     QImage raster(grid.columns, grid.rows, QImage::Format_ARGB32);
     raster.fill(Qt::transparent);
-    for (int row = 0; row < grid.rows; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(raster.scanLine(row));
+    // The rows in parallel, each written through the pixels taken once: the image's own access to
+    // a row counts its changes, which no two threads may do at once.
+    uchar* const pixels = raster.bits();
+    const qsizetype stride = raster.bytesPerLine();
+    ParallelFor(static_cast<std::size_t>(grid.rows), [&](std::size_t row) {
+        auto* line = reinterpret_cast<QRgb*>(pixels + static_cast<qsizetype>(row) * stride);
         for (int column = 0; column < grid.columns; ++column) {
-            const double field = grid.field[static_cast<std::size_t>(row) * grid.columns + column];
+            const double field = grid.field[row * static_cast<std::size_t>(grid.columns) + column];
             if (field >= 0)
                 line[column] = Viridis(scale.Fraction(field)).rgb();
         }
-    }
+    });
     painter.drawImage(view.frame.topLeft(), raster);
 }
 
