@@ -1,8 +1,9 @@
 // The cost of one exact solution of a pair in insulations of its own (multipoles to the promised
-// accuracy, the capacitances with and without the dielectrics, every maximum): the data cable
-// (2r = 0.5 mm, PE 1.0 mm over it, air) with gaps of 1 %, 0.1 % and none between the insulations
-// and to the sheath; unequal insulations apart; and thin insulations (2 % and 1 % of the radius)
-// with gaps of 1 %, the slowest to converge.
+// accuracy, the capacitances with and without the dielectrics, every maximum) over the range of
+// its goals: the data cable (2r = 0.5 mm, PE 1.0 mm over it, air) with gaps of 10 %, 1 %, 0.1 %
+// and none between the insulations and to the sheath; insulations 10 %, 2 %, 1 % and 0.1 % of
+// the conductor's radius thick with gaps of 1 % or 10 %; a thick insulation of er 6 with gaps of
+// 1 %; unequal insulations apart, and unequal ones off the axis with gaps of 1 %.
 #include "exact/insulated_pair.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,14 @@ InsulatedPairGeometry DataCable(double gap)
 {
     const double a = 0.5e-3, c = a * (1 + gap / 2);
     return {{{0.25e-3, -c, 0}, a, 2.3}, {{0.25e-3, c, 0}, a, 2.3}, c + a * (1 + gap), 1000, 1};
+}
+
+// Conductors of radius 0.25 mm in insulations `thickness` of it thick, of permittivity er in air,
+// the gaps between the insulations and to the sheath `gap` of the insulation's radius.
+InsulatedPairGeometry Thin(double thickness, double gap, double permittivity = 2.3)
+{
+    const double r = 0.25e-3, a = r * (1 + thickness), c = a * (1 + gap / 2);
+    return {{{r, -c, 0}, a, permittivity}, {{r, c, 0}, a, permittivity}, c + a * (1 + gap), 1000, 1};
 }
 
 void SolveInsulated(benchmark::State& state, InsulatedPairGeometry geometry)
@@ -31,6 +40,7 @@ void SolveInsulated(benchmark::State& state, InsulatedPairGeometry geometry)
     state.counters["accuracy"] = accuracy;
 }
 
+BENCHMARK_CAPTURE(SolveInsulated, data_cable_gaps_10pct, DataCable(0.1))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveInsulated, data_cable_gaps_1pct, DataCable(0.01))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveInsulated, data_cable_gaps_0_1pct, DataCable(0.001))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveInsulated, data_cable_touching, DataCable(0))->Unit(benchmark::kMillisecond);
@@ -50,6 +60,20 @@ BENCHMARK_CAPTURE(SolveInsulated, insulation_1pct_of_r_gaps_1pct,
                   InsulatedPairGeometry{{{0.25e-3, -0.25e-3 * 1.01 * 1.005, 0}, 0.25e-3 * 1.01, 2.3},
                                         {{0.25e-3, 0.25e-3 * 1.01 * 1.005, 0}, 0.25e-3 * 1.01, 2.3},
                                         0.25e-3 * 1.01 * (1.005 + 1.01),
+                                        1000,
+                                        1})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(SolveInsulated, insulation_10pct_of_r_gaps_1pct, Thin(0.1, 0.01))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveInsulated, insulation_1pct_of_r_gaps_10pct, Thin(0.01, 0.1))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveInsulated, insulation_0_1pct_of_r_gaps_1pct, Thin(0.001, 0.01))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveInsulated, permittivity_6_gaps_1pct, Thin(1, 0.01, 6))->Unit(benchmark::kMillisecond);
+// Radii 0.3 and 0.2 mm in 0.15 and 0.1 mm of er 4.5 and 3, 1 % of the smaller insulation apart and
+// the larger 1 % of its radius from the sheath, off the axis.
+BENCHMARK_CAPTURE(SolveInsulated, unequal_off_axis_gaps_1pct,
+                  InsulatedPairGeometry{{{0.3e-3, -0.45e-3 * 0.8, -0.45e-3 * 0.6}, 0.45e-3, 4.5},
+                                        {{0.2e-3, 0.303e-3 * 0.8, 0.303e-3 * 0.6}, 0.3e-3, 3},
+                                        0.45e-3 * 2.01,
                                         1000,
                                         1})
     ->Unit(benchmark::kMillisecond);

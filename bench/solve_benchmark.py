@@ -11,11 +11,10 @@ processors against the processors' count times the rate on one. The peak memory 
 
 Usage: bench/solve_benchmark.py WORKDIR CPU RUNS PROGRAM [BEFORE]"""
 import os
-import random
-import statistics
 import subprocess
 import sys
-import time
+
+import paired_runs
 
 work, cpu, runs, program = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 before = sys.argv[5] if len(sys.argv) > 5 else None
@@ -32,31 +31,10 @@ def rows(name, count, seed, *kind):
     return path
 
 
-def run(command, lang, pinned):
-    """Seconds and peak resident KiB of one run, its output thrown away."""
-    env = dict(os.environ, LANG=lang, LANGUAGE="")
-    env.pop("LC_ALL", None)
-    argv = (["taskset", "-c", cpu] if pinned else []) + command
-    start = time.perf_counter()
-    child = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
-    _, status, usage = os.wait4(child.pid, 0)
-    elapsed = time.perf_counter() - start
-    if os.waitstatus_to_exitcode(status) not in (0, 1):
-        sys.exit(f"failed: {' '.join(argv)}")
-    return elapsed, usage.ru_maxrss
-
-
 def measure(arguments, lang, pinned):
     """Medians of seconds and peak KiB, for the program and, paired, for the one before."""
-    programs = [program] + ([before] if before else [])
-    times = {p: [] for p in programs}
-    memory = {p: [] for p in programs}
-    for k in range(runs):
-        for p in programs if k % 2 == 0 else reversed(programs):
-            seconds, kib = run([p] + arguments, lang, pinned)
-            times[p].append(seconds)
-            memory[p].append(kib)
-    return [(statistics.median(times[p]), statistics.median(memory[p])) for p in programs]
+    return paired_runs.measure([program] + ([before] if before else []), arguments, lang, cpu if pinned else None,
+                               runs)
 
 
 mixed = rows("mixed-100k.csv", 100000, 1)

@@ -887,10 +887,6 @@ Design studies:
         <translation>оно не может разрешить изоляции с относительной точностью 1e-6: зазоры между ними или до оболочки слишком узки</translation>
     </message>
     <message>
-        <source>the tolerances move bare conductors only, and cannot yet move insulations with them: --tolerance takes a cable without --insulation</source>
-        <translation>допуски смещают только голые жилы и пока не умеют смещать изоляции вместе с ними: --tolerance принимает кабель без --insulation</translation>
-    </message>
-    <message>
         <source>Each conductor in its own insulation: diameters over them %1 mm and %2 mm, permittivities εr = %3 and %4, in a filler of εr = %5.</source>
         <translation>Каждая жила в собственной изоляции: диаметры по изоляции %1 мм и %2 мм, проницаемости εr = %3 и %4, в заполнителе с εr = %5.</translation>
     </message>
@@ -951,7 +947,9 @@ Design studies:
   --plot=FILE        draw the sweep into FILE (.png or .svg)
   --tolerance=OFFSET[:DIAMETER]  the worst case when each conductor&apos;s centre
                      lies anywhere within OFFSET mm of its nominal place and
-                     each diameter within DIAMETER mm of its own
+                     each diameter within DIAMETER mm of its own; each
+                     insulation moves with its conductor, keeps its outer
+                     diameter and touches the other or the sheath at most
   --strength=KV_PER_MM  the insulation&apos;s dielectric strength: the voltage it
                      allows
   --safety=K         the safety factor for that voltage (1 unless given)
@@ -968,7 +966,9 @@ Exit status: 0 done, 1 some input could not be solved, read or written,
   --plot=ФАЙЛ        нарисовать развёртку в ФАЙЛ (.png или .svg)
   --tolerance=СДВИГ[:ДИАМЕТР]  наихудший случай, когда центр каждой жилы лежит
                      где угодно в пределах СДВИГА мм от номинального места,
-                     а каждый диаметр — в пределах ДИАМЕТРА мм от своего
+                     а каждый диаметр — в пределах ДИАМЕТРА мм от своего;
+                     изоляция смещается вместе с жилой, сохраняет наружный
+                     диаметр и самое большее касается другой или экрана
   --strength=КВ_НА_ММ  электрическая прочность изоляции: какое напряжение она
                      допускает
   --safety=K         коэффициент запаса для этого напряжения (1, если не задан)
@@ -1191,6 +1191,46 @@ Output:
     <message>
         <source>delay, ns/m</source>
         <translation>задержка, нс/м</translation>
+    </message>
+    <message>
+        <source>the relative permittivity of the positive conductor&apos;s insulation must be at least 1, since no dielectric carries a wave faster than light: εr = %1</source>
+        <translation>относительная диэлектрическая проницаемость изоляции положительной жилы должна быть не меньше 1, так как ни в одном диэлектрике волна не бежит быстрее света: εr = %1</translation>
+    </message>
+    <message>
+        <source>within the diameter tolerance %1 mm the positive conductor can fill its insulation: its diameter reaches %2 mm, and the diameter over the insulation is %3 mm</source>
+        <translation>при допуске на диаметр %1 мм положительная жила может заполнить свою изоляцию: её диаметр достигает %2 мм, а диаметр по изоляции — %3 мм</translation>
+    </message>
+    <message>
+        <source>within the diameter tolerance %1 mm the negative conductor can fill its insulation: its diameter reaches %2 mm, and the diameter over the insulation is %3 mm</source>
+        <translation>при допуске на диаметр %1 мм отрицательная жила может заполнить свою изоляцию: её диаметр достигает %2 мм, а диаметр по изоляции — %3 мм</translation>
+    </message>
+    <message>
+        <source>the conductors&apos; conductivity must be positive, and as a double-precision number it is σ = %1 MS/m</source>
+        <translation>удельная проводимость жил должна быть положительной, а в виде числа двойной точности она равна σ = %1 МСм/м</translation>
+    </message>
+    <message>
+        <source>the sheath&apos;s conductivity must be positive, and as a double-precision number it is σₛ = %1 MS/m</source>
+        <translation>удельная проводимость оболочки должна быть положительной, а в виде числа двойной точности она равна σₛ = %1 МСм/м</translation>
+    </message>
+    <message>
+        <source>the sheath&apos;s thickness must be positive, and as a double-precision number it is tₛ = %1 mm</source>
+        <translation>толщина оболочки должна быть положительной, а в виде числа двойной точности она равна tₛ = %1 мм</translation>
+    </message>
+    <message>
+        <source>the frequency must be positive, and as a double-precision number it is f = %1 Hz</source>
+        <translation>частота должна быть положительной, а в виде числа двойной точности она равна f = %1 Гц</translation>
+    </message>
+    <message>
+        <source>cannot draw %1: the module that draws pictures, &apos;%2&apos;, cannot be loaded: %3</source>
+        <translation>не удаётся нарисовать %1: не загружается модуль рисования «%2»: %3</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own file cannot be found</source>
+        <translation>не найден файл самой программы</translation>
+    </message>
+    <message>
+        <source>the exact solution cannot resolve every cable within the tolerances to a relative accuracy of 1e-6</source>
+        <translation>точное решение не может разрешить каждый кабель в пределах допусков с относительной точностью 1e-6</translation>
     </message>
 </context>
 </TS>

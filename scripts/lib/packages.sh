@@ -4,18 +4,20 @@
 # the widths the window was laid out for (Liberation) and the error box the pictures of control
 # characters (FreeFont), Qt's translations its own texts in the user's language; the X11 and
 # XCB headers for the window manager's frame on X11; rsvg-convert renders the icon's sizes
-# from its drawing; Qt SVG draws pairfield-solve's vector pictures, and Qt's linguist tools
-# compile its translations; zlib compresses its PNG pictures.
+# from its drawing; Qt SVG draws pairfield-solve's vector pictures; Qt's linguist tools and
+# gettext's msgfmt compile its translation into a message catalogue; zlib compresses its PNG
+# pictures.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev libx11-dev libxcb1-dev fonts-liberation2 fonts-freefont-ttf
-                qt6-translations-l10n librsvg2-bin qt6-svg-dev qt6-tools-dev qt6-l10n-tools zlib1g-dev)
+                qt6-translations-l10n librsvg2-bin qt6-svg-dev qt6-tools-dev qt6-l10n-tools gettext zlib1g-dev)
 # What running it on a Wayland desktop adds: Qt's native Wayland support. An X11 session needs
 # nothing more.
 WAYLAND_PACKAGES=(qt6-wayland)
 # What the tests and benchmarks add: the layout checker and the test frameworks; an X server with a window manager and
 # the tools that drive the real program end to end; a session bus and the accessibility bus on
-# it, as a screen reader's desktop has them; and what makes the Debian package and checks it as
-# a distribution and a software centre would.
-TEST_PACKAGES=(clang-format libgtest-dev libbenchmark-dev groff-base xvfb xauth openbox x11-utils xdotool xclip
+# it, as a screen reader's desktop has them; what makes the Debian package and checks it as a
+# distribution and a software centre would; and the C library's locales, of which the tests
+# generate the Russian one, and its messages in Russian.
+TEST_PACKAGES=(clang-format libgtest-dev libbenchmark-dev groff-base xvfb xauth openbox x11-utils xdotool xclip locales libc-l10n
                dbus-daemon at-spi2-core
                desktop-file-utils dpkg-dev file lintian appstream appstream-compose)
 # What the fuzzing build adds: clang with libFuzzer and the sanitizers' runtime.

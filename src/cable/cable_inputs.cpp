@@ -161,10 +161,10 @@ std::string UnitText(InputUnit unit)
 {
     // The symbols are the same in every language, their units are not.
     switch (unit) {
-    case InputUnit::Millimetre: return CommandText::tr("mm").toStdString();
-    case InputUnit::Volt: return CommandText::tr("V").toStdString();
-    case InputUnit::Hertz: return CommandText::tr("Hz").toStdString();
-    case InputUnit::MegasiemensPerMetre: return CommandText::tr("MS/m").toStdString();
+    case InputUnit::Millimetre: return CommandText::tr("mm");
+    case InputUnit::Volt: return CommandText::tr("V");
+    case InputUnit::Hertz: return CommandText::tr("Hz");
+    case InputUnit::MegasiemensPerMetre: return CommandText::tr("MS/m");
     case InputUnit::None: return {};
     }
     return {};
@@ -286,11 +286,11 @@ std::string ReadingError(const Exception& error)
     if (const auto* convert = dynamic_cast<const EConvertError*>(&error))
         return Format(CommandText::tr("'%1' is not a valid floating point value"), {convert->InvalidText()});
     if (dynamic_cast<const EOverflow*>(&error))
-        return CommandText::tr("Floating point overflow").toStdString();
+        return CommandText::tr("Floating point overflow");
     if (dynamic_cast<const EZeroDivide*>(&error))
-        return CommandText::tr("Floating point division by zero").toStdString();
+        return CommandText::tr("Floating point division by zero");
     if (dynamic_cast<const EInvalidOp*>(&error))
-        return CommandText::tr("Invalid floating point operation").toStdString();
+        return CommandText::tr("Invalid floating point operation");
     return error.Message();
 }
 

@@ -67,18 +67,39 @@ void CheckLineInputs(const CableInputs& cable, InputSource source)
                                            {name(InputId::FillerLossTangent)}));
 }
 
-void SolveLine(CableSolution& solution)
+CableLine::CableLine(const CableSolution& solution)
+{
+    if (!solution.figures)
+        return;
+    try {
+        line_.emplace(LineCrossSectionOf(solution), LineMaterialsOf(solution.cable));
+    } catch (const ExactError&) {
+        unresolved_ = true;
+    } catch (const LineError& error) {
+        fault_ = error.Fault();
+    }
+}
+
+void CableLine::SolveAt(CableSolution& solution) const
 {
     const std::optional<double> frequency = solution.cable.line.frequency;
     if (!frequency || !solution.figures)
         return;
+    solution.lineUnresolved = unresolved_;
+    solution.lineFault = fault_;
+    if (!line_)
+        return;
     try {
-        solution.line = TransmissionLine(LineCrossSectionOf(solution), LineMaterialsOf(solution.cable)).At(*frequency);
-    } catch (const ExactError&) {
-        solution.lineUnresolved = true;
+        solution.line = line_->At(*frequency);
     } catch (const LineError& error) {
-        solution.lineError = error.what();
+        solution.lineFault = error.Fault();
     }
+}
+
+void SolveLine(CableSolution& solution)
+{
+    if (solution.cable.line.frequency) // the cross-section only where there is a line to solve
+        CableLine(solution).SolveAt(solution);
 }
 
 } // namespace pairfield

@@ -2,7 +2,11 @@
 
 #include "cable/cable_inputs.h"
 #include "line/line_cross_section.h"
+#include "line/line_fault.h"
 #include "line/line_materials.h"
+#include "line/transmission_line.h"
+
+#include <optional>
 
 namespace pairfield {
 
@@ -24,8 +28,26 @@ LineMaterials LineMaterialsOf(const CableInputs& cable);
 // names them.
 void CheckLineInputs(const CableInputs& cable, InputSource source);
 
-// With a frequency and the exact solution's figures, the line at that frequency
-// (CableSolution::line), or why there is none.
+// The cable's line at any frequency: what of it does not depend on the frequency, its
+// cross-section from the exact solution (a second fit and the surface integrals) and its
+// materials, built once; or why there is none.
+class CableLine {
+public:
+    // The line of a cable whose exact solution has figures; none for one without.
+    explicit CableLine(const CableSolution& solution);
+
+    // With a frequency and the exact solution's figures, the line at that frequency
+    // (CableSolution::line), or why there is none. The solution is that of this line's cable,
+    // or of one whose inputs differ from them in the frequency alone.
+    void SolveAt(CableSolution& solution) const;
+
+private:
+    std::optional<TransmissionLine> line_;
+    bool unresolved_ = false;        // the cross-section could not be resolved
+    std::optional<LineFault> fault_; // materials the line refuses
+};
+
+// The same for a cable solved at one frequency, or at none.
 void SolveLine(CableSolution& solution);
 
 } // namespace pairfield

@@ -171,12 +171,19 @@ void SolveScaled(CableSolution& solution, std::shared_ptr<const Solution>& kept,
     solution.figures->fieldExponent = exponent;
 }
 
-// The conductors touch or reach the sheath: for a cable with insulations, what their overlap
-// or crossing says first.
-bool Touching(const GeometryFault& fault)
+// What is wrong with a cable's geometry: its bare conductors' fault, and with insulations of
+// their own what the exact solution refuses of them. Conductors that touch each other or the
+// sheath are, with insulations, what the insulations' overlap or crossing says first, and no
+// fault where the insulations only touch.
+void FaultsOf(const CableInputs& cable, std::optional<GeometryFault>& geometry,
+              std::optional<InsulationFault>& insulation)
 {
-    return fault.kind == GeometryFault::Kind::ConductorsTouch ||
-           fault.kind == GeometryFault::Kind::ConductorTouchesSheath;
+    geometry = FaultOf(cable);
+    if (cable.Insulated() && (!geometry || Touching(*geometry))) {
+        insulation = FaultOf(InsulatedGeometryOf(cable));
+        if (insulation)
+            geometry.reset();
+    }
 }
 
 // The exact solution of the real cable, or why there is none.
@@ -184,12 +191,7 @@ void SolveExactly(CableSolution& solution)
 {
     const CableInputs& cable = solution.cable;
     solution.nominalFault = FaultOf(NominalPairOf(cable));
-    solution.geometryFault = FaultOf(cable);
-    if (cable.Insulated() && (!solution.geometryFault || Touching(*solution.geometryFault))) {
-        solution.insulationFault = InsulationFaultOf(InsulatedGeometryOf(cable));
-        if (solution.insulationFault)
-            solution.geometryFault.reset();
-    }
+    FaultsOf(cable, solution.geometryFault, solution.insulationFault);
     if (solution.geometryFault || solution.insulationFault)
         return;
     try {
@@ -204,25 +206,32 @@ void SolveExactly(CableSolution& solution)
 }
 
 // The worst case over the tolerances about the nominal places (-d, 0) and (+d, 0), with the
-// cable's diameters, whatever the real cable's offsets.
+// cable's diameters (and insulations), whatever the real cable's offsets.
 void SolveTolerances(CableSolution& solution, const StudyOptions::Tolerance& tolerance)
 {
-    if (solution.cable.Insulated()) {
-        solution.worstInsulated = true;
-        return;
-    }
     const CableInputs nominal = solution.cable.AtNominalPlaces();
-    solution.worstGeometryFault = FaultOf(nominal);
-    if (solution.worstGeometryFault)
-        return;
-    const ToleranceSet set{GeometryOf(nominal), tolerance.offset, tolerance.diameter};
-    solution.toleranceFault = FaultOf(set);
-    if (solution.toleranceFault)
+    FaultsOf(nominal, solution.worstGeometryFault, solution.worstInsulationFault);
+    if (solution.worstGeometryFault || solution.worstInsulationFault)
         return;
     try {
-        solution.worst = FindWorstCase(set);
+        if (nominal.Insulated()) {
+            const InsulatedToleranceSet set{InsulatedGeometryOf(nominal), tolerance.offset, tolerance.diameter};
+            solution.toleranceFault = FaultOf(set);
+            if (solution.toleranceFault)
+                return;
+            solution.worst = FindWorstCase(set);
+            FillerPoint& filler = solution.worst->fillerPoint;
+            if (filler.boundary != FillerBoundary::Sheath)
+                filler.point = WithAngleInRange(filler.point);
+        } else {
+            const ToleranceSet set{GeometryOf(nominal), tolerance.offset, tolerance.diameter};
+            solution.toleranceFault = FaultOf(set);
+            if (solution.toleranceFault)
+                return;
+            solution.worst = FindWorstCase(set);
+        }
         solution.worst->point = WithAngleInRange(solution.worst->point);
-    } catch (const AccuracyError&) {
+    } catch (const ExactError&) { // an accuracy it cannot reach: the set's faults are told above
         solution.worstUnresolved = true;
     }
 }

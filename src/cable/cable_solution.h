@@ -1,11 +1,11 @@
 #pragma once
 
 #include "cable/cable_inputs.h"
-#include "cable/insulation_fault.h"
 #include "cable/study_options.h"
 #include "exact/insulated_pair.h"
 #include "exact/screened_pair.h"
 #include "exact/tolerance_worst_case.h"
+#include "line/line_fault.h"
 #include "line/transmission_line.h"
 #include "model/shielded_pair_records.h"
 
@@ -82,7 +82,7 @@ struct CableSolution {
     // fields in V/m lie within the range of double-precision numbers (a fieldExponent of 0).
     std::shared_ptr<const ScreenedPair> exact;
     // The same of a cable whose conductors have insulations of their own, and what is wrong with
-    // those (InsulationFault) when the bare conductors are right.
+    // it as the exact solution tells it, when the bare conductors are right or only touch.
     std::shared_ptr<const InsulatedPair> insulated;
     std::optional<InsulationFault> insulationFault;
     std::optional<ExactFigures> figures;
@@ -90,21 +90,20 @@ struct CableSolution {
     // the geometry to its promised accuracy.
     bool exactUnresolved = false;
     // With --tolerance: the worst case over the tolerances, or why there is none: what is wrong
-    // with the nominal geometry (the conductors at their nominal places with their own diameters)
-    // or with the tolerances, or that a cable within them could not be resolved.
+    // with the nominal geometry (the conductors at their nominal places with their own diameters
+    // and insulations) or with the tolerances, or that a cable within them could not be resolved.
     std::optional<ToleranceWorstCase> worst;
     std::optional<GeometryFault> worstGeometryFault;
+    std::optional<InsulationFault> worstInsulationFault;
     std::optional<ToleranceFault> toleranceFault;
     bool worstUnresolved = false;
-    // The tolerances move bare conductors only: a cable with insulations has no worst case yet.
-    bool worstInsulated = false;
     // With a frequency: the real cable as a transmission line at it, where the exact solution
     // has figures; or why there is none: its surface currents could not be resolved to the
-    // promised accuracy, or the line refused a value too small for double-precision numbers
-    // (its message, in English).
+    // promised accuracy, or the line refused a value that the inputs' ranges let through, a
+    // positive one too small for double-precision numbers (its fault: the value is 0).
     std::optional<LineParameters> line;
     bool lineUnresolved = false;
-    std::string lineError;
+    std::optional<LineFault> lineFault;
 };
 
 // The real cable as the exact solution takes it, and the nominal pair of its five numbers.

@@ -1,22 +1,41 @@
 #include "cable/command_text.h"
 
-#include <QDir>
-#include <QLocale>
-#include <QTranslator>
+#include "cable/message_catalogue.h"
+#include "cable/message_languages.h"
+#include "platform/program_directory.h"
+
+#include <cstdlib>
+#include <optional>
 
 namespace pairfield {
 
-std::string Format(const QString& pattern, std::initializer_list<std::string_view> arguments)
+namespace {
+
+MessageCatalogue& Installed()
 {
-    const std::string text = pattern.toStdString();
+    static MessageCatalogue catalogue;
+    return catalogue;
+}
+
+} // namespace
+
+std::string CommandText::tr(const char* text)
+{
+    const std::optional<std::string_view> translation = Installed().Find(text);
+    return translation ? std::string(*translation) : std::string(text);
+}
+
+std::string Format(std::string_view pattern, std::initializer_list<std::string_view> arguments)
+{
     std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t index = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : arguments.size();
-        if (text[i] == '%' && index < arguments.size()) {
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t index = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1')
+                                                         : arguments.size();
+        if (pattern[i] == '%' && index < arguments.size()) {
             result += arguments.begin()[index];
             ++i;
         } else {
-            result += text[i];
+            result += pattern[i];
         }
     }
     return result;
@@ -24,17 +43,18 @@ std::string Format(const QString& pattern, std::initializer_list<std::string_vie
 
 void InstallTranslation()
 {
-    // Beside the program in the build tree; in the installed tree, where Debian keeps an
-    // application's data.
-    const QString programDirectory = QCoreApplication::applicationDirPath();
-    static QTranslator translator;
-    for (const QString& directory :
-         {programDirectory + "/translations", programDirectory + "/../share/pairfield/translations"}) {
-        if (translator.load(QLocale::system(), "pairfield-solve", "_", directory)) {
-            QCoreApplication::installTranslator(&translator);
-            return;
-        }
-    }
+    const std::string program = ProgramDirectory();
+    if (program.empty())
+        return;
+    // The first language that has a catalogue decides, even where it is damaged (and so
+    // translates nothing): the user's order of languages is kept.
+    for (const std::string& language : MessageLanguages([](const char* name) { return std::getenv(name); }))
+        for (const std::string& directory : {program + "/locale/", program + "/../share/locale/"})
+            if (std::optional<MessageCatalogue> catalogue = MessageCatalogue::Read(directory + language +
+                                                                                   "/LC_MESSAGES/pairfield-solve.mo")) {
+                Installed() = std::move(*catalogue);
+                return;
+            }
 }
 
 } // namespace pairfield

@@ -30,8 +30,13 @@ std::optional<InsulationLimits> InsulationLimitsOf(const CableSolution& solution
         limits.fillerMaxVoltage = voltage * *options.fillerStrength / (options.safety * filler);
         limits.maxVoltage = std::min(limits.maxVoltage, *limits.fillerMaxVoltage);
     }
-    if (solution.worst)
+    if (solution.worst) {
         limits.worstMaxVoltage = voltage * *options.strength / (options.safety * solution.worst->field.value);
+        if (options.fillerStrength && solution.worst->fillerField)
+            limits.worstMaxVoltage = std::min(*limits.worstMaxVoltage,
+                                              voltage * *options.fillerStrength /
+                                                  (options.safety * solution.worst->fillerField->value));
+    }
     return limits;
 }
 

@@ -18,7 +18,8 @@ struct InsulationLimits {
     double utilisation = 0.0;
     // |U| E_strength / (K E_max), volt: the largest voltage the insulation then allows; and the
     // same with the worst field over the tolerances, when they were asked for and solved. With
-    // --filler-strength and a filler, the smaller of what the insulation and the filler allow.
+    // --filler-strength and a filler, the smaller of what the insulation and the filler allow,
+    // each with its own worst field.
     double maxVoltage = 0.0;
     std::optional<double> worstMaxVoltage;
     // With --filler-strength and a filler (insulations of their own): what each allows alone,

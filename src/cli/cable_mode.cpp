@@ -1,13 +1,14 @@
 #include "cli/cable_mode.h"
 #include "cli/typed_studies.h"
 
+#include "cable/cable_at_frequencies.h"
 #include "cable/cable_solution.h"
 #include "cable/command_text.h"
 #include "cable/study_options.h"
 #include "cli/typed_separator.h"
 #include "cli/warning.h"
-#include "pictures/field_map.h"
 #include "pictures/picture_file.h"
+#include "pictures/picture_module.h"
 #include "report/failure_texts.h"
 #include "report/json_report.h"
 #include "report/result_columns.h"
@@ -33,8 +34,13 @@ ExitStatus RunCableMode(const CommandLine& line, OutputFile& out)
         texts.push_back(line.cable);
     std::vector<CableSolution> solutions;
     try {
-        for (const CableTexts& cable : texts)
-            solutions.push_back(SolveCable(cable, separator, InputSource::CommandLine, options));
+        if (line.frequencies.empty()) {
+            solutions.push_back(SolveCable(texts.front(), separator, InputSource::CommandLine, options));
+        } else { // one cable at each frequency: its electrostatics solved once
+            const CableAtFrequencies cable(line.cable, separator, InputSource::CommandLine, options);
+            for (const std::string& frequency : line.frequencies)
+                solutions.push_back(cable.At(frequency));
+        }
     } catch (const CommandError& unreadable) {
         // A script that asked for JSON gets JSON, the error in it.
         if (line.json)
@@ -60,11 +66,11 @@ ExitStatus RunCableMode(const CommandLine& line, OutputFile& out)
         if (!solution->exact && !solution->insulated)
             throw CommandError::Failure(Format(CommandText::tr("cannot draw the map: the exact solution fails: %1"),
                                                {ExactFailureText(*solution, style)}));
-        const std::string picture = EncodePicture(
-            PictureFormatOf(*line.mapFile).value_or(PictureFormat::Png), FieldMapSize(), [&](QPainter& painter) {
-                PaintFieldMap(painter, {texts.front(), *solution, style, line.logScale});
-            });
-        WriteWholeFile(*line.mapFile, picture, CommandText::tr("the map").toStdString());
+        const std::string what = CommandText::tr("the map");
+        const std::string picture = LoadPictureModule(what).fieldMap(
+            {texts.front(), *solution, style, line.logScale},
+            PictureFormatOf(*line.mapFile).value_or(PictureFormat::Png));
+        WriteWholeFile(*line.mapFile, picture, what);
     }
     if (errors.empty())
         return ExitStatus::Done;

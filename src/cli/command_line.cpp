@@ -152,12 +152,12 @@ const std::vector<Option>& Options()
     return options;
 }
 
-CommandError Usage(const QString& message)
+CommandError Usage(const std::string& message)
 {
-    return CommandError::Usage(message.toStdString());
+    return CommandError::Usage(message);
 }
 
-CommandError Usage(const QString& pattern, std::initializer_list<std::string_view> arguments)
+CommandError Usage(std::string_view pattern, std::initializer_list<std::string_view> arguments)
 {
     return CommandError::Usage(Format(pattern, arguments));
 }

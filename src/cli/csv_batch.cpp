@@ -72,22 +72,18 @@ std::string ProblemText(const CsvRecord& record)
     case CsvProblem::None: return {};
     case CsvProblem::NulByte:
         problem = CommandText::tr("a NUL byte stands here, which no text holds: the input is not CSV and is read no "
-                                  "further")
-                      .toStdString();
+                                  "further");
         break;
     case CsvProblem::NoSeparator: // nowhere in particular
         return Format(CommandText::tr("the line has no \",\" or \";\" in its first %1 bytes, as a header would "
                                       "have: the input is read no further"),
                       {std::to_string(kSeparatorSearch)});
-    case CsvProblem::UnclosedQuote:
-        problem = CommandText::tr("a quote opens a field here and is never closed").toStdString();
-        break;
+    case CsvProblem::UnclosedQuote: problem = CommandText::tr("a quote opens a field here and is never closed"); break;
     case CsvProblem::TextAfterQuote:
-        problem = CommandText::tr("a quoted field is followed by other text before the next separator").toStdString();
+        problem = CommandText::tr("a quoted field is followed by other text before the next separator");
         break;
     case CsvProblem::QuoteIntoNumbers:
-        problem =
-            CommandText::tr("a quote opens a field here that runs over the next lines into the numbers").toStdString();
+        problem = CommandText::tr("a quote opens a field here that runs over the next lines into the numbers");
         break;
     }
     return Format(CommandText::tr("at character %1 of the line, %2"), {std::to_string(record.problemColumn), problem});
@@ -101,8 +97,7 @@ ColumnPlaces PlacesOf(const CsvRecord& header)
         if (header.line == 1 && header.text.starts_with(signature))
             throw CommandError::Failure(
                 CommandText::tr("the input is a spreadsheet workbook (.xlsx, .ods or .xls), not CSV: save the sheet "
-                                "from the spreadsheet as CSV and give that file")
-                    .toStdString());
+                                "from the spreadsheet as CSV and give that file"));
     // A NUL byte after a byte order mark of UTF-16, or after the one byte of an ASCII character
     // in it: a text in UTF-16.
     if (header.problem == CsvProblem::NulByte &&
@@ -311,8 +306,7 @@ private:
             const std::string value = record.Value(*place);
             if (value.find(other) != std::string::npos && decimalSeparator != dialect_.decimalSeparator)
                 return CommandText::tr(" (the row's quoted numbers are written with decimal commas, so its other "
-                                       "numbers must be too)")
-                    .toStdString();
+                                       "numbers must be too)");
             if (value.find(other) != std::string::npos)
                 return Format(CommandText::tr(" (numbers in a file whose fields are separated by \"%1\" are written "
                                               "with \"%2\")"),
@@ -322,8 +316,7 @@ private:
                 if (digit != std::string::npos && value.find(blank, digit) != std::string::npos &&
                     value.find_last_of("0123456789") > value.find(blank, digit))
                     return CommandText::tr(" (numbers are read without thousands separators: format the cells as "
-                                           "numbers without them before the export)")
-                        .toStdString();
+                                           "numbers without them before the export)");
         }
         return {};
     }

@@ -7,6 +7,7 @@
 #include "cli/progress_line.h"
 #include "cli/typed_separator.h"
 #include "cli/warning.h"
+#include "platform/system_error_text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -32,7 +33,7 @@ std::istream& OpenInput(const std::string& path, std::ifstream& file)
         file.peek(); // a file that opens may still refuse to be read
     if (!file || file.bad() || errno == EISDIR)
         throw CommandError::Failure(
-            Format(CommandText::tr("cannot read '%1': %2"), {path, std::strerror(errno ? errno : EIO)}));
+            Format(CommandText::tr("cannot read '%1': %2"), {path, SystemErrorText(errno ? errno : EIO)}));
     file.clear();
     return file;
 }
@@ -49,7 +50,7 @@ ExitStatus RunCsvMode(const CommandLine& line, OutputFile& out)
     const BatchSummary summary = batch.Run();
     if (in.bad())
         throw CommandError::Failure(Format(CommandText::tr("cannot read '%1' to its end: %2"),
-                                           {line.csvFile.empty() ? "-" : line.csvFile, std::strerror(EIO)}));
+                                           {line.csvFile.empty() ? "-" : line.csvFile, SystemErrorText(EIO)}));
     if (summary.spanningFields > 0)
         Warn(Format(
             CommandText::tr("rows read: %1, from %2 lines; quoted fields that run over more than one line: "

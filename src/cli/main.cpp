@@ -10,9 +10,6 @@
 #include "cli/warning.h"
 #include "platform/floating_point_modes.h"
 
-#include <QGuiApplication>
-
-#include <clocale>
 #include <iostream>
 #include <unistd.h>
 
@@ -36,27 +33,20 @@ ExitStatus Perform(const CommandLine& line, OutputFile& out)
 
 int RunCommand(int argc, char* argv[])
 {
-    // Pictures are drawn with no display, whatever the environment says: the offscreen
-    // platform brings the fonts, and nothing is shown. Qt sees none of the arguments.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    int qtArgc = 1;
-    char name[] = "pairfield-solve";
-    char* qtArgv[] = {name, nullptr};
-    const QGuiApplication application(qtArgc, qtArgv);
-    // Qt takes the user's locale for the C library; its messages may stay, its numbers not.
-    std::setlocale(LC_NUMERIC, "C");
+    // The process stays in the C locale, in which numbers are read and written; the user's
+    // language and decimal point are read where they are needed. The pictures' module, loaded
+    // only to draw, brings Qt.
     ResetFloatingPoint();
     InstallTranslation();
     std::ios::sync_with_stdio(false);
 
-    OutputFile out(STDOUT_FILENO, CommandText::tr("standard output").toStdString());
+    OutputFile out(STDOUT_FILENO, CommandText::tr("standard output"));
     try {
         return static_cast<int>(Perform(ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)), out));
     } catch (const CommandError& error) {
         Warn(error.Message());
         if (error.Status() == ExitStatus::BadUsage)
-            std::cerr << CommandText::tr("Try 'pairfield-solve --help'.").toStdString() << "\n";
+            std::cerr << CommandText::tr("Try 'pairfield-solve --help'.") << "\n";
         return static_cast<int>(error.Status());
     }
 }

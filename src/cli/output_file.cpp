@@ -2,6 +2,7 @@
 
 #include "cable/command_error.h"
 #include "cable/command_text.h"
+#include "platform/system_error_text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -21,7 +22,7 @@ void OutputFile::Write(std::string_view bytes)
             continue;
         if (written <= 0)
             throw CommandError::Failure(
-                Format(CommandText::tr("cannot write to %1: %2"), {name_, std::strerror(written < 0 ? errno : EIO)}));
+                Format(CommandText::tr("cannot write to %1: %2"), {name_, SystemErrorText(written < 0 ? errno : EIO)}));
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
 }
@@ -29,14 +30,14 @@ void OutputFile::Write(std::string_view bytes)
 void WriteWholeFile(const std::string& path, std::string_view data, const std::string& what)
 {
     if (path == "-") {
-        OutputFile(STDOUT_FILENO, CommandText::tr("standard output").toStdString()).Write(data);
+        OutputFile(STDOUT_FILENO, CommandText::tr("standard output")).Write(data);
         return;
     }
     // Opened by its bytes as given, so that no decoding of the name can change where it goes.
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0)
         throw CommandError::Failure(
-            Format(CommandText::tr("cannot write %1 to '%2': %3"), {what, path, std::strerror(errno)}));
+            Format(CommandText::tr("cannot write %1 to '%2': %3"), {what, path, SystemErrorText(errno)}));
     struct stat status {};
     const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
     try {
@@ -52,7 +53,7 @@ void WriteWholeFile(const std::string& path, std::string_view data, const std::s
         if (regular)
             ::unlink(path.c_str());
         throw CommandError::Failure(
-            Format(CommandText::tr("cannot write %1 to '%2': %3"), {what, path, std::strerror(reason)}));
+            Format(CommandText::tr("cannot write %1 to '%2': %3"), {what, path, SystemErrorText(reason)}));
     }
 }
 

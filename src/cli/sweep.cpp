@@ -1,5 +1,6 @@
 #include "cli/sweep.h"
 
+#include "cable/cable_at_frequencies.h"
 #include "cable/cable_solution.h"
 #include "cable/command_error.h"
 #include "cli/buffered_output.h"
@@ -11,6 +12,7 @@
 #include "report/result_columns.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace pairfield {
 
@@ -88,6 +90,11 @@ public:
           dialect_(DialectOf(separator)),
           options_(options)
     {
+        // The points of a sweep of the frequency are one cable at many frequencies: its
+        // electrostatics and the line's cross-section are solved once, here, and each point is
+        // the line at its frequency, the same to the last bit as the point solved alone.
+        if (swept == InputId::Frequency)
+            frequencies_.emplace(cable, separator, InputSource::Csv, options);
     }
 
     void Solve(SolvedPoint& point) const
@@ -96,7 +103,8 @@ public:
         texts[swept_] = point.swept.text;
         std::vector<ColumnValue> values;
         try {
-            const CableSolution solution = SolveCable(texts, separator_, InputSource::Csv, options_);
+            const CableSolution solution = frequencies_ ? frequencies_->At(point.swept.text)
+                                                        : SolveCable(texts, separator_, InputSource::Csv, options_);
             values = ResultColumnValues(solution, options_, style_);
             point.plot = PlotPointOf(point.swept.value, solution);
         } catch (const CommandError& unreadable) {
@@ -121,6 +129,7 @@ private:
     NumberStyle style_;            // of the numbers written
     CsvDialect dialect_;
     const StudyOptions& options_;
+    std::optional<CableAtFrequencies> frequencies_; // of a sweep of the frequency
 };
 
 // What the summary keeps of a solved point, handed over in the points' order.

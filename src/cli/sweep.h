@@ -20,7 +20,8 @@ struct SweepSummary {
 };
 
 // The sweep: one input varied from FROM to TO in equal steps (or steps of equal ratio), every
-// point solved as one cable with the studies asked for, and written as a CSV row with the
+// point solved as one cable with the studies asked for (a sweep of the frequency solves the
+// cable once and its line at each point: CableAtFrequencies), and written as a CSV row with the
 // columns of a batch: the inputs (the line's where the run has one), the swept one in its
 // column, then the results. The separator of the numbers decides the dialect, as it does for a
 // batch: "." between "," and "," between ";". Points are solved on every processor, a few in

@@ -7,7 +7,7 @@
 #include "cli/typed_separator.h"
 #include "cli/warning.h"
 #include "pictures/picture_file.h"
-#include "pictures/sweep_plot.h"
+#include "pictures/picture_module.h"
 
 namespace pairfield {
 
@@ -18,15 +18,15 @@ ExitStatus RunSweepMode(const CommandLine& line, OutputFile& out)
     const SweepSummary summary = RunSweep(line.cable, *line.sweep, line.plotFile.has_value(), separator, options, out);
     // A plot of no point at all would be an empty chart: none is written.
     if (line.plotFile && summary.plot->Empty())
-        Warn(CommandText::tr("no plot drawn: no point of the sweep could be solved").toStdString());
-    else if (line.plotFile)
+        Warn(CommandText::tr("no plot drawn: no point of the sweep could be solved"));
+    else if (line.plotFile) {
+        const std::string what = CommandText::tr("the plot");
         WriteWholeFile(
             *line.plotFile,
-            EncodePicture(PictureFormatOf(*line.plotFile).value_or(PictureFormat::Png), SweepPlotSize(),
-                          [&](QPainter& painter) {
-                              PaintSweepPlot(painter, {line.cable, *line.sweep, *summary.plot, NumberStyle{separator}});
-                          }),
-            CommandText::tr("the plot").toStdString());
+            LoadPictureModule(what).sweepPlot({line.cable, *line.sweep, *summary.plot, NumberStyle{separator}},
+                                              PictureFormatOf(*line.plotFile).value_or(PictureFormat::Png)),
+            what);
+    }
     if (summary.failed == 0)
         return ExitStatus::Done;
     std::string values;

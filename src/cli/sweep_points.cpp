@@ -47,8 +47,7 @@ SweepPoints::SweepPoints(const SweepRequest& sweep, const std::string& separator
     if (sweep.logarithmic && !((from_ > 0 && to_ > 0) || (from_ < 0 && to_ < 0)))
         throw CommandError::Failure(
             CommandText::tr("--log makes steps of equal ratio, which needs ends of one sign and "
-                            "neither zero")
-                .toStdString());
+                            "neither zero"));
 }
 
 SweepPoint SweepPoints::At(std::size_t k) const

@@ -2,8 +2,8 @@
 
 #include "cable/cable_inputs.h"
 
-#include <QLocale>
-
+#include <langinfo.h>
+#include <locale.h>
 #include <optional>
 #include <vector>
 
@@ -37,10 +37,21 @@ std::vector<std::string> NumberTexts(const CommandLine& line)
 
 } // namespace
 
+std::string LocaleDecimalPoint()
+{
+    // A locale object of its own: the process's locale stays C, in which numbers are read and
+    // written.
+    const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", nullptr);
+    if (numeric == nullptr)
+        return ".";
+    const std::string point = nl_langinfo_l(RADIXCHAR, numeric);
+    freelocale(numeric);
+    return point == "," ? "," : ".";
+}
+
 std::string SeparatorOf(const CommandLine& line)
 {
-    const QString point = QLocale::system().decimalPoint();
-    return SeparatorOf(NumberTexts(line), point == "," ? "," : ".");
+    return SeparatorOf(NumberTexts(line), LocaleDecimalPoint());
 }
 
 } // namespace pairfield

@@ -55,7 +55,7 @@ std::string Paragraph(const std::string& lead, const std::string& words)
 // A text marked for translation elsewhere (QT_TRANSLATE_NOOP), in the user's language.
 std::string Translated(const char* text)
 {
-    return CommandText::tr(text).toStdString();
+    return CommandText::tr(text);
 }
 
 // The names of the inputs, as CSV columns or as sweep names, the nominal ones or the others,
@@ -85,14 +85,14 @@ std::string SweepNames()
 std::string ValueName(const CableInput& input)
 {
     switch (input.unit) {
-    case InputUnit::Millimetre: return CommandText::tr("MM").toStdString();
-    case InputUnit::Hertz: return CommandText::tr("HZ").toStdString();
-    case InputUnit::MegasiemensPerMetre: return CommandText::tr("MS_PER_M").toStdString();
+    case InputUnit::Millimetre: return CommandText::tr("MM");
+    case InputUnit::Hertz: return CommandText::tr("HZ");
+    case InputUnit::MegasiemensPerMetre: return CommandText::tr("MS_PER_M");
     case InputUnit::Volt:
     case InputUnit::None: break;
     }
     // The numbers without a unit: the line's loss tangents, the others permittivities.
-    return input.ofLine ? CommandText::tr("TAN").toStdString() : CommandText::tr("ER").toStdString();
+    return input.ofLine ? CommandText::tr("TAN") : CommandText::tr("ER");
 }
 
 } // namespace
@@ -106,16 +106,14 @@ std::string UsageText()
                                        "\n"
                                        "The exact electrostatic field of a screened pair, beside the result of the\n"
                                        "pairfield calculator, which computes it by the method of images.\n"
-                                       "\n")
-                           .toStdString();
+                                       "\n");
     for (const CableInput& input : CableInputTable())
         if (input.Nominal())
             text += Paragraph("  " + std::string(input.symbol), Translated(input.description));
     text += CommandText::tr("Numbers are written as in the calculator, with \".\" or \",\" as decimal\n"
                             "separator, the same in all of them.\n"
                             "\n"
-                            "A real cable:\n")
-                .toStdString();
+                            "A real cable:\n");
     // The options of the inputs beyond the five: the real cable's, or the line's.
     const auto options = [](bool ofLine) {
         std::string lines;
@@ -130,8 +128,7 @@ std::string UsageText()
                             "what its window shows for the five nominal numbers.\n"
                             "\n"
                             "The cable as a transmission line, per metre: R, L, G, C, the impedance, the\n"
-                            "attenuation and the delay of the differential and the common mode:\n")
-                .toStdString();
+                            "attenuation and the delay of the differential and the common mode:\n");
     text += options(true);
     text += CommandText::tr("\n"
                             "Output:\n"
@@ -139,16 +136,15 @@ std::string UsageText()
                             "                     frequency\n"
                             "  --map=FILE         draw the cross-section, |E| and the equipotentials into\n"
                             "                     FILE (.png or .svg; \"-\" writes a PNG to standard output)\n"
-                            "  --log-scale        the map's colours on a logarithmic scale of |E|\n")
-                .toStdString();
-    text += Paragraph(CommandText::tr("  --csv[=FILE]").toStdString(),
+                            "  --log-scale        the map's colours on a logarithmic scale of |E|\n");
+    text += Paragraph(CommandText::tr("  --csv[=FILE]"),
                       Format(CommandText::tr("solve every row of FILE (standard input when none is given, or \"-\"), "
                                              "results as CSV on standard output; the header names the columns %1 "
                                              "and maybe %2; other columns are carried through; with \",\" between "
                                              "fields numbers take \".\", with \";\" they take \",\""),
                              {Names(true, column), Names(false, column)}));
-    text += CommandText::tr("\nDesign studies:\n").toStdString();
-    text += Paragraph(CommandText::tr("  --sweep=NAME=FROM:TO:STEPS").toStdString(),
+    text += CommandText::tr("\nDesign studies:\n");
+    text += Paragraph(CommandText::tr("  --sweep=NAME=FROM:TO:STEPS"),
                       Format(CommandText::tr("vary one input in STEPS equal steps (1 to 1000000; STEPS + 1 points), "
                                              "a CSV row each; NAME is %1"),
                              {SweepNames()}));
@@ -156,7 +152,9 @@ std::string UsageText()
                             "  --plot=FILE        draw the sweep into FILE (.png or .svg)\n"
                             "  --tolerance=OFFSET[:DIAMETER]  the worst case when each conductor's centre\n"
                             "                     lies anywhere within OFFSET mm of its nominal place and\n"
-                            "                     each diameter within DIAMETER mm of its own\n"
+                            "                     each diameter within DIAMETER mm of its own; each\n"
+                            "                     insulation moves with its conductor, keeps its outer\n"
+                            "                     diameter and touches the other or the sheath at most\n"
                             "  --strength=KV_PER_MM  the insulation's dielectric strength: the voltage it\n"
                             "                     allows\n"
                             "  --safety=K         the safety factor for that voltage (1 unless given)\n"
@@ -167,8 +165,7 @@ std::string UsageText()
                             "  --version          the version and the licence\n"
                             "\n"
                             "Exit status: 0 done, 1 some input could not be solved, read or written,\n"
-                            "2 bad usage.\n")
-                .toStdString();
+                            "2 bad usage.\n");
     return text;
 }
 
@@ -178,8 +175,7 @@ std::string VersionText()
            CommandText::tr("Copyright (C) 2026 pairfield developers.\n"
                            "License MIT: <https://opensource.org/licenses/MIT>.\n"
                            "This is free software: you are free to change and redistribute it.\n"
-                           "There is NO WARRANTY, to the extent permitted by law.\n")
-               .toStdString();
+                           "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 } // namespace pairfield

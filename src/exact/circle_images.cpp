@@ -18,11 +18,15 @@ Complex SmallerRoot(Complex direction, double distance, double radius, double s,
 Complex LimitPointBesideConductor(const Circle& a, const Circle& b)
 {
     const Complex between = b.centre - a.centre;
-    const double distance = std::abs(between);
-    const double gap = (distance - a.radius) - b.radius;
-    const double discriminant = gap * (gap + 2 * a.radius) * (gap + 2 * b.radius) * (gap + 2 * (a.radius + b.radius));
-    const double s = a.radius * a.radius + (distance - b.radius) * (distance + b.radius);
-    return SmallerRoot(between / distance, distance, a.radius, s, discriminant);
+    // In units of a power of two near the distance, which changes no digit, so that the product
+    // of four gaps neither underflows nor overflows however small or large the circles are.
+    const int exponent = std::ilogb(std::abs(between));
+    const double distance = std::ldexp(std::abs(between), -exponent);
+    const double ra = std::ldexp(a.radius, -exponent), rb = std::ldexp(b.radius, -exponent);
+    const double gap = (distance - ra) - rb;
+    const double discriminant = gap * (gap + 2 * ra) * (gap + 2 * rb) * (gap + 2 * (ra + rb));
+    const double s = ra * ra + (distance - rb) * (distance + rb);
+    return std::ldexp(1.0, exponent) * SmallerRoot(between / std::abs(between), distance, ra, s, discriminant);
 }
 
 Complex LimitPointBesideSheath(const Circle& a)

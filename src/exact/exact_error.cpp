@@ -75,6 +75,35 @@ std::string DescribeFault(const ToleranceFault& f)
                "reaches " +
                LengthText(f.reach) + " from the sheath's centre, not less than the sheath radius, " +
                LengthText(f.sheathRadius);
+    case ToleranceFault::Kind::ConductorCanFillInsulation:
+        return std::string("the ") + NameOf(f.conductor) +
+               " conductor could fill its insulation: at its largest diameter, " + LengthText(f.diameter) +
+               ", it is not less than the insulation's outer diameter, " + LengthText(f.insulationDiameter);
+    }
+    return {};
+}
+
+std::string DescribeFault(const InsulationFault& f)
+{
+    const std::string name = NameOf(f.conductor);
+    switch (f.kind) {
+    case InsulationFault::Kind::Conductors: return DescribeFault(f.conductors);
+    case InsulationFault::Kind::PermittivityBelowOne: {
+        std::ostringstream text;
+        text << "the relative permittivity of " << (f.filler ? "the filler" : "the " + name + " conductor's insulation")
+             << " must be at least 1, and is " << f.permittivity;
+        return text.str();
+    }
+    case InsulationFault::Kind::ConductorLargerThanInsulation:
+        return "the " + name + " conductor, of radius " + LengthText(f.radius) +
+               ", is larger than its insulation, of outer radius " + LengthText(f.insulationRadius);
+    case InsulationFault::Kind::InsulationCrossesSheath:
+        return "the " + name + " conductor's insulation crosses the sheath: the distance of its centre from the " +
+               "sheath's centre, " + LengthText(f.distance) + ", plus its outer radius, " +
+               LengthText(f.insulationRadius) + ", is more than the sheath radius, " + LengthText(f.sheathRadius);
+    case InsulationFault::Kind::InsulationsOverlap:
+        return "the insulations overlap: the distance between the conductors' centres, " + LengthText(f.distance) +
+               ", is less than the sum of the insulations' outer radii, " + LengthText(f.insulationRadius);
     }
     return {};
 }

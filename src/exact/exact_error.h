@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exact/geometry_fault.h"
+#include "exact/insulation_fault.h"
 #include "exact/tolerance_fault.h"
 
 #include <stdexcept>
@@ -20,6 +21,7 @@ std::string ShortOfAccuracyText(double reached, const char* promised, const char
 // touch or overlap: the distance between their centres, 1.5 mm, is not more than ...".
 std::string DescribeFault(const GeometryFault& fault);
 std::string DescribeFault(const ToleranceFault& fault);
+std::string DescribeFault(const InsulationFault& fault);
 
 // Why the exact solution gives no result; what() says it in English, for developers.
 class ExactError : public std::runtime_error {
@@ -35,6 +37,16 @@ public:
 
 private:
     GeometryFault fault_;
+};
+
+// A geometry of insulated conductors it does not accept, and what is wrong with it.
+class InsulationError : public ExactError {
+public:
+    explicit InsulationError(const InsulationFault& fault) : ExactError(DescribeFault(fault)), fault_(fault) {}
+    const InsulationFault& Fault() const { return fault_; }
+
+private:
+    InsulationFault fault_;
 };
 
 // A set of geometries within tolerances that it does not accept, and why.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <optional>
 
 namespace pairfield {
@@ -41,6 +42,18 @@ const TwoConductorGeometry& Validated(const TwoConductorGeometry& geometry)
 PairAnnulus AnnulusOf(const TwoConductorGeometry& g)
 {
     return {CircleOf(g.positive, g.sheathRadius), CircleOf(g.negative, g.sheathRadius)};
+}
+
+// The larger of two bounds, NaN counting as the larger: a bound that rounding has lost must show
+// the fit short of its targets, where std::max would drop it.
+double Worse(double a, double b)
+{
+    return a > b || std::isnan(a) ? a : b;
+}
+
+double Largest(const std::vector<double>& values)
+{
+    return std::accumulate(values.begin(), values.end(), -kInfinity, Worse);
 }
 
 double Angle(Complex direction)
@@ -182,10 +195,10 @@ ExactTwoConductors::Residual ExactTwoConductors::ThirdBoundaryResidual(const Fit
         double delta[2];
         for (int j = 0; j < 2; ++j)
             delta[j] = PairPotential(annulus_, point.w, j) + sums.value[j] - BoundaryPotential(third, j);
-        residual.solution[0] = std::max(residual.solution[0], std::abs(delta[0]));
-        residual.solution[1] = std::max(residual.solution[1], std::abs(delta[1]));
-        residual.common = std::max(residual.common, std::abs(delta[0] + delta[1]));
-        residual.differential = std::max(residual.differential, std::abs(delta[0] - delta[1]) / 2);
+        residual.solution[0] = Worse(residual.solution[0], std::abs(delta[0]));
+        residual.solution[1] = Worse(residual.solution[1], std::abs(delta[1]));
+        residual.common = Worse(residual.common, std::abs(delta[0] + delta[1]));
+        residual.differential = Worse(residual.differential, std::abs(delta[0] - delta[1]) / 2);
         residual.locals.push_back(LocalOf(sums, point.w));
     }
     return residual;
@@ -201,13 +214,13 @@ double ExactTwoConductors::CapacitanceAccuracy(const Fit& fit, const Residual& r
     for (int i = 0; i < 2; ++i) {
         const double onThirdCharge = std::abs(c[third][i]);
         for (int j = 0; j < 2; ++j)
-            accuracy = std::max(accuracy, relative(r.solution[j] * onThirdCharge, c[i][j]));
-        accuracy = std::max(accuracy, relative(r.common * onThirdCharge, c[i][0] + c[i][1]));
+            accuracy = Worse(accuracy, relative(r.solution[j] * onThirdCharge, c[i][j]));
+        accuracy = Worse(accuracy, relative(r.common * onThirdCharge, c[i][0] + c[i][1]));
     }
-    accuracy = std::max(accuracy, relative(2 * r.differential * std::abs(c[third][0]), c[0][0] - c[0][1]));
-    accuracy = std::max(
-        accuracy, relative(r.common * std::abs(c[third][0] + c[third][1]), c[0][0] + c[0][1] + c[1][0] + c[1][1]));
-    return std::max(accuracy, relative(c[0][1] - c[1][0], c[0][1] + c[1][0]));
+    accuracy = Worse(accuracy, relative(2 * r.differential * std::abs(c[third][0]), c[0][0] - c[0][1]));
+    accuracy = Worse(accuracy,
+                     relative(r.common * std::abs(c[third][0] + c[third][1]), c[0][0] + c[0][1] + c[1][0] + c[1][1]));
+    return Worse(accuracy, relative(c[0][1] - c[1][0], c[0][1] + c[1][0]));
 }
 
 // One sample of the differential mode's field on a boundary, with the bound on its error. On the
@@ -265,22 +278,22 @@ void ExactTwoConductors::FieldAccuracy(Fit& fit, const FieldBounds& b, double ac
     double slope = 0.0;
     for (int home = 0; home < 3; ++home) {
         const std::vector<double>& fields = fit.samples[home].fields;
-        const double strongest = *std::max_element(fields.begin(), fields.end());
-        accuracy = std::max(accuracy, *std::max_element(b.bounds[home].begin(), b.bounds[home].end()) / strongest);
+        const double strongest = Largest(fields);
+        accuracy = Worse(accuracy, Largest(b.bounds[home]) / strongest);
         if (home == third)
-            slope = *std::max_element(b.slopes.begin(), b.slopes.end()) / strongest;
+            slope = Largest(b.slopes) / strongest;
         if (home == 2)
             continue;
         double near = 0.0, nearSlope = 0.0;
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (std::abs(fit.samples[home].angles[i]) <= 2 * kPi / kEvenSamples) {
-                near = std::max(near, b.bounds[home][i]);
+                near = Worse(near, b.bounds[home][i]);
                 if (home == third)
-                    nearSlope = std::max(nearSlope, b.slopes[i]);
+                    nearSlope = Worse(nearSlope, b.slopes[i]);
             }
         }
-        accuracy = std::max(accuracy, near / fields.back());
-        slope = std::max(slope, nearSlope / fields.back());
+        accuracy = Worse(accuracy, near / fields.back());
+        slope = Worse(slope, nearSlope / fields.back());
     }
     fit.accuracy = std::isfinite(accuracy) ? accuracy : kInfinity;
     fit.slope = std::isfinite(slope) ? slope : kInfinity;
@@ -307,9 +320,9 @@ void ExactTwoConductors::Assess(Fit& fit, bool screen) const
     }
     if (screen) {
         const std::vector<double>& fields = fit.samples[third].fields;
-        const double strongest = *std::max_element(fields.begin(), fields.end());
+        const double strongest = Largest(fields);
         fit.accuracy = std::isfinite(accuracy) ? accuracy : kInfinity;
-        const double slope = *std::max_element(bounds.slopes.begin(), bounds.slopes.end()) / strongest;
+        const double slope = Largest(bounds.slopes) / strongest;
         fit.slope = std::isfinite(slope) ? slope : kInfinity;
         fit.complete = false;
         if (!(fit.Shortfall() <= 1))

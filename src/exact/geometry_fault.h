@@ -29,4 +29,12 @@ struct GeometryFault {
     double permittivity = 0.0;
 };
 
+// Whether the conductors touch each other or the sheath, which insulations of their own may let
+// them do.
+inline bool Touching(const GeometryFault& fault)
+{
+    return fault.kind == GeometryFault::Kind::ConductorsTouch ||
+           fault.kind == GeometryFault::Kind::ConductorTouchesSheath;
+}
+
 } // namespace pairfield

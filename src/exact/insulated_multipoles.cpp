@@ -100,12 +100,35 @@ void IncidentTable(const InsulatedBody (&bodies)[2], int i, std::size_t orders, 
     }
 }
 
-// y += f x, element by element, so that every vector width gives the same bits; the multiple
-// scattering spends most of its time here, and AVX2 does it in half the time where there is one.
-__attribute__((target_clones("avx2", "default"))) void AddMultiple(double* y, double f, const double* x, std::size_t n)
+// y_v += sum_c f_v,c x_c for `count` vectors y_v (at y + v * size) and their factors f_v (at
+// f + v * size), the `columns` columns x_c at x + c * stride, n values each: the columns added
+// one after another, element by element, so that every vector width gives the same bits as
+// adding them one at a time. The multiple scattering spends most of its time here: four columns
+// a pass keep each y_v in registers, where a column a pass reloaded and stored y_v each time
+// (twice the time), and each pass's columns are read from memory once for every y_v.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void AddColumns(double* y, const double* f,
+                                                                             std::size_t size, std::size_t count,
+                                                                             const double* x, std::size_t stride,
+                                                                             std::size_t columns, std::size_t n)
 {
-    for (std::size_t i = 0; i < n; ++i)
-        y[i] += f * x[i];
+    std::size_t c = 0;
+    for (; c + 4 <= columns; c += 4) {
+        const double *x0 = x + c * stride, *x1 = x0 + stride, *x2 = x1 + stride, *x3 = x2 + stride;
+        for (std::size_t v = 0; v < count; ++v) {
+            double* out = y + v * size;
+            const double* factor = f + v * size + c;
+            const double f0 = factor[0], f1 = factor[1], f2 = factor[2], f3 = factor[3];
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = out[i] + f0 * x0[i] + f1 * x1[i] + f2 * x2[i] + f3 * x3[i];
+        }
+    }
+    for (; c < columns; ++c)
+        for (std::size_t v = 0; v < count; ++v) {
+            double* out = y + v * size;
+            const double factor = f[v * size + c], *column = x + c * stride;
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] += factor * column[i];
+        }
 }
 
 // The incident orders measured beyond the N solved for, for the residual.
@@ -147,18 +170,12 @@ InsulatedMultipoles::InsulatedMultipoles(const InsulatedBody (&bodies)[2], doubl
     const std::size_t stride = highest + 1;
     const std::size_t block = Block(orders);
     const std::size_t unknowns = 2 * orders; // of the multipoles of one body
-    for (int i = 0; i < 2; ++i) {
-        const InsulatedBody& body = bodies_[i];
-        const double logT = std::log(body.conductorRadius / body.insulationRadius);
-        Response& response = response_[i];
+    for (int i = 0; i < 2; ++i)
         for (std::size_t n = 1; n <= highest; ++n) {
-            const double tau = std::exp(2 * static_cast<double>(n) * logT);
-            const double outside = filler_ * -std::expm1(2 * static_cast<double>(n) * logT); // er_f (1 - tau)
-            const double inside = body.permittivity * (1 + tau);
-            response.reflection.push_back((outside - inside) / (outside + inside));
-            response.inside.push_back(2 * filler_ / (outside + inside));
+            const OrderResponse response = Respond(bodies_[i], filler_, n);
+            response_[i].reflection.push_back(response.reflection);
+            response_[i].inside.push_back(response.inside);
         }
-    }
     // The tables, megabytes for the orders the field needs, in memory each thread keeps: taken
     // afresh from the system each time, their pages cost a quarter of the solution in faults.
     thread_local std::vector<Complex> workspace;
@@ -185,13 +202,9 @@ InsulatedMultipoles::InsulatedMultipoles(const InsulatedBody (&bodies)[2], doubl
         for (int i = 0; i < 2; ++i) {
             for (std::size_t v = 0; v < count; ++v)
                 std::fill_n(y + v * size + static_cast<std::size_t>(i) * unknowns, unknowns, 0.0);
-            for (int j = 0; j < 2; ++j)
-                for (std::size_t c = 1; c < block; ++c) {
-                    const double* incident = column(i, j, c) + 2; // from order 1 on
-                    for (std::size_t v = 0; v < count; ++v)
-                        AddMultiple(y + v * size + static_cast<std::size_t>(i) * unknowns,
-                                    s[v * size + static_cast<std::size_t>(j) * unknowns + c - 1], incident, unknowns);
-                }
+            for (int j = 0; j < 2; ++j) // the columns of the multipoles, from order 1 on
+                AddColumns(y + static_cast<std::size_t>(i) * unknowns, s + static_cast<std::size_t>(j) * unknowns, size,
+                           count, column(i, j, 1) + 2, 2 * stride, unknowns, unknowns);
             for (std::size_t v = 0; v < count; ++v) {
                 double* out = y + v * size + static_cast<std::size_t>(i) * unknowns;
                 answer(i, out);
@@ -260,6 +273,16 @@ InsulatedMultipoles::InsulatedMultipoles(const InsulatedBody (&bodies)[2], doubl
             field.incident[i] = std::move(incident);
         }
     }
+}
+
+InsulatedMultipoles::OrderResponse InsulatedMultipoles::Respond(const InsulatedBody& body, double fillerPermittivity,
+                                                                std::size_t order)
+{
+    const double twiceLogT = 2 * static_cast<double>(order) * std::log(body.conductorRadius / body.insulationRadius);
+    const double tau = std::exp(twiceLogT);
+    const double outside = fillerPermittivity * -std::expm1(twiceLogT); // er_f (1 - tau)
+    const double inside = body.permittivity * (1 + tau);
+    return {(outside - inside) / (outside + inside), 2 * fillerPermittivity / (outside + inside)};
 }
 
 MultipoleField InsulatedMultipoles::Combination(double v0, double v1) const

@@ -82,6 +82,14 @@ class InsulatedMultipoles {
 public:
     InsulatedMultipoles(const InsulatedBody (&bodies)[2], double fillerPermittivity, std::size_t orders);
 
+    // How body i answers an incident harmonic of order n: Gamma_n, its reflection S_n / conj(F_n),
+    // and A_n / F_n, the harmonic it lets into its insulation.
+    struct OrderResponse {
+        double reflection = 0.0;
+        double inside = 0.0;
+    };
+    static OrderResponse Respond(const InsulatedBody& body, double fillerPermittivity, std::size_t order);
+
     // The orders N solved for about each centre.
     std::size_t Orders() const { return orders_; }
     const InsulatedBody& Body(int i) const { return bodies_[i]; }

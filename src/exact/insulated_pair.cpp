@@ -18,6 +18,7 @@ constexpr double kEps0 = static_cast<double>(VacuumPermittivity);
 constexpr double kTarget = InsulatedPair::kPromisedAccuracy;
 // Beyond these orders a solution takes longer than about 10 ms.
 constexpr std::size_t kMostOrders = 256;
+constexpr double kMargin = 1.06;
 // Samples of |E| round each circle for its maximum, refined between the best ones; and on the
 // sheath for the scale of the bound.
 constexpr std::size_t kSamples = 96;
@@ -40,27 +41,42 @@ InsulatedBody InSheathRadii(const InsulatedConductor& body, double sheathRadius)
             body.insulationRadius / sheathRadius, body.permittivity};
 }
 
-// The narrowest gap relative to the smaller radius beside it: between the insulations, from each
-// to the sheath, and each insulation's own thickness (a bare conductor has none).
+// The narrowest gap relative to the smaller radius beside it: between the insulations and from
+// each to the sheath. An insulation's own thickness is no gap of the filler's problem: each body
+// answers each order through its insulation exactly (InsulatedMultipoles::Respond), and a thin
+// one only reflects its low orders more strongly, which ExpectedOrders counts.
 double NarrowestGap(const InsulatedBody (&bodies)[2])
 {
     const InsulatedBody &p = bodies[0], &n = bodies[1];
     double gap = (std::abs(p.centre - n.centre) - p.insulationRadius - n.insulationRadius) /
                  std::min(p.insulationRadius, n.insulationRadius);
-    for (const InsulatedBody& body : bodies) {
+    for (const InsulatedBody& body : bodies)
         gap = std::min(gap, (1 - std::abs(body.centre) - body.insulationRadius) / body.insulationRadius);
-        if (body.insulationRadius > body.conductorRadius)
-            gap = std::min(gap, (body.insulationRadius - body.conductorRadius) / body.conductorRadius);
-    }
     return std::max(gap, 0.0);
 }
 
-// The orders that usually reach the target: the field's residual falls about as
-// exp(-n sqrt(gap) / 3) (by 7 every 16 orders with gaps of 1 %).
-std::size_t ExpectedOrders(double gap)
+// The orders that usually reach the target, fitted to the least orders that do over gaps of 1 %
+// to 10 % (the insulations and the sheath, equally), insulations 1 % to 100 % of the conductor's
+// radius thick and of er 2.3 and 6 in air. The gaps alone ask for about 27 ln(1 / gap) - 4 orders
+// there, and 12 / sqrt(gap) in narrower gaps, where the residual falls about as
+// exp(-n sqrt(gap) / 3), for bodies that reflect as PE in air does (|Gamma_n| 0.40 on the mean of
+// those orders). Each harmonic is reflected back and forth between the bodies and the sheath, so
+// that stronger reflections (a thin insulation's low orders, which see its conductor, a higher
+// contrast, a bare conductor) leave more to resolve: the orders grow by about
+// 0.16 (mean |Gamma_n| - 0.40) / sqrt(gap) of themselves, held within half and twice. The fit
+// is within 6 % of the least orders; 6 % more spare the second solution that falling short costs.
+std::size_t ExpectedOrders(const InsulatedBody (&bodies)[2], double fillerPermittivity)
 {
-    const double orders = 12 / std::sqrt(std::max(gap, 1e-4));
-    return static_cast<std::size_t>(std::clamp(orders, 16.0, static_cast<double>(kMostOrders)));
+    const double gap = std::max(NarrowestGap(bodies), 1e-4);
+    const double fromGaps = std::max(27 * std::log(1 / gap) - 4, 12 / std::sqrt(gap));
+    const std::size_t orders = static_cast<std::size_t>(std::clamp(fromGaps, 1.0, static_cast<double>(kMostOrders)));
+    double reflection = 0.0;
+    for (std::size_t n = 1; n <= orders; ++n)
+        reflection += std::max(std::abs(InsulatedMultipoles::Respond(bodies[0], fillerPermittivity, n).reflection),
+                               std::abs(InsulatedMultipoles::Respond(bodies[1], fillerPermittivity, n).reflection));
+    const double growth = std::clamp(1 + 0.16 * (reflection / static_cast<double>(orders) - 0.40) / std::sqrt(gap), 0.5,
+                                     2.0);
+    return static_cast<std::size_t>(std::clamp(kMargin * fromGaps * growth, 16.0, static_cast<double>(kMostOrders)));
 }
 
 CapacitanceMatrix Times(const CapacitanceMatrix& c, double factor)
@@ -139,7 +155,7 @@ InsulatedMultipoles InsulatedPair::Converged(const InsulatedPairGeometry& g)
 {
     const InsulatedBody bodies[2] = {InSheathRadii(g.positive, g.sheathRadius),
                                      InSheathRadii(g.negative, g.sheathRadius)};
-    std::size_t orders = ExpectedOrders(NarrowestGap(bodies));
+    std::size_t orders = ExpectedOrders(bodies, g.fillerPermittivity);
     for (;;) {
         InsulatedMultipoles multipoles(bodies, g.fillerPermittivity, orders);
         const double bound = Bound(multipoles);

@@ -37,13 +37,15 @@ struct FillerPoint {
 // Measured against 400 orders the bound is 1.7 to 15 times the real error: the data cable (PE in
 // air) reaches 1e-9 with gaps of 1 % in 120 orders, and about 1e-11 with gaps of 0.1 % and
 // touching, where the filler's field stays bounded; a thin insulation (1 % of the radius) with
-// gaps of 1 % needs 174 (docs/insulation.md).
+// gaps of 1 % needs about 175, whose low orders reflect almost as a bare conductor's
+// (docs/insulation.md).
 class InsulatedPair {
 public:
     static constexpr double kPromisedAccuracy = 1e-9;
     static constexpr double kLeastAccuracy = 1e-6;
 
-    // Solves; throws ExactError for a geometry ValidateGeometry refuses or one it cannot resolve.
+    // Solves; throws InsulationError with the fault for a geometry FaultOf refuses, and
+    // ExactError for one it cannot resolve.
     explicit InsulatedPair(const InsulatedPairGeometry& geometry);
 
     const InsulatedPairGeometry& Geometry() const { return geometry_; }

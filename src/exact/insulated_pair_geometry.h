@@ -1,6 +1,9 @@
 #pragma once
 
+#include "exact/insulation_fault.h"
 #include "exact/two_conductor_geometry.h"
+
+#include <optional>
 
 namespace pairfield {
 
@@ -24,9 +27,21 @@ struct InsulatedPairGeometry {
     double fillerPermittivity = 0.0; // er of the filler
 };
 
-// Throws ExactError naming the first thing wrong, with the numbers: a value that is not finite,
-// a radius, sheath radius or permittivity that is not positive, a conductor larger than its
-// insulation, insulations that overlap, an insulation that crosses the sheath.
+inline const InsulatedConductor& InsulatedConductorOf(const InsulatedPairGeometry& geometry, Conductor conductor)
+{
+    return conductor == Conductor::Positive ? geometry.positive : geometry.negative;
+}
+
+// The first thing wrong with the geometry, in this order: a value that is not finite, the bare
+// conductors' radii or the sheath radius not positive; a relative permittivity below 1 (the
+// filler's, then the positive conductor's insulation's); a conductor larger than its insulation
+// or an insulation crossing the sheath (the positive conductor's first); insulations that
+// overlap; bare conductors that touch each other or the sheath. Nothing for a geometry the exact
+// solution accepts, insulations touching each other or the sheath among them. Touching is told
+// by differences, so that no rounding of a sum can let an overlap through.
+std::optional<InsulationFault> FaultOf(const InsulatedPairGeometry& geometry);
+
+// Throws InsulationError with the fault, if there is one.
 void ValidateGeometry(const InsulatedPairGeometry& geometry);
 
 // The two conductors without their insulations, in one dielectric of this permittivity.

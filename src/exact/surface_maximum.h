@@ -12,7 +12,7 @@ struct AngleMaximum {
 };
 
 // The largest of values[k], sampled at angles first + k * step, refined by Brent's search
-// between the samples beside it (clipped to [first, last]) down to 1e-10 radian.
+// between the samples beside it (clipped to [first, last]) down to 1e-8 radian.
 AngleMaximum RefineMaximum(const std::vector<double>& values, double first, double last,
                            const std::function<double(double)>& function);
 

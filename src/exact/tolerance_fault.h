@@ -17,6 +17,9 @@ struct ToleranceFault {
         // `conductor` can touch the sheath: it can `reach` that far from the sheath's centre, and
         // the sheath's radius is `sheathRadius`.
         ConductorCanTouchSheath,
+        // With insulations of their own, `conductor` at its largest `diameter` can fill its
+        // insulation, whose outer diameter is `insulationDiameter`.
+        ConductorCanFillInsulation,
     };
     Kind kind = Kind::NotValid;
     Conductor conductor = Conductor::Positive;
@@ -26,6 +29,7 @@ struct ToleranceFault {
     double distance = 0.0;
     double reach = 0.0;
     double sheathRadius = 0.0;
+    double insulationDiameter = 0.0;
 };
 
 } // namespace pairfield

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exact/insulated_pair.h"
 #include "exact/surface_field.h"
 #include "exact/tolerance_fault.h"
 #include "exact/two_conductor_geometry.h"
@@ -17,12 +18,26 @@ struct ToleranceSet {
     double diameter = 0.0;
 };
 
+// The same about conductors with insulations of their own. Each insulation moves with its
+// conductor, concentric; the diameter tolerance changes the conductor's diameter and its
+// insulation keeps its outer diameter, to which it is extruded. The set holds only the cables
+// that can be built: insulations that overlap neither each other nor the sheath, touching at
+// most, as a laid-up pair in a tight screen cannot push its conductors into each other.
+struct InsulatedToleranceSet {
+    InsulatedPairGeometry nominal;
+    double offset = 0.0;
+    double diameter = 0.0;
+};
+
 // One geometry of the set, as its displacements from the nominal centres and its radii.
 struct ToleranceArgument {
     double dx1 = 0.0, dy1 = 0.0, dx2 = 0.0, dy2 = 0.0; // metre
     double radius1 = 0.0, radius2 = 0.0;               // metre
-    TwoConductorGeometry geometry;
 };
+
+// The geometry of a set at an argument.
+TwoConductorGeometry GeometryAt(const ToleranceSet& set, const ToleranceArgument& argument);
+InsulatedPairGeometry GeometryAt(const InsulatedToleranceSet& set, const ToleranceArgument& argument);
 
 // The extreme of a quantity over the set and the geometry that gives it.
 struct ToleranceExtreme {
@@ -31,10 +46,15 @@ struct ToleranceExtreme {
 };
 
 struct ToleranceWorstCase {
-    // The largest strongest field on the conductors (V/m), on which conductor and where.
+    // The largest strongest field on the conductors (V/m; with insulations, in them), on which
+    // conductor and where.
     ToleranceExtreme field;
     Conductor conductor = Conductor::Positive;
     SurfacePoint point;
+    // With insulations of their own: the largest strongest field in the filler, where discharges
+    // start, and where it lies.
+    std::optional<ToleranceExtreme> fillerField;
+    FillerPoint fillerPoint;
     // The working capacitance (F/m), the differential and the common impedance (ohm).
     ToleranceExtreme smallestCapacitance, largestCapacitance;
     ToleranceExtreme smallestDifferentialImpedance, largestDifferentialImpedance;
@@ -59,5 +79,27 @@ void ValidateToleranceSet(const ToleranceSet& set);
 // wanted, at their monotone diameters' bounds; and of two edge points that mirror each other
 // in a set symmetric in the x axis, one.
 ToleranceWorstCase FindWorstCase(const ToleranceSet& set);
+
+// What keeps a set of insulated conductors whose nominal geometry is sound (see FaultOf for it)
+// from being solved, in this order: a tolerance that is not finite or negative, a diameter that
+// could vanish, a conductor that could fill its insulation (the positive one first), which would
+// leave it bare to touch the other or the sheath. The cables of the set touch at most.
+std::optional<ToleranceFault> FaultOf(const InsulatedToleranceSet& set);
+
+// Throws InsulationError for a nominal geometry with a fault, ToleranceError for a set with one.
+void ValidateToleranceSet(const InsulatedToleranceSet& set);
+
+// The worst cases over a set of insulated conductors, found as over bare ones, and besides them
+// the strongest field in the filler; the field on the conductors is the field in their
+// insulations. Every point the search visits can be built: an edge point whose conductors would
+// overlap is taken back along its way from the nominal places to where they touch, and a step
+// that would overlap stops where they touch. The search compares full solutions, each
+// impedance's extremes are its own (the vacuum capacitances change with the geometry too), and
+// the capacitances' and impedances' lie at the diameters' bounds (each grows with either
+// conductor, the insulations' outer diameters kept). Checked against a dense brute force over
+// what can be built, it finds the fields and impedances to 1e-5 and the largest capacitance,
+// which lies with both conductors at the edge of their offsets and the pair slid along itself
+// touching, to 4e-4.
+ToleranceWorstCase FindWorstCase(const InsulatedToleranceSet& set);
 
 } // namespace pairfield

@@ -1,6 +1,7 @@
 #include "line/transmission_line.h"
 
 #include "exact/complex_plane.h"
+#include "exact/precondition.h"
 #include "line/line_error.h"
 #include "line/magnetic_constant.h"
 #include "line/wire_impedance.h"
@@ -8,38 +9,28 @@
 
 #include <cmath>
 #include <numbers>
-#include <sstream>
-#include <string>
 
 namespace pairfield {
 
 namespace {
 
-void RequirePositive(double value, const char* what)
+void RequirePositive(double value, LineFault::Kind fault)
 {
-    if (std::isfinite(value) && value > 0)
-        return;
-    std::ostringstream text;
-    text << what << ", " << value << ", is not a positive number";
-    throw LineError(text.str());
+    if (!(std::isfinite(value) && value > 0))
+        throw LineError({fault, value});
 }
 
 const LineMaterials& Validated(const LineMaterials& materials, std::size_t regions)
 {
-    RequirePositive(materials.conductivity, "the conductors' conductivity");
-    RequirePositive(materials.sheathConductivity, "the sheath's conductivity");
+    RequirePositive(materials.conductivity, LineFault::Kind::ConductivityNotPositive);
+    RequirePositive(materials.sheathConductivity, LineFault::Kind::SheathConductivityNotPositive);
     if (materials.sheathThickness)
-        RequirePositive(*materials.sheathThickness, "the sheath's thickness");
-    if (materials.lossTangent.size() != regions)
-        throw LineError("the dielectric has " + std::to_string(regions) + " regions but " +
-                        std::to_string(materials.lossTangent.size()) + " loss tangents are given");
-    for (const double tangent : materials.lossTangent) {
-        if (!(std::isfinite(tangent) && tangent >= 0)) {
-            std::ostringstream text;
-            text << "a loss tangent, " << tangent << ", is not a number at least 0";
-            throw LineError(text.str());
-        }
-    }
+        RequirePositive(*materials.sheathThickness, LineFault::Kind::SheathThicknessNotPositive);
+    // The cross-section's caller gives a tangent a region, each a number at least 0 (the
+    // cable's inputs refuse any other before they reach the line).
+    PAIRFIELD_EXPECTS(materials.lossTangent.size() == regions);
+    for (const double tangent : materials.lossTangent)
+        PAIRFIELD_EXPECTS(std::isfinite(tangent) && tangent >= 0);
     return materials;
 }
 
@@ -60,7 +51,7 @@ TransmissionLine::TransmissionLine(LineCrossSection crossSection, LineMaterials 
 
 LineParameters TransmissionLine::At(double frequency) const
 {
-    RequirePositive(frequency, "the frequency");
+    RequirePositive(frequency, LineFault::Kind::FrequencyNotPositive);
     const double omega = 2 * kPi * frequency;
     LineParameters line;
     line.frequency = frequency;

@@ -32,8 +32,8 @@ struct LineParameters {
 // Shunt: Y = sum over the regions of omega (tan(delta) + j) C^(region).
 class TransmissionLine {
 public:
-    // Throws LineError for a conductivity or a thickness that is not a positive number, a loss
-    // tangent that is negative or not a number, or loss tangents that do not match the regions.
+    // Throws LineError for a conductivity or a thickness that is not a positive number. Expects
+    // a loss tangent for each of the cross-section's regions, each a number at least 0.
     TransmissionLine(LineCrossSection crossSection, LineMaterials materials);
 
     const LineCrossSection& CrossSection() const { return section_; }

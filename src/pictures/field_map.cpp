@@ -265,7 +265,7 @@ std::vector<PotentialText> PotentialTexts(const MapView& view, const MapScene& s
         const QString text = Text((scene.voltage == 0 ? ""
                                    : positive         ? "+"
                                                       : "−") +
-                                  EngineeringNumber(half, 6, style) + " " + CommandText::tr("V").toStdString());
+                                  EngineeringNumber(half, 6, style) + " " + CommandText::tr("V"));
         const QFont font = Font(std::clamp(static_cast<int>(r / 3), 12, 20), true);
         const QFontMetricsF metrics(font);
         QRectF box(0, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
@@ -340,7 +340,7 @@ ScaleBar ScaleBarOf(const MapView& view, QPointF at, const NumberStyle& style, i
 {
     const double millimetres = NiceBelow(view.frame.width() / 4 / view.scale * 1000);
     const double length = millimetres / 1000 * view.scale;
-    const QString text = Text(EngineeringNumber(millimetres, 6, style) + " " + CommandText::tr("mm").toStdString());
+    const QString text = Text(EngineeringNumber(millimetres, 6, style) + " " + CommandText::tr("mm"));
     const QFont font = Font(pixels);
     const double textWidth = QFontMetricsF(font).horizontalAdvance(text);
     return {at, length, text, font, QRectF(at.x() - 6, at.y() - 13, length + textWidth + 24, 26)};
@@ -416,12 +416,12 @@ void DrawLegend(QPainter& painter, const ColourScale& scale, const NumberStyle& 
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(x, top, kLegendWidth, height);
     painter.setFont(Font(kTextFont, true));
-    painter.drawText(QRect(x - 30, top - 44, 170, 24), Qt::AlignLeft, CommandText::tr("|E|, V/mm"));
+    painter.drawText(QRect(x - 30, top - 44, 170, 24), Qt::AlignLeft, Text(CommandText::tr("|E|, V/mm")));
 
     painter.setFont(Font(kTickFont));
     if (!(scale.maximum > 0))
         painter.drawText(QRect(x - 30, top + height + 12, 170, 60), Qt::AlignLeft | Qt::TextWordWrap,
-                         CommandText::tr("no field: U = 0"));
+                         Text(CommandText::tr("no field: U = 0")));
     const LegendTicks ticks = LegendTicksOf(scale);
     const std::vector<std::string> texts = EngineeringTicks(ticks.values, 4, style);
     for (std::size_t k = 0; k < ticks.values.size(); ++k) {
@@ -543,28 +543,28 @@ std::vector<Marker> MarkersOf(const ExactFigures& f, const NumberStyle& style)
     const QColor red(0xff, 0x40, 0x40);
     std::vector<Marker> markers;
     if (f.strongest.field == 0 && f.strongestNegative.field == 0) {
-        markers.push_back({one, Qt::white, CommandText::tr("1: %1 V/mm").arg(field(0))});
+        markers.push_back({one, Qt::white, Text(CommandText::tr("1: %1 V/mm")).arg(field(0))});
     } else if (f.StrongestOffPointOne()) {
-        markers.push_back({one, Qt::white, CommandText::tr("1: %1 V/mm").arg(field(f.pointOne.field))});
+        markers.push_back({one, Qt::white, Text(CommandText::tr("1: %1 V/mm")).arg(field(f.pointOne.field))});
         markers.push_back(
-            {{f.strongest.x, f.strongest.y}, red, CommandText::tr("max %1 V/mm").arg(field(f.strongest.field))});
+            {{f.strongest.x, f.strongest.y}, red, Text(CommandText::tr("max %1 V/mm")).arg(field(f.strongest.field))});
     } else {
-        markers.push_back({one, red, CommandText::tr("1 = max: %1 V/mm").arg(field(f.pointOne.field))});
+        markers.push_back({one, red, Text(CommandText::tr("1 = max: %1 V/mm")).arg(field(f.pointOne.field))});
     }
     if (f.StrongestOnNegative())
         markers.push_back({{f.strongestNegative.x, f.strongestNegative.y},
                            red,
-                           CommandText::tr("max %1 V/mm").arg(field(f.strongestNegative.field))});
+                           Text(CommandText::tr("max %1 V/mm")).arg(field(f.strongestNegative.field))});
     if (f.sheathStrongest.field > 0)
         markers.push_back({{f.sheathStrongest.x, f.sheathStrongest.y},
                            QColor(0xff, 0xa0, 0x20),
-                           CommandText::tr("sheath max %1 V/mm").arg(field(f.sheathStrongest.field))});
+                           Text(CommandText::tr("sheath max %1 V/mm")).arg(field(f.sheathStrongest.field))});
     // The filler's strongest, where discharges start; on the sheath it is the sheath's marked.
     if (f.fillerStrongest && f.fillerStrongest->boundary != FillerBoundary::Sheath &&
         f.fillerStrongest->point.field > 0)
         markers.push_back({{f.fillerStrongest->point.x, f.fillerStrongest->point.y},
                            QColor(0x40, 0xd0, 0xff),
-                           CommandText::tr("filler max %1 V/mm").arg(field(f.fillerStrongest->point.field))});
+                           Text(CommandText::tr("filler max %1 V/mm")).arg(field(f.fillerStrongest->point.field))});
     return markers;
 }
 
@@ -584,7 +584,7 @@ std::string FiguresText(const FieldMapRequest& request)
     const ExactFigures& f = *request.solution.figures;
     const NumberStyle& style = request.style;
     if (f.strongest.field == 0 && f.strongestNegative.field == 0)
-        return CommandText::tr("There is no field anywhere: the voltage between the conductors is zero.").toStdString();
+        return CommandText::tr("There is no field anywhere: the voltage between the conductors is zero.");
     const auto volts = [&](double voltsPerMetre) { return EngineeringNumber(voltsPerMetre / 1000, 6, style); };
     const CableSolution& s = request.solution;
     std::string first;
@@ -622,10 +622,11 @@ void DrawTexts(QPainter& painter, const FieldMapRequest& request)
     using namespace layout;
     painter.setPen(kInk);
     painter.setFont(Font(kTitleFont, true));
-    painter.drawText(kTitleRow, Qt::AlignLeft | Qt::AlignVCenter, CommandText::tr("Exact field of the screened pair"));
+    painter.drawText(kTitleRow, Qt::AlignLeft | Qt::AlignVCenter,
+                     Text(CommandText::tr("Exact field of the screened pair")));
     std::string inputs = NominalInputsText(request.texts.Nominal(), ",  ");
     if (request.solution.cable.nominal.Voltage != 0) // without a voltage there are none
-        inputs += "      " + CommandText::tr("white lines: equipotentials every U/20").toStdString();
+        inputs += "      " + CommandText::tr("white lines: equipotentials every U/20");
     DrawFittedLine(painter, kInputsRow, Text(inputs), kTextFont);
     if (const std::optional<std::string> real = RealCableText(request.texts, request.style))
         DrawFittedLine(painter, kRealCableRow, Text(*real), kTickFont);

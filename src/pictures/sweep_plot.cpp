@@ -137,8 +137,8 @@ void DrawDepartures(QPainter& painter, const SweepPlotCurves& curves, const QRec
         painter.setPen(QPen(kStrongestColour, 1.5, Qt::DashLine));
         painter.drawLine(QPointF(px, field.top()), QPointF(px, field.bottom()));
         painter.drawLine(QPointF(px, line.top()), QPointF(px, line.bottom()));
-        const QString label = departure.leaves ? CommandText::tr("the strongest point leaves point 1")
-                                               : CommandText::tr("the strongest point returns to point 1");
+        const QString label = departure.leaves ? Text(CommandText::tr("the strongest point leaves point 1"))
+                                               : Text(CommandText::tr("the strongest point returns to point 1"));
         const double width = QFontMetricsF(painter.font()).horizontalAdvance(label) + 8;
         QRectF box(px + 6, field.top() + 8, width, 22);
         if (box.right() > field.right())
@@ -173,7 +173,7 @@ std::string SweptInputsText(const SweepPlotRequest& request)
         text += Format(CommandText::tr(";  %1 from %2 to %3%4 in %5 steps"),
                        {swept.symbol, s.from, s.to, unit.empty() ? unit : " " + unit, steps});
     }
-    return text + (s.logarithmic ? CommandText::tr(" of equal ratio").toStdString() : std::string());
+    return text + (s.logarithmic ? CommandText::tr(" of equal ratio") : std::string());
 }
 
 // The real cable's line, when the options make the cable a real one, with the swept input
@@ -207,12 +207,13 @@ void DrawTitles(QPainter& painter, const SweepPlotRequest& request)
     using namespace layout;
     painter.setPen(kInk);
     painter.setFont(Font(kTitleFont, true));
-    painter.drawText(kTitleRow, Qt::AlignLeft | Qt::AlignVCenter,
-                     OfLine(request.sweep)
-                         ? CommandText::tr("A sweep of the screened pair as a line: its attenuation and its "
-                                           "characteristic impedances")
-                         : CommandText::tr("A sweep of the screened pair: the field, and the line's capacitance and "
-                                           "impedance"));
+    painter.drawText(
+        kTitleRow, Qt::AlignLeft | Qt::AlignVCenter,
+        OfLine(request.sweep)
+            ? Text(CommandText::tr("A sweep of the screened pair as a line: its attenuation and its "
+                                   "characteristic impedances"))
+            : Text(CommandText::tr("A sweep of the screened pair: the field, and the line's capacitance and "
+                                   "impedance")));
     DrawFittedLine(painter, kInputsRow, Text(SweptInputsText(request)), kTextFont);
     if (const std::optional<std::string> real = SweptRealCableText(request, request.style))
         DrawFittedLine(painter, kRealCableRow, Text(*real), kTickFont);
@@ -223,9 +224,9 @@ void DrawFieldPanel(QPainter& painter, const SweepPlotCurves& curves, const QRec
 {
     using namespace layout;
     const std::vector<Series> fields = {
-        {CommandText::tr("the window: field at point 1"), kWindowColour, Qt::DashLine, SweepCurve::ModelField},
-        {CommandText::tr("exact: field at point 1"), kAtPointOneColour, Qt::SolidLine, SweepCurve::ExactField},
-        {CommandText::tr("exact: strongest field on the conductors"), kStrongestColour, Qt::SolidLine,
+        {Text(CommandText::tr("the window: field at point 1")), kWindowColour, Qt::DashLine, SweepCurve::ModelField},
+        {Text(CommandText::tr("exact: field at point 1")), kAtPointOneColour, Qt::SolidLine, SweepCurve::ExactField},
+        {Text(CommandText::tr("exact: strongest field on the conductors")), kStrongestColour, Qt::SolidLine,
          SweepCurve::Strongest},
     };
     PlotAxis strength = ValueAxisOf(curves, fields, true, panel);
@@ -238,7 +239,7 @@ void DrawFieldPanel(QPainter& painter, const SweepPlotCurves& curves, const QRec
         strength.from = panel.bottom();
         strength.to = panel.top();
     }
-    DrawValueAxis(painter, strength, panel, false, CommandText::tr("|E|, V/mm"), kInk, true, style);
+    DrawValueAxis(painter, strength, panel, false, Text(CommandText::tr("|E|, V/mm")), kInk, true, style);
     painter.save();
     painter.setClipRect(panel);
     for (const Series& s : fields)
@@ -251,14 +252,14 @@ void DrawFieldPanel(QPainter& painter, const SweepPlotCurves& curves, const QRec
 void DrawLinePanel(QPainter& painter, const SweepPlotCurves& curves, const QRectF& panel, const NumberStyle& style)
 {
     using namespace layout;
-    const Series capacitance{CommandText::tr("exact: working capacitance C"), kCapacitanceColour, Qt::SolidLine,
+    const Series capacitance{Text(CommandText::tr("exact: working capacitance C")), kCapacitanceColour, Qt::SolidLine,
                              SweepCurve::Capacitance};
-    const Series impedance{CommandText::tr("exact: differential impedance Zdiff"), kImpedanceColour, Qt::SolidLine,
-                           SweepCurve::Impedance};
+    const Series impedance{Text(CommandText::tr("exact: differential impedance Zdiff")), kImpedanceColour,
+                           Qt::SolidLine, SweepCurve::Impedance};
     const PlotAxis farads = ValueAxisOf(curves, {capacitance}, false, panel);
     const PlotAxis ohms = ValueAxisOf(curves, {impedance}, false, panel);
-    DrawValueAxis(painter, farads, panel, false, CommandText::tr("C, pF/m"), kCapacitanceColour, true, style);
-    DrawValueAxis(painter, ohms, panel, true, CommandText::tr("Zdiff, Ω"), kImpedanceColour, false, style);
+    DrawValueAxis(painter, farads, panel, false, Text(CommandText::tr("C, pF/m")), kCapacitanceColour, true, style);
+    DrawValueAxis(painter, ohms, panel, true, Text(CommandText::tr("Zdiff, Ω")), kImpedanceColour, false, style);
     painter.save();
     painter.setClipRect(panel);
     DrawCurve(painter, curves, capacitance, curves.InputAxis(), farads);
@@ -275,10 +276,11 @@ void DrawAttenuationPanel(QPainter& painter, const SweepPlotCurves& curves, cons
 {
     using namespace layout;
     const std::vector<Series> parts = {
-        {CommandText::tr("attenuation"), kStrongestColour, Qt::SolidLine, SweepCurve::Attenuation},
-        {CommandText::tr("in the conductors"), kAtPointOneColour, Qt::SolidLine, SweepCurve::ConductorAttenuation},
-        {CommandText::tr("in the sheath"), kCapacitanceColour, Qt::SolidLine, SweepCurve::SheathAttenuation},
-        {CommandText::tr("in the dielectric"), kWindowColour, Qt::DashLine, SweepCurve::DielectricAttenuation},
+        {Text(CommandText::tr("attenuation")), kStrongestColour, Qt::SolidLine, SweepCurve::Attenuation},
+        {Text(CommandText::tr("in the conductors")), kAtPointOneColour, Qt::SolidLine,
+         SweepCurve::ConductorAttenuation},
+        {Text(CommandText::tr("in the sheath")), kCapacitanceColour, Qt::SolidLine, SweepCurve::SheathAttenuation},
+        {Text(CommandText::tr("in the dielectric")), kWindowColour, Qt::DashLine, SweepCurve::DielectricAttenuation},
     };
     PlotAxis decibels = ValueAxisOf(curves, parts, true, panel);
     const std::optional<std::pair<double, double>> range = curves.Range(
@@ -289,7 +291,7 @@ void DrawAttenuationPanel(QPainter& painter, const SweepPlotCurves& curves, cons
         decibels.from = panel.bottom();
         decibels.to = panel.top();
     }
-    DrawValueAxis(painter, decibels, panel, false, CommandText::tr("differential mode: α, dB/100 m"), kInk, true,
+    DrawValueAxis(painter, decibels, panel, false, Text(CommandText::tr("differential mode: α, dB/100 m")), kInk, true,
                   style);
     painter.save();
     painter.setClipRect(panel);
@@ -305,12 +307,12 @@ void DrawLineImpedancePanel(QPainter& painter, const SweepPlotCurves& curves, co
 {
     using namespace layout;
     const std::vector<Series> modes = {
-        {CommandText::tr("differential mode |Z0|"), kImpedanceColour, Qt::SolidLine,
+        {Text(CommandText::tr("differential mode |Z0|")), kImpedanceColour, Qt::SolidLine,
          SweepCurve::DifferentialLineImpedance},
-        {CommandText::tr("common mode |Z0|"), kAtPointOneColour, Qt::DashLine, SweepCurve::CommonLineImpedance},
+        {Text(CommandText::tr("common mode |Z0|")), kAtPointOneColour, Qt::DashLine, SweepCurve::CommonLineImpedance},
     };
     const PlotAxis ohms = ValueAxisOf(curves, modes, false, panel);
-    DrawValueAxis(painter, ohms, panel, false, CommandText::tr("|Z0|, Ω"), kInk, true, style);
+    DrawValueAxis(painter, ohms, panel, false, Text(CommandText::tr("|Z0|, Ω")), kInk, true, style);
     painter.save();
     painter.setClipRect(panel);
     for (const Series& s : modes)

@@ -1,25 +1,11 @@
 #pragma once
 
-#include "report/number_style.h"
-
-#include "cable/cable_inputs.h"
-#include "cable/sweep_request.h"
-#include "pictures/sweep_plot_curves.h"
+#include "pictures/picture_requests.h"
 
 #include <QPainter>
 #include <QSize>
 
-#include <string>
-
 namespace pairfield {
-
-// What a sweep's plot is drawn from.
-struct SweepPlotRequest {
-    const CableTexts& cable; // the inputs as typed
-    const SweepRequest& sweep;
-    const SweepPlotCurves& curves;
-    NumberStyle style;
-};
 
 // The size of the plot, px.
 QSize SweepPlotSize();

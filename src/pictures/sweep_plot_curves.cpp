@@ -1,6 +1,6 @@
 #include "pictures/sweep_plot_curves.h"
 
-#include "pictures/sweep_plot_layout.h"
+#include "pictures/sweep_plot_columns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,8 +39,8 @@ SweepPlotCurves::SweepPlotCurves(double from, double to, bool logarithmic)
     const double low = std::min(from, to);
     const double high = std::max(from, to);
     input_ = high > low ? PlotAxis{low, high, 0, 1, logarithmic && low > 0} : RangeOf(low, high, false);
-    input_.from = sweep_plot_layout::kFieldPanel.left();
-    input_.to = sweep_plot_layout::kFieldPanel.right();
+    input_.from = sweep_plot_layout::kLeft;
+    input_.to = sweep_plot_layout::kRight;
 }
 
 long SweepPlotCurves::ColumnOf(double input) const

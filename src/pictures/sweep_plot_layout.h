@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/picture_style.h"
+#include "pictures/sweep_plot_columns.h"
 
 #include <QColor>
 #include <QRect>
@@ -12,10 +13,7 @@ namespace pairfield {
 // beside them; the legends inside the panels.
 namespace sweep_plot_layout {
 using namespace picture_style;
-constexpr int kWidth = 1400;
 constexpr int kHeight = 930;
-constexpr int kLeft = 110;
-constexpr int kRight = kWidth - 120;
 constexpr int kFieldTop = 96;
 constexpr int kFieldBottom = 520;
 constexpr int kLineTop = 590;

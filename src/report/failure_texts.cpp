@@ -12,7 +12,7 @@ std::string GeometryFaultText(const GeometryFault& f, bool symmetric, const Numb
 {
     const auto mm = [&](double metres) { return Millimetres(metres, style); };
     switch (f.kind) {
-    case GeometryFault::Kind::NotFinite: return CommandText::tr("every number must be finite").toStdString();
+    case GeometryFault::Kind::NotFinite: return CommandText::tr("every number must be finite");
     case GeometryFault::Kind::RadiusNotPositive:
         if (f.conductor == Conductor::Positive)
             return Format(CommandText::tr("the conductor diameter must be positive: 2r = %1 mm"), {mm(2 * f.radius)});
@@ -44,8 +44,7 @@ std::string GeometryFaultText(const GeometryFault& f, bool symmetric, const Numb
                           {mm(f.distance + f.radius), mm(f.sheathRadius)});
         return Format(CommandText::tr("the %1 conductor touches or crosses the sheath: its centre is %2 mm from the "
                                       "axis, and with its radius %3 mm it reaches R = %4 mm"),
-                      {f.conductor == Conductor::Positive ? CommandText::tr("positive").toStdString()
-                                                          : CommandText::tr("negative").toStdString(),
+                      {f.conductor == Conductor::Positive ? CommandText::tr("positive") : CommandText::tr("negative"),
                        mm(f.distance), mm(f.radius), mm(f.sheathRadius)});
     }
     return {};
@@ -55,8 +54,7 @@ std::string ToleranceFaultText(const ToleranceFault& f, const NumberStyle& style
 {
     const auto mm = [&](double metres) { return Millimetres(metres, style); };
     switch (f.kind) {
-    case ToleranceFault::Kind::NotValid:
-        return CommandText::tr("the tolerances must be finite and not negative").toStdString();
+    case ToleranceFault::Kind::NotValid: return CommandText::tr("the tolerances must be finite and not negative");
     case ToleranceFault::Kind::DiameterVanishes:
         return Format(CommandText::tr("the diameter tolerance %1 mm lets a conductor's diameter, %2 mm, vanish"),
                       {mm(f.diameterTolerance), mm(f.diameter)});
@@ -68,21 +66,34 @@ std::string ToleranceFaultText(const ToleranceFault& f, const NumberStyle& style
         return Format(CommandText::tr("within the tolerances a conductor can touch the sheath: it can reach %1 mm "
                                       "from the axis, and R = %2 mm"),
                       {mm(f.reach), mm(f.sheathRadius)});
+    case ToleranceFault::Kind::ConductorCanFillInsulation:
+        return Format(f.conductor == Conductor::Positive
+                          ? CommandText::tr("within the diameter tolerance %1 mm the positive conductor can fill its "
+                                            "insulation: its diameter reaches %2 mm, and the diameter over the "
+                                            "insulation is %3 mm")
+                          : CommandText::tr("within the diameter tolerance %1 mm the negative conductor can fill its "
+                                            "insulation: its diameter reaches %2 mm, and the diameter over the "
+                                            "insulation is %3 mm"),
+                      {mm(f.diameterTolerance), mm(f.diameter), mm(f.insulationDiameter)});
     }
     return {};
 }
 
-std::string InsulationFaultText(const InsulationFault& f, const NumberStyle& style)
+std::string InsulationFaultText(const InsulationFault& f, bool symmetric, const NumberStyle& style)
 {
     const auto mm = [&](double metres) { return Millimetres(metres, style); };
     const bool positive = f.conductor == Conductor::Positive;
     switch (f.kind) {
+    case InsulationFault::Kind::Conductors: return GeometryFaultText(f.conductors, symmetric, style);
     case InsulationFault::Kind::PermittivityBelowOne:
-        return Format(f.filler ? CommandText::tr("the filler's relative permittivity must be at least 1, since no "
-                                                 "dielectric carries a wave faster than light: --filler = %1")
-                               : CommandText::tr("the relative permittivity of the negative conductor's insulation "
-                                                 "must be at least 1, since no dielectric carries a wave faster than "
-                                                 "light: --permittivity2 = %1"),
+        return Format(f.filler   ? CommandText::tr("the filler's relative permittivity must be at least 1, since no "
+                                                     "dielectric carries a wave faster than light: --filler = %1")
+                      : positive ? CommandText::tr("the relative permittivity of the positive conductor's insulation "
+                                                   "must be at least 1, since no dielectric carries a wave faster "
+                                                   "than light: εr = %1")
+                                 : CommandText::tr("the relative permittivity of the negative conductor's insulation "
+                                                   "must be at least 1, since no dielectric carries a wave faster "
+                                                   "than light: --permittivity2 = %1"),
                       {Significant(f.permittivity, 6, style)});
     case InsulationFault::Kind::ConductorLargerThanInsulation:
         return Format(positive ? CommandText::tr("the positive conductor is larger than its insulation: 2r = %1 mm, "
@@ -93,8 +104,8 @@ std::string InsulationFaultText(const InsulationFault& f, const NumberStyle& sty
     case InsulationFault::Kind::InsulationCrossesSheath:
         return Format(CommandText::tr("the %1 conductor's insulation crosses the sheath: its centre is %2 mm from the "
                                       "axis, and with the insulation's outer radius %3 mm it reaches beyond R = %4 mm"),
-                      {positive ? CommandText::tr("positive").toStdString() : CommandText::tr("negative").toStdString(),
-                       mm(f.distance), mm(f.insulationRadius), mm(f.sheathRadius)});
+                      {positive ? CommandText::tr("positive") : CommandText::tr("negative"), mm(f.distance),
+                       mm(f.insulationRadius), mm(f.sheathRadius)});
     case InsulationFault::Kind::InsulationsOverlap:
         return Format(CommandText::tr("the insulations overlap: the conductors' centres are %1 mm apart, less than the "
                                       "insulations' outer radii together, %2 mm"),
@@ -146,8 +157,7 @@ std::string ModelFailureText(const CableSolution& s, const NumberStyle& style)
     if (s.nominalFault)
         return GeometryFaultText(*s.nominalFault, true, style);
     if (s.windowOverflowed)
-        return CommandText::tr("a result of the window's model lies beyond the range of double-precision numbers")
-            .toStdString();
+        return CommandText::tr("a result of the window's model lies beyond the range of double-precision numbers");
     const Proportions p = ProportionsOf(s.cable, style);
     return Format(CommandText::tr("the window's model loses this geometry to rounding: R is %1 times d, and r is %2 "
                                   "times d"),
@@ -159,42 +169,67 @@ std::string ExactFailureText(const CableSolution& s, const NumberStyle& style)
     if (s.geometryFault)
         return GeometryFaultText(*s.geometryFault, s.cable.Symmetric(), style);
     if (s.insulationFault)
-        return InsulationFaultText(*s.insulationFault, style);
+        return InsulationFaultText(*s.insulationFault, s.cable.Symmetric(), style);
     if (s.exactUnresolved && s.cable.Insulated())
         return CommandText::tr("it cannot resolve the insulations to a relative accuracy of 1e-6: the gaps between "
-                               "them or to the sheath are too narrow")
-            .toStdString();
+                               "them or to the sheath are too narrow");
     if (s.exactUnresolved)
         return UnresolvedText(s.cable, style);
     if (s.figures && !s.exact)
-        return CommandText::tr("its fields in V/m lie beyond the range of double-precision numbers").toStdString();
+        return CommandText::tr("its fields in V/m lie beyond the range of double-precision numbers");
     return {};
 }
 
 std::string WorstCaseFailureText(const CableSolution& s, const NumberStyle& style)
 {
-    if (s.worstInsulated)
-        return CommandText::tr("the tolerances move bare conductors only, and cannot yet move insulations with them: "
-                               "--tolerance takes a cable without --insulation")
-            .toStdString();
     if (s.worstGeometryFault)
         return GeometryFaultText(*s.worstGeometryFault, s.cable.AtNominalPlaces().Symmetric(), style);
+    if (s.worstInsulationFault)
+        return InsulationFaultText(*s.worstInsulationFault, s.cable.AtNominalPlaces().Symmetric(), style);
     if (s.toleranceFault)
         return ToleranceFaultText(*s.toleranceFault, style);
+    if (s.worstUnresolved && s.cable.Insulated())
+        return CommandText::tr("the exact solution cannot resolve every cable within the tolerances to a relative "
+                               "accuracy of 1e-6");
     if (s.worstUnresolved)
         return CommandText::tr("the exact solution cannot resolve every cable within the tolerances to its promised "
-                               "relative accuracy of 1e-9")
-            .toStdString();
+                               "relative accuracy of 1e-9");
     return {};
 }
 
-std::string LineFailureText(const CableSolution& s)
+std::string LineFaultText(const LineFault& f, const NumberStyle& style)
+{
+    // The inputs' ranges let only a positive value through, which the line gets as 0 where it
+    // lies below the double-precision numbers: the text says so.
+    switch (f.kind) {
+    case LineFault::Kind::ConductivityNotPositive:
+        return Format(CommandText::tr("the conductors' conductivity must be positive, and as a double-precision number "
+                                      "it is σ = %1 MS/m"),
+                      {Significant(f.value / 1e6, 6, style)});
+    case LineFault::Kind::SheathConductivityNotPositive:
+        return Format(CommandText::tr("the sheath's conductivity must be positive, and as a double-precision number it "
+                                      "is σₛ = %1 MS/m"),
+                      {Significant(f.value / 1e6, 6, style)});
+    case LineFault::Kind::SheathThicknessNotPositive:
+        return Format(CommandText::tr("the sheath's thickness must be positive, and as a double-precision number it is "
+                                      "tₛ = %1 mm"),
+                      {Millimetres(f.value, style)});
+    case LineFault::Kind::FrequencyNotPositive:
+        return Format(
+            CommandText::tr("the frequency must be positive, and as a double-precision number it is f = %1 Hz"),
+            {Significant(f.value, 6, style)});
+    }
+    return {};
+}
+
+std::string LineFailureText(const CableSolution& s, const NumberStyle& style)
 {
     if (s.lineUnresolved)
         return CommandText::tr("the exact solution cannot resolve the currents on its surfaces to its promised "
-                               "relative accuracy of 1e-9")
-            .toStdString();
-    return s.lineError;
+                               "relative accuracy of 1e-9");
+    if (s.lineFault)
+        return LineFaultText(*s.lineFault, style);
+    return {};
 }
 
 std::string FailureText(const CableSolution& s, const NumberStyle& style)
@@ -218,7 +253,7 @@ std::string FailureText(const CableSolution& s, const NumberStyle& style)
     const std::string worst = WorstCaseFailureText(s, style);
     if (!worst.empty())
         text += (text.empty() ? "" : "; ") + Format(CommandText::tr("no worst case over the tolerances: %1"), {worst});
-    const std::string line = LineFailureText(s);
+    const std::string line = LineFailureText(s, style);
     if (!line.empty())
         text += (text.empty() ? "" : "; ") + Format(CommandText::tr("no line at the frequency: %1"), {line});
     return text;

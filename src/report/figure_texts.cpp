@@ -34,7 +34,7 @@ std::optional<std::string> RealCableText(const CableTexts& texts, const NumberSt
 std::string PercentError(double model, double exact, const NumberStyle& style)
 {
     if (exact == 0)
-        return CommandText::tr("n/a").toStdString();
+        return CommandText::tr("n/a");
     if (WithinExactAccuracy(model, exact))
         return "< 1e-7 %";
     const double percent = (model - exact) / exact * 100;

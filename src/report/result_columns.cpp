@@ -19,37 +19,82 @@ struct Column {
     std::optional<double> (*value)(const CableSolution&);
 };
 
-// The columns of the worst case, in mm for lengths.
+// The columns of the worst case, in mm for lengths; empty where it has no such value.
 struct WorstColumn {
     const char* name;
-    double (*value)(const ToleranceWorstCase&);
+    std::optional<double> (*value)(const ToleranceWorstCase&);
 };
 
-// One component of a displacement (metres, other) in mm; what lies within rounding of an angle
-// of zero against the displacement's own length is 0.
-double OffsetMillimetres(double metres, double other)
+// The geometry of the strongest field's worst case, and of the filler's where there is one.
+const ToleranceArgument* FieldArgument(const ToleranceWorstCase& w)
 {
-    return std::abs(metres) < 1e-12 * std::hypot(metres, other) ? 0.0 : metres * 1000;
+    return &w.field.argument;
+}
+const ToleranceArgument* FillerArgument(const ToleranceWorstCase& w)
+{
+    return w.fillerField ? &w.fillerField->argument : nullptr;
 }
 
+// One component of a displacement in mm, the other component beside it; what lies within
+// rounding of an angle of zero against the displacement's own length is 0.
+std::optional<double> Offset(const ToleranceArgument* a, double ToleranceArgument::*along,
+                             double ToleranceArgument::*other)
+{
+    if (!a)
+        return std::nullopt;
+    const double metres = a->*along;
+    return std::abs(metres) < 1e-12 * std::hypot(metres, a->*other) ? 0.0 : metres * 1000;
+}
+
+std::optional<double> Diameter(const ToleranceArgument* a, double ToleranceArgument::*radius)
+{
+    return a ? std::optional<double>(a->*radius * 2000) : std::nullopt;
+}
+
+using Argument = ToleranceArgument;
+
 const WorstColumn kWorstColumns[] = {
-    {"worst_emax_v_per_mm", [](const ToleranceWorstCase& w) { return w.field.value / 1000; }},
+    {"worst_emax_v_per_mm", [](const ToleranceWorstCase& w) { return std::optional<double>(w.field.value / 1000); }},
     {"worst_dx1_mm",
-     [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dx1, w.field.argument.dy1); }},
+     [](const ToleranceWorstCase& w) { return Offset(FieldArgument(w), &Argument::dx1, &Argument::dy1); }},
     {"worst_dy1_mm",
-     [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dy1, w.field.argument.dx1); }},
+     [](const ToleranceWorstCase& w) { return Offset(FieldArgument(w), &Argument::dy1, &Argument::dx1); }},
     {"worst_dx2_mm",
-     [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dx2, w.field.argument.dy2); }},
+     [](const ToleranceWorstCase& w) { return Offset(FieldArgument(w), &Argument::dx2, &Argument::dy2); }},
     {"worst_dy2_mm",
-     [](const ToleranceWorstCase& w) { return OffsetMillimetres(w.field.argument.dy2, w.field.argument.dx2); }},
-    {"worst_diameter_mm", [](const ToleranceWorstCase& w) { return w.field.argument.radius1 * 2000; }},
-    {"worst_diameter2_mm", [](const ToleranceWorstCase& w) { return w.field.argument.radius2 * 2000; }},
-    {"min_c_pf_per_m", [](const ToleranceWorstCase& w) { return w.smallestCapacitance.value * 1e12; }},
-    {"max_c_pf_per_m", [](const ToleranceWorstCase& w) { return w.largestCapacitance.value * 1e12; }},
-    {"min_zdiff_ohm", [](const ToleranceWorstCase& w) { return w.smallestDifferentialImpedance.value; }},
-    {"max_zdiff_ohm", [](const ToleranceWorstCase& w) { return w.largestDifferentialImpedance.value; }},
-    {"min_zcomm_ohm", [](const ToleranceWorstCase& w) { return w.smallestCommonImpedance.value; }},
-    {"max_zcomm_ohm", [](const ToleranceWorstCase& w) { return w.largestCommonImpedance.value; }},
+     [](const ToleranceWorstCase& w) { return Offset(FieldArgument(w), &Argument::dy2, &Argument::dx2); }},
+    {"worst_diameter_mm", [](const ToleranceWorstCase& w) { return Diameter(FieldArgument(w), &Argument::radius1); }},
+    {"worst_diameter2_mm", [](const ToleranceWorstCase& w) { return Diameter(FieldArgument(w), &Argument::radius2); }},
+    {"min_c_pf_per_m",
+     [](const ToleranceWorstCase& w) { return std::optional<double>(w.smallestCapacitance.value * 1e12); }},
+    {"max_c_pf_per_m",
+     [](const ToleranceWorstCase& w) { return std::optional<double>(w.largestCapacitance.value * 1e12); }},
+    {"min_zdiff_ohm",
+     [](const ToleranceWorstCase& w) { return std::optional<double>(w.smallestDifferentialImpedance.value); }},
+    {"max_zdiff_ohm",
+     [](const ToleranceWorstCase& w) { return std::optional<double>(w.largestDifferentialImpedance.value); }},
+    {"min_zcomm_ohm",
+     [](const ToleranceWorstCase& w) { return std::optional<double>(w.smallestCommonImpedance.value); }},
+    {"max_zcomm_ohm",
+     [](const ToleranceWorstCase& w) { return std::optional<double>(w.largestCommonImpedance.value); }},
+    // With insulations of their own, the strongest field in the filler and its geometry; empty
+    // for one dielectric.
+    {"worst_filler_emax_v_per_mm",
+     [](const ToleranceWorstCase& w) {
+         return w.fillerField ? std::optional<double>(w.fillerField->value / 1000) : std::nullopt;
+     }},
+    {"worst_filler_dx1_mm",
+     [](const ToleranceWorstCase& w) { return Offset(FillerArgument(w), &Argument::dx1, &Argument::dy1); }},
+    {"worst_filler_dy1_mm",
+     [](const ToleranceWorstCase& w) { return Offset(FillerArgument(w), &Argument::dy1, &Argument::dx1); }},
+    {"worst_filler_dx2_mm",
+     [](const ToleranceWorstCase& w) { return Offset(FillerArgument(w), &Argument::dx2, &Argument::dy2); }},
+    {"worst_filler_dy2_mm",
+     [](const ToleranceWorstCase& w) { return Offset(FillerArgument(w), &Argument::dy2, &Argument::dx2); }},
+    {"worst_filler_diameter_mm",
+     [](const ToleranceWorstCase& w) { return Diameter(FillerArgument(w), &Argument::radius1); }},
+    {"worst_filler_diameter2_mm",
+     [](const ToleranceWorstCase& w) { return Diameter(FillerArgument(w), &Argument::radius2); }},
 };
 
 // The columns of what the insulation allows; the last one only with --tolerance.
@@ -277,12 +322,11 @@ std::vector<ColumnValue> ResultColumnValues(const CableSolution& solution, const
         add(column.name, column.value(solution));
     if (options.tolerance)
         for (const WorstColumn& column : kWorstColumns)
-            add(column.name, solution.worst ? std::optional<double>(column.value(*solution.worst)) : std::nullopt);
+            add(column.name, solution.worst ? column.value(*solution.worst) : std::nullopt);
     const std::optional<InsulationLimits> limits = InsulationLimitsOf(solution, options);
     if (options.strength && solution.figures && !limits)
         problems += (problems.empty() ? "" : "; ") +
-                    CommandText::tr("with no voltage there is no field to hold against the insulation's strength")
-                        .toStdString();
+                    CommandText::tr("with no voltage there is no field to hold against the insulation's strength");
     for (std::size_t k = 0; k < LimitColumnCount(options); ++k)
         add(kLimitColumns[k].name, limits ? kLimitColumns[k].value(*limits) : std::nullopt);
     if (options.fillerStrength)

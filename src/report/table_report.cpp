@@ -37,7 +37,7 @@ std::string Ratio(double ratio, const NumberStyle& style)
 std::string TenDigits(double value, const NumberStyle& style)
 {
     return std::isfinite(value) ? Digits(value, kDigits, style)
-                                : CommandText::tr("(beyond the range of double-precision numbers)").toStdString();
+                                : CommandText::tr("(beyond the range of double-precision numbers)");
 }
 
 std::string VoltsPerMillimetre(double voltsPerMetre, const NumberStyle& style)
@@ -79,10 +79,10 @@ std::string Columns(const std::vector<std::vector<std::string>>& rows)
 std::string WindowPartText(const CableSolution& s, const NumberStyle& style)
 {
     if (s.window)
-        return CommandText::tr("The window shows\n").toStdString() +
-               Columns({{CommandText::tr("field at point 1, V/mm").toStdString(), s.window->fieldText},
-                        {CommandText::tr("x of point 1, mm").toStdString(), s.window->pointXText},
-                        {CommandText::tr("y of point 1, mm").toStdString(), s.window->pointYText}});
+        return CommandText::tr("The window shows\n") +
+               Columns({{CommandText::tr("field at point 1, V/mm"), s.window->fieldText},
+                        {CommandText::tr("x of point 1, mm"), s.window->pointXText},
+                        {CommandText::tr("y of point 1, mm"), s.window->pointYText}});
     return Format(CommandText::tr("The window shows the error \"%1\": %2.\n"),
                   {s.windowMessage, ModelFailureText(s, style)});
 }
@@ -91,17 +91,38 @@ std::string WindowPartText(const CableSolution& s, const NumberStyle& style)
 std::string LineText(const ExactFigures& f, const NumberStyle& style)
 {
     const auto ns = [&](double seconds) { return TenDigits(seconds * 1e9, style); };
-    return Columns({{CommandText::tr("effective permittivities").toStdString(),
-                     "εeff,diff = " + TenDigits(f.effectiveDifferential, style),
-                     "εeff,comm = " + TenDigits(f.effectiveCommon, style)},
-                    {CommandText::tr("delays, ns/m").toStdString(), "τdiff = " + ns(f.delayDifferential),
-                     "τcomm = " + ns(f.delayCommon)}});
+    return Columns(
+        {{CommandText::tr("effective permittivities"), "εeff,diff = " + TenDigits(f.effectiveDifferential, style),
+          "εeff,comm = " + TenDigits(f.effectiveCommon, style)},
+         {CommandText::tr("delays, ns/m"), "τdiff = " + ns(f.delayDifferential), "τcomm = " + ns(f.delayCommon)}});
 }
 
 // Whether two circles touch: the gap between them is nothing, within rounding of their size.
 bool Touch(double gap, double size)
 {
     return std::abs(gap) <= 1e-12 * size;
+}
+
+// Where the filler's field is strongest, its field in V/mm as written and the place within the
+// sheath: "in the filler, on the positive conductor's insulation at 0°: 4781.368794 V/mm (x = 0
+// mm, y = 0 mm)".
+std::string FillerPlaceText(const FillerPoint& filler, const std::string& field, double sheath,
+                            const NumberStyle& style)
+{
+    const SurfacePoint& p = filler.point;
+    const std::string place = Format(
+        CommandText::tr("%1 V/mm (x = %2 mm, y = %3 mm)"),
+        {field, CoordinateMillimetres(p.x, sheath, style), CoordinateMillimetres(p.y, sheath, style)});
+    switch (filler.boundary) {
+    case FillerBoundary::PositiveInsulation:
+        return Format(CommandText::tr("in the filler, on the positive conductor's insulation at %1°: %2"),
+                      {Degrees(p.angle, style), place});
+    case FillerBoundary::NegativeInsulation:
+        return Format(CommandText::tr("in the filler, on the negative conductor's insulation at %1°: %2"),
+                      {Degrees(p.angle, style), place});
+    case FillerBoundary::Sheath: break;
+    }
+    return Format(CommandText::tr("in the filler, on the sheath: %1"), {place});
 }
 
 // Where the filler's field is strongest, and what the wedge of filler where the insulations touch
@@ -111,26 +132,11 @@ bool Touch(double gap, double size)
 std::string FillerText(const CableSolution& s, const NumberStyle& style)
 {
     const ExactFigures& f = *s.figures;
-    const FillerPoint& filler = *f.fillerStrongest;
-    const SurfacePoint& p = filler.point;
-    const double sheath = s.cable.nominal.SheathRadius;
-    const std::string place = Format(CommandText::tr("%1 V/mm (x = %2 mm, y = %3 mm)"),
-                                     {TenDigits(f.VoltsPerMillimetre(p.field), style),
-                                      CoordinateMillimetres(p.x, sheath, style),
-                                      CoordinateMillimetres(p.y, sheath, style)});
-    std::string text;
-    switch (filler.boundary) {
-    case FillerBoundary::PositiveInsulation:
-        text = Format(CommandText::tr("in the filler, on the positive conductor's insulation at %1°: %2"),
-                      {Degrees(p.angle, style), place});
-        break;
-    case FillerBoundary::NegativeInsulation:
-        text = Format(CommandText::tr("in the filler, on the negative conductor's insulation at %1°: %2"),
-                      {Degrees(p.angle, style), place});
-        break;
-    case FillerBoundary::Sheath: text = Format(CommandText::tr("in the filler, on the sheath: %1"), {place}); break;
-    }
-    text = "  " + text + "\n";
+    std::string text = "  " +
+                       FillerPlaceText(*f.fillerStrongest,
+                                       TenDigits(f.VoltsPerMillimetre(f.fillerStrongest->point.field), style),
+                                       s.cable.nominal.SheathRadius, style) +
+                       "\n";
     const InsulatedPairGeometry g = InsulatedGeometryOf(s.cable);
     const double apart = std::hypot(g.negative.conductor.x - g.positive.conductor.x,
                                     g.negative.conductor.y - g.positive.conductor.y);
@@ -138,8 +144,7 @@ std::string FillerText(const CableSolution& s, const NumberStyle& style)
         text += CommandText::tr("The insulations touch. In the wedge of filler between them the field stays bounded "
                                 "(each insulation reflects the other's field by (εi − εf)/(εi + εf), less than 1), "
                                 "and is strongest at the contact itself, which the maximum above includes: no part "
-                                "of the wedge needs to be left out.\n")
-                    .toStdString();
+                                "of the wedge needs to be left out.\n");
     return text;
 }
 
@@ -151,30 +156,26 @@ std::string ExactPartText(const CableSolution& s, const NumberStyle& style)
     const CableInputs& cable = s.cable;
     const std::string dash = "—";
     std::string text = Columns(
-        {{"", CommandText::tr("model").toStdString(), CommandText::tr("exact").toStdString(),
-          CommandText::tr("model's error").toStdString()},
-         {CommandText::tr("field at point 1, V/mm").toStdString(), s.window ? s.window->fieldText : dash,
+        {{"", CommandText::tr("model"), CommandText::tr("exact"), CommandText::tr("model's error")},
+         {CommandText::tr("field at point 1, V/mm"), s.window ? s.window->fieldText : dash,
           TenDigits(f.VoltsPerMillimetre(f.pointOne.field), style),
           s.window ? PercentError(s.window->model.FieldStrength, f.pointOne.field, style) : dash},
-         {CommandText::tr("capacitance, pF/m").toStdString(),
-          s.window ? TenDigits(s.window->model.Capacitance * 1e12, style) : dash,
+         {CommandText::tr("capacitance, pF/m"), s.window ? TenDigits(s.window->model.Capacitance * 1e12, style) : dash,
           TenDigits(f.capacitance * 1e12, style),
           s.window ? PercentError(s.window->model.Capacitance, f.capacitance, style) : dash}});
     text += "\n";
     const auto pf = [&](double faradsPerMetre) { return TenDigits(faradsPerMetre * 1e12, style); };
-    text += Columns(
-        {{CommandText::tr("Maxwell capacitances, pF/m").toStdString(), "C11 = " + pf(f.maxwell.c11),
-          "C12 = " + pf(f.maxwell.c12), "C22 = " + pf(f.maxwell.c22)},
-         {CommandText::tr("partial capacitances, pF/m").toStdString(), "K10 = " + pf(f.toSheath1),
-          "K20 = " + pf(f.toSheath2), "K12 = " + pf(f.between)},
-         {CommandText::tr("impedances, Ω").toStdString(), "Zdiff = " + TenDigits(f.differentialImpedance, style),
-          "Zcomm = " + TenDigits(f.commonImpedance, style), ""}});
+    text += Columns({{CommandText::tr("Maxwell capacitances, pF/m"), "C11 = " + pf(f.maxwell.c11),
+                      "C12 = " + pf(f.maxwell.c12), "C22 = " + pf(f.maxwell.c22)},
+                     {CommandText::tr("partial capacitances, pF/m"), "K10 = " + pf(f.toSheath1),
+                      "K20 = " + pf(f.toSheath2), "K12 = " + pf(f.between)},
+                     {CommandText::tr("impedances, Ω"), "Zdiff = " + TenDigits(f.differentialImpedance, style),
+                      "Zcomm = " + TenDigits(f.commonImpedance, style), ""}});
     if (f.fillerStrongest)
         text += LineText(f, style);
     text += "\n";
     if (f.strongest.field == 0) {
-        text += CommandText::tr("The exact field is zero everywhere: there is no voltage between the conductors.\n")
-                    .toStdString();
+        text += CommandText::tr("The exact field is zero everywhere: there is no voltage between the conductors.\n");
     } else {
         const auto where = [&](const SurfacePoint& p, double size) {
             return Format(CommandText::tr("%1 V/mm, %2° (x = %3 mm, y = %4 mm)"),
@@ -182,14 +183,13 @@ std::string ExactPartText(const CableSolution& s, const NumberStyle& style)
                            CoordinateMillimetres(p.x, size, style), CoordinateMillimetres(p.y, size, style)});
         };
         text += CommandText::tr("Exact maxima, the angles counted counter-clockwise from the point facing the other "
-                                "conductor's centre (point 1 on the positive conductor):\n")
-                    .toStdString();
+                                "conductor's centre (point 1 on the positive conductor):\n");
         text += Columns(
-            {{CommandText::tr("on the positive conductor").toStdString(),
+            {{CommandText::tr("on the positive conductor"),
               where(f.strongest, std::hypot(cable.positive.x, cable.positive.y) + cable.positive.radius)},
-             {CommandText::tr("on the negative conductor").toStdString(),
+             {CommandText::tr("on the negative conductor"),
               where(f.strongestNegative, std::hypot(cable.negative.x, cable.negative.y) + cable.negative.radius)},
-             {CommandText::tr("on the sheath").toStdString(),
+             {CommandText::tr("on the sheath"),
               Format(CommandText::tr("%1 V/mm (x = %2 mm, y = %3 mm)"),
                      {TenDigits(f.VoltsPerMillimetre(f.sheathStrongest.field), style),
                       CoordinateMillimetres(f.sheathStrongest.x, cable.nominal.SheathRadius, style),
@@ -202,7 +202,7 @@ std::string ExactPartText(const CableSolution& s, const NumberStyle& style)
                                            "field is strongest %1° from it%2; its ratio to the field at point 1 is %3"),
                            {Degrees(c.angle, style),
                             std::abs(c.angle) == std::numbers::pi
-                                ? CommandText::tr(" (the side facing away from the other conductor)").toStdString()
+                                ? CommandText::tr(" (the side facing away from the other conductor)")
                                 : std::string(),
                             Ratio(c.field / f.pointOne.field, style)});
             if (s.window)
@@ -243,27 +243,34 @@ std::string ToleranceText(const CableSolution& s, const StudyOptions::Tolerance&
     if (!s.worst)
         return text + "  " + Format(CommandText::tr("no worst case: %1.\n"), {WorstCaseFailureText(s, style)});
     const ToleranceWorstCase& w = *s.worst;
-    const ToleranceArgument& a = w.field.argument;
-    const std::string which = w.conductor == Conductor::Positive
-                                  ? CommandText::tr("on the positive conductor").toStdString()
-                                  : CommandText::tr("on the negative conductor").toStdString();
+    const auto moved = [&](const ToleranceArgument& a) {
+        return Format(CommandText::tr("with the centres moved by %1 mm and %2 mm, the diameters %3 mm and %4 mm"),
+                      {Coordinates(offset(a.dx1), offset(a.dy1), style),
+                       Coordinates(offset(a.dx2), offset(a.dy2), style), mm(2 * a.radius1), mm(2 * a.radius2)});
+    };
+    const std::string which = w.conductor == Conductor::Positive ? CommandText::tr("on the positive conductor")
+                                                                 : CommandText::tr("on the negative conductor");
     const double reach = std::hypot(w.point.x, w.point.y);
     const auto range = [&](const ToleranceExtreme& low, const ToleranceExtreme& high, double scale) {
         return Digits(low.value * scale, kDigits, style) + " … " + Digits(high.value * scale, kDigits, style);
     };
-    text += Columns(
-        {{CommandText::tr("strongest field").toStdString(),
-          Format(CommandText::tr("%1 V/mm %2, %3° (x = %4 mm, y = %5 mm)"),
-                 {VoltsPerMillimetre(w.field.value, style), which, Degrees(w.point.angle, style),
-                  CoordinateMillimetres(w.point.x, reach, style), CoordinateMillimetres(w.point.y, reach, style)})},
-         {"", Format(CommandText::tr("with the centres moved by %1 mm and %2 mm, the diameters %3 mm and %4 mm"),
-                     {Coordinates(offset(a.dx1), offset(a.dy1), style),
-                      Coordinates(offset(a.dx2), offset(a.dy2), style), mm(2 * a.radius1), mm(2 * a.radius2)})},
-         {CommandText::tr("capacitance, pF/m").toStdString(), range(w.smallestCapacitance, w.largestCapacitance, 1e12)},
-         {CommandText::tr("Zdiff, Ω").toStdString(),
-          range(w.smallestDifferentialImpedance, w.largestDifferentialImpedance, 1)},
-         {CommandText::tr("Zcomm, Ω").toStdString(), range(w.smallestCommonImpedance, w.largestCommonImpedance, 1)}});
-    return text;
+    std::vector<std::vector<std::string>> rows = {
+        {CommandText::tr("strongest field"),
+         Format(CommandText::tr("%1 V/mm %2, %3° (x = %4 mm, y = %5 mm)"),
+                {VoltsPerMillimetre(w.field.value, style), which, Degrees(w.point.angle, style),
+                 CoordinateMillimetres(w.point.x, reach, style), CoordinateMillimetres(w.point.y, reach, style)})},
+        {"", moved(w.field.argument)}};
+    // With insulations, the filler's strongest field, where discharges start, and its geometry.
+    if (w.fillerField) {
+        rows.push_back({"", FillerPlaceText(w.fillerPoint, VoltsPerMillimetre(w.fillerField->value, style),
+                                            s.cable.nominal.SheathRadius, style)});
+        rows.push_back({"", moved(w.fillerField->argument)});
+    }
+    rows.push_back({CommandText::tr("capacitance, pF/m"), range(w.smallestCapacitance, w.largestCapacitance, 1e12)});
+    rows.push_back(
+        {CommandText::tr("Zdiff, Ω"), range(w.smallestDifferentialImpedance, w.largestDifferentialImpedance, 1)});
+    rows.push_back({CommandText::tr("Zcomm, Ω"), range(w.smallestCommonImpedance, w.largestCommonImpedance, 1)});
+    return text + Columns(rows);
 }
 
 std::string StrengthText(const CableSolution& s, const StudyOptions& options, const NumberStyle& style)
@@ -272,12 +279,11 @@ std::string StrengthText(const CableSolution& s, const StudyOptions& options, co
     if (!limits)
         return s.figures
                    ? CommandText::tr("With no voltage there is no field to hold against the insulation's strength.\n")
-                         .toStdString()
                    : std::string();
     // A voltage beyond the doubles is no answer, whatever the strength and the factor.
     const auto volts = [&](double value) {
-        return std::isfinite(value) ? Significant(value, 6, style) + " " + CommandText::tr("V").toStdString()
-                                    : CommandText::tr("(beyond the range of double-precision numbers)").toStdString();
+        return std::isfinite(value) ? Significant(value, 6, style) + " " + CommandText::tr("V")
+                                    : CommandText::tr("(beyond the range of double-precision numbers)");
     };
     std::string text = Format(CommandText::tr("The insulation (strength %1 kV/mm, safety factor %2) allows at most "
                                               "U = %3; the utilisation factor is %4"),
@@ -314,7 +320,7 @@ std::string LineMaterialsText(const CableTexts& texts)
     };
     const std::string sheath = texts[InputId::SheathThickness]
                                    ? Format(CommandText::tr("a foil, %1"), {value(InputId::SheathThickness)})
-                                   : CommandText::tr("thick").toStdString();
+                                   : CommandText::tr("thick");
     return Format(
         CommandText::tr("conductors %1; sheath %2, %3; insulation %4"),
         {value(InputId::Conductivity), value(InputId::SheathConductivity), sheath, value(InputId::LossTangent)});
@@ -332,8 +338,8 @@ void AddModeRows(std::vector<std::vector<std::string>>& rows, const std::string&
                  const std::vector<CableSolution>& solutions, LineMode LineParameters::*mode, const NumberStyle& style)
 {
     // A mode's rows stand under its name, the parts of its attenuation under that.
-    const auto row = [&](const QString& label, const auto& value, const char* indent = "  ") {
-        std::vector<std::string> cells = {indent + label.toStdString()};
+    const auto row = [&](const std::string& label, const auto& value, const char* indent = "  ") {
+        std::vector<std::string> cells = {indent + label};
         for (const CableSolution& s : solutions)
             cells.push_back(s.line ? value((*s.line).*mode) : "—");
         rows.push_back(std::move(cells));
@@ -366,8 +372,7 @@ std::string FormatTable(const CableTexts& texts, const CableSolution& solution, 
 {
     std::string text = Format(CommandText::tr("Screened pair: %1\n"), {NominalInputsText(texts.Nominal(), ", ")});
     if (const std::optional<std::string> real = RealCableText(texts, style))
-        text += *real + " " + CommandText::tr("The window's model knows only the five nominal numbers.").toStdString() +
-                "\n";
+        text += *real + " " + CommandText::tr("The window's model knows only the five nominal numbers.") + "\n";
     text += "\n" + WindowPartText(solution, style) + "\n" + ExactPartText(solution, style);
     if (options.tolerance)
         text += "\n" + ToleranceText(solution, *options.tolerance, style);
@@ -380,16 +385,14 @@ std::string FormatLineTable(const std::vector<CableTexts>& texts, const std::vec
                             const NumberStyle& style)
 {
     std::string text = Format(CommandText::tr("The line (%1), per metre:\n"), {LineMaterialsText(texts.front())});
-    std::vector<std::vector<std::string>> rows = {{""},
-                                                  {CommandText::tr("skin depth in the conductors, µm").toStdString()}};
+    std::vector<std::vector<std::string>> rows = {{""}, {CommandText::tr("skin depth in the conductors, µm")}};
     for (std::size_t k = 0; k < solutions.size(); ++k) {
         rows[0].push_back("f = " + texts[k].TextOrAbsent(InputId::Frequency) + " " + UnitText(InputUnit::Hertz));
         const std::optional<LineParameters>& line = solutions[k].line;
         rows[1].push_back(line ? Significant(line->skinDepth * 1e6, 6, style) : "—");
     }
-    AddModeRows(rows, CommandText::tr("differential mode").toStdString(), solutions, &LineParameters::differential,
-                style);
-    AddModeRows(rows, CommandText::tr("common mode").toStdString(), solutions, &LineParameters::common, style);
+    AddModeRows(rows, CommandText::tr("differential mode"), solutions, &LineParameters::differential, style);
+    AddModeRows(rows, CommandText::tr("common mode"), solutions, &LineParameters::common, style);
     return text + Columns(rows);
 }
 

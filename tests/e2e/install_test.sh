@@ -10,10 +10,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 icons="16 32 48 64 128 256"
-files="bin/pairfield bin/pairfield-solve share/applications/pairfield.desktop
+module=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/pairfield/pairfield-pictures.so
+files="bin/pairfield bin/pairfield-solve $module share/applications/pairfield.desktop
        share/metainfo/pairfield.metainfo.xml share/icons/hicolor/scalable/apps/pairfield.svg
        share/man/man1/pairfield.1.gz share/man/man1/pairfield-solve.1.gz share/man/ru/man1/pairfield-solve.1.gz
-       share/pairfield/translations/pairfield-solve_ru.qm
+       share/locale/ru/LC_MESSAGES/pairfield-solve.mo
        share/doc/pairfield/copyright share/doc/pairfield/changelog.gz"
 for size in $icons; do
     files+=" share/icons/hicolor/${size}x${size}/apps/pairfield.png"
@@ -52,9 +53,10 @@ for dependency in 'libc6 (>= ' 'libstdc++6 (>= ' 'libqt6core6 (>= ' 'libqt6widge
     grep -qF "$dependency" <<<"$depends" || fail "the package does not depend on $dependency: $depends"
 done
 
-# The programs: stripped as Debian strips them, and built with Debian's hardening.
-for name in pairfield pairfield-solve; do
-    program="$root/usr/bin/$name"
+# The programs and the pictures' module: stripped as Debian strips them, and built with
+# Debian's hardening.
+for name in bin/pairfield bin/pairfield-solve "$module"; do
+    program="$root/usr/$name"
     file -b "$program" | grep -q ', stripped$' || fail "$name is not stripped"
     ! readelf -SW "$program" | grep -qE ' \.(comment|note) ' || fail "$name keeps a .comment or .note section"
     readelf -h "$program" | grep -q 'Type: *DYN' || fail "$name is not position-independent"
@@ -67,6 +69,11 @@ for name in pairfield pairfield-solve; do
         grep -q '__[a-z]*_chk@' <<<"$symbols" || fail "$name: no fortified functions"
     fi
 done
+
+# The installed command finds its catalogue and its pictures' module from where it lies.
+LANGUAGE=ru "$root/usr/bin/pairfield-solve" --map "$work/map.svg" 1.2 3 5 100 2.3 >"$work/solve.log" 2>&1 ||
+    fail "the installed command draws no map: $(cat "$work/solve.log")"
+grep -q 'Точное поле экранированной пары' "$work/map.svg" || fail "the installed command's map is not in Russian"
 
 # The copyright file: the project's work under MIT, and the viridis colour table, the work of
 # its authors, in a stanza of its own with its licence.

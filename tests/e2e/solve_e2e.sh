@@ -205,6 +205,11 @@ has 'phase_delay_comm_ns_per_m,error' "$(head -1 <<<"$out")"
 run --conductivity=-1 --frequency=1e6 1 1.2 2.6 100 2.3
 expect_status 1 "a negative conductivity"
 has "--conductivity must be positive, and is '-1'" "$err"
+# A positive value below the double-precision numbers passes the input's range; the line refuses
+# it, in the user's language.
+LANG=ru_RU.UTF-8 run --conductivity=1e-400 --frequency=1e6 1 1,2 2,6 100 2,3
+expect_status 1 "a conductivity below the doubles"
+has 'линия на этой частоте не рассчитана: удельная проводимость жил должна быть положительной, а в виде числа двойной точности она равна σ = 0 МСм/м' "$err"
 # A sweep none of whose points can be solved draws no empty chart, and says so.
 run --sweep spacing=0.5:1:4 --plot "$work/none.png" 1 3 5 100 1
 expect_status 1 "a sweep of no solvable point"
@@ -237,5 +242,50 @@ LANG=ru_RU.UTF-8 run --csv "$work/rows.csv"
 [ "$(head -1 <<<"$out")" = "$(head -1 "$work/results.csv")" ] || fail "the column names are translated"
 LANG=ru_RU.UTF-8 LC_ALL=C.UTF-8 run --help
 has 'Usage: pairfield-solve' "$out"
+# Numbers typed without a separator are written with the locale's decimal point (the tests'
+# generated Russian locale, LOCPATH), the messages in its language, or in LANGUAGE's.
+LANG=ru_RU.UTF-8 run 1 3 5 100 2
+has 'поле в точке 1, В/мм    80,0814419903719' "$out"
+LANG=C.UTF-8 LANGUAGE=ru run 1 3 5 100 2
+has 'поле в точке 1, В/мм    80.0814419903719' "$out"
+LANG=ru_RU.UTF-8 LC_NUMERIC=C.UTF-8 run 1 3 5 100 2
+has 'поле в точке 1, В/мм    80.0814419903719' "$out"
+# The C library's words for a failure too, where the machine has them.
+LANG=ru_RU.UTF-8 run --csv "$work/no such file.csv"
+has "не удаётся прочитать «$work/no such file.csv»: Нет такого файла или каталога" "$err"
+
+# The table, JSON and CSV load no Qt library, and no other library than the program's own (and
+# the sanitizers' runtimes in a sanitized build);
+# the pictures load theirs (the module, Qt GUI) only to draw, their texts in Russian too.
+loaded() { # the objects the dynamic loader loaded for a run of ARGS
+    rm -f "$work"/ld.*
+    LD_DEBUG=files LD_DEBUG_OUTPUT="$work/ld" "$program" "$@" >/dev/null 2>&1 || true
+    sed -n 's/.*file=\([^ ]*\) *\[0\];  *\(needed\|dynamically loaded\) by.*/\1/p' "$work"/ld.* | sort -u
+}
+for args in "1.2 3 5 100 2.3" "--json 1.2 3 5 100 2.3" "--csv $work/rows.csv"; do
+    # shellcheck disable=SC2086 # the arguments, word by word
+    libraries=$(LANG=ru_RU.UTF-8 loaded $args)
+    [ -n "$libraries" ] || fail "no libraries seen for: $args"
+    ! grep -v -E '^(/lib/x86_64-linux-gnu/)?(libstdc\+\+\.so\.6|libm\.so\.6|libgcc_s\.so\.1|libc\.so\.6|libasan\.so\.[0-9]+|libubsan\.so\.[0-9]+)$' <<<"$libraries" ||
+        fail "$args loads more than the C and C++ libraries: $libraries"
+done
+libraries=$(loaded --map "$work/loaded.png" 1.2 3 5 100 2.3)
+grep -q 'pairfield-pictures\.so$' <<<"$libraries" && grep -q 'libQt6Gui' <<<"$libraries" ||
+    fail "the map loads: $libraries"
+LANG=ru_RU.UTF-8 run --map "$work/map.svg" 1,2 3 5 100 2,3
+expect_status 0 "the map in Russian"
+has 'Точное поле экранированной пары' "$(cat "$work/map.svg")"
+has 'В/мм' "$(cat "$work/map.svg")"
+LANG=ru_RU.UTF-8 run --sweep sheath-radius=2,6:10:4 --plot "$work/plot.svg" 1 4 5 1000 1
+expect_status 0 "the plot in Russian"
+has 'точное решение: поле в точке 1' "$(cat "$work/plot.svg")"
+# Without its module the command says what failed, and still solves and prints.
+mkdir "$work/alone"
+cp -r "$program" "$(dirname "$program")/locale" "$work/alone/"
+LANG=ru_RU.UTF-8 "$work/alone/pairfield-solve" --map "$work/alone.png" 1,2 3 5 100 2,3 >"$work/out" 2>"$work/err" &&
+    fail "a map drawn without the module"
+has "не удаётся нарисовать карту: не загружается модуль рисования «$work/alone/../lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/pairfield/pairfield-pictures.so»" "$(cat "$work/err")"
+"$work/alone/pairfield-solve" 1.2 3 5 100 2.3 >"$work/out" || fail "the table without the module"
+has 'field at point 1, V/mm    80.5872942261445' "$(cat "$work/out")"
 
 echo "pairfield-solve end to end: passed"

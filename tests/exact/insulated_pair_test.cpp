@@ -293,26 +293,58 @@ TEST(InsulatedPair, DataCableAsALine)
     EXPECT_LT(Relative(p.field, std::abs(inside) * 2.3), 1e-4); // the field is normal at the contact
 }
 
-// Geometries refused, each with the reason.
+// Geometries refused, each with what is wrong as a value, which the error carries with its
+// words; insulations touching each other and the sheath are solved.
 TEST(InsulatedPair, RefusesImpossibleGeometries)
 {
+    using Kind = InsulationFault::Kind;
     const InsulatedPairGeometry good = kCables[0];
     struct Case {
         const char* words;
-        InsulatedPairGeometry geometry;
+        Kind kind;
+        void (*change)(InsulatedPairGeometry&);
     };
-    Case cases[] = {{"overlap", good}, {"crosses the sheath", good}, {"larger than its insulation", good}};
-    cases[0].geometry.negative.conductor.x = 0.45e-3;
-    cases[1].geometry.sheathRadius = 1.0e-3;
-    cases[2].geometry.positive.conductor.radius = 0.6e-3;
+    const Case cases[] = {
+        {"the insulations overlap: the distance between the conductors' centres, 0.9525 mm, is less than the sum of "
+         "the insulations' outer radii, 1 mm",
+         Kind::InsulationsOverlap, [](InsulatedPairGeometry& g) { g.negative.conductor.x = 0.45e-3; }},
+        {"the positive conductor's insulation crosses the sheath: the distance of its centre from the sheath's centre, "
+         "0.5025 mm, plus its outer radius, 0.5 mm, is more than the sheath radius, 1 mm",
+         Kind::InsulationCrossesSheath, [](InsulatedPairGeometry& g) { g.sheathRadius = 1.0e-3; }},
+        {"the positive conductor, of radius 0.6 mm, is larger than its insulation, of outer radius 0.5 mm",
+         Kind::ConductorLargerThanInsulation, [](InsulatedPairGeometry& g) { g.positive.conductor.radius = 0.6e-3; }},
+        {"the relative permittivity of the filler must be at least 1, and is 0.5", Kind::PermittivityBelowOne,
+         [](InsulatedPairGeometry& g) { g.fillerPermittivity = 0.5; }},
+        {"the relative permittivity of the negative conductor's insulation must be at least 1, and is 0",
+         Kind::PermittivityBelowOne, [](InsulatedPairGeometry& g) { g.negative.permittivity = 0; }},
+        {"every input must be a finite number", Kind::Conductors,
+         [](InsulatedPairGeometry& g) { g.negative.insulationRadius = std::nan(""); }},
+        {"the radius of the negative conductor, -0.25 mm, is not positive", Kind::Conductors,
+         [](InsulatedPairGeometry& g) { g.negative.conductor.radius = -0.25e-3; }},
+        // Insulations as thin as nothing that touch leave the bare conductors touching.
+        {"the conductors touch or overlap", Kind::Conductors,
+         [](InsulatedPairGeometry& g) {
+             g.positive.insulationRadius = g.positive.conductor.radius;
+             g.negative.insulationRadius = g.negative.conductor.radius;
+             g.negative.conductor.x = g.positive.conductor.x + 0.5e-3;
+         }},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        InsulatedPairGeometry geometry = good;
+        c.change(geometry);
+        const std::optional<InsulationFault> fault = FaultOf(geometry);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->kind, c.kind);
         try {
-            const InsulatedPair pair(c.geometry);
-            ADD_FAILURE() << c.words;
-        } catch (const ExactError& error) {
+            const InsulatedPair pair(geometry);
+            ADD_FAILURE() << "accepted";
+        } catch (const InsulationError& error) {
+            EXPECT_EQ(error.Fault().kind, c.kind);
             EXPECT_NE(std::string(error.what()).find(c.words), std::string::npos) << error.what();
         }
     }
+    EXPECT_FALSE(FaultOf(kCables[2])); // touching everywhere
 }
 
 } // namespace

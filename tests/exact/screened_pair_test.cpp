@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace pairfield {
 namespace {
@@ -100,8 +101,7 @@ TEST(ScreenedPair, TakesTheFasterSolverAndKeepsTheSymmetry)
 
 // What one solver cannot resolve the other may, and it does: a gap of r / 100000 between the
 // conductors, too narrow for the symmetric solver's multipoles, and a sheath 1e7 radii away, too
-// far for the general one's map. A sheath of 1e100 radii the general solver gets wrong, which
-// only the asymmetry of its answer shows: it is refused.
+// far for the general one's map. Neither resolves a sheath of 1e100 radii.
 TEST(ScreenedPair, SolvesWhatEitherSolverResolves)
 {
     const PairGeometry narrow{1e-3, 1.000005e-3, 10e-3, 100, 1};
@@ -115,9 +115,47 @@ TEST(ScreenedPair, SolvesWhatEitherSolverResolves)
     EXPECT_TRUE(ScreenedPair(AsTwoConductors(far)).SolvedBySymmetry());
 
     const TwoConductorGeometry farthest = AsTwoConductors({0.5e-3, 1.5e-3, 1e97, 100, 2});
-    const ExactTwoConductors wrong(farthest);
-    EXPECT_GT(Relative(wrong.Maxwell().c11, wrong.Maxwell().c22), 1e-6);
+    EXPECT_THROW(ExactTwoConductors{farthest}, AccuracyError);
     EXPECT_THROW(ScreenedPair{farthest}, AccuracyError);
+}
+
+// Sizes far apart, the pair exactly symmetric and a hair off it (which takes the general solver):
+// a pair in a sheath of 1e100 and 1e200 times its size, and wires of 1e-100 and 1e-200 of their
+// spacing. Each is either refused or right: its values finite, K10 = K20 as the pair's symmetry
+// makes them, and the capacitance that of two wires in free space, pi eps / acosh(D / 2r), or of
+// two line charges in the sheath, to (r / d)^2 and (d / R)^2.
+TEST(ScreenedPair, SizesFarApartAreRightOrRefused)
+{
+    const double eps = static_cast<double>(VacuumPermittivity) * 2;
+    const struct {
+        const char* name;
+        PairGeometry pair;
+    } cases[] = {
+        {"a sheath of 1e100 radii", {0.5e-3, 1.5e-3, 1e97, 100, 2}},
+        {"a sheath of 1e200 radii", {0.5e-3, 1.5e-3, 1e197, 100, 2}},
+        {"wires of 1e-100 of their spacing", {1.5e-103, 1.5e-3, 5e-3, 100, 2}},
+        {"wires of 1e-200 of their spacing", {1.5e-203, 1.5e-3, 5e-3, 100, 2}},
+    };
+    for (const auto& c : cases) {
+        for (const double displacement : {0.0, 1e-15}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", displaced by " << displacement);
+            TwoConductorGeometry g = AsTwoConductors(c.pair);
+            g.positive.y = displacement;
+            std::optional<ScreenedPair> solved;
+            try {
+                solved.emplace(g);
+            } catch (const AccuracyError&) {
+                continue;
+            }
+            const double r = c.pair.radius, d = c.pair.halfSpacing, R = c.pair.sheathRadius;
+            const double expected = r < 1e-6 * d ? kPi * eps / std::log((2 * d / r) * (R * R - d * d) / (R * R + d * d))
+                                                 : kPi * eps / std::acosh(d / r);
+            EXPECT_TRUE(std::isfinite(solved->Maxwell().c11) && std::isfinite(solved->Maxwell().c12));
+            EXPECT_LT(Relative(solved->Capacitance(), expected), 1e-9);
+            EXPECT_LT(Relative(solved->ToSheath(Conductor::Positive), solved->ToSheath(Conductor::Negative)), 1e-9);
+            EXPECT_LE(solved->Accuracy(), 1e-9);
+        }
+    }
 }
 
 // The working capacitance, 1 / (S11 - 2 S12 + S22) with S the inverse of the Maxwell matrix.

@@ -109,9 +109,9 @@ TEST(ToleranceWorstCase, FindsTheExtremesOfABruteForce)
         EXPECT_LE(std::hypot(at.dx2, at.dy2), set.offset * (1 + 1e-12));
         EXPECT_LE(std::abs(at.radius1 - set.nominal.positive.radius), set.diameter / 2 * (1 + 1e-12));
         EXPECT_LE(std::abs(at.radius2 - set.nominal.negative.radius), set.diameter / 2 * (1 + 1e-12));
-        const ScreenedPair again(at.geometry);
+        const ScreenedPair again(GeometryAt(set, at));
         EXPECT_DOUBLE_EQ(again.ConductorMaximum(worst.conductor).field, worst.field.value);
-        EXPECT_DOUBLE_EQ(ScreenedPair(worst.largestCommonImpedance.argument.geometry).CommonImpedance(),
+        EXPECT_DOUBLE_EQ(ScreenedPair(GeometryAt(set, worst.largestCommonImpedance.argument)).CommonImpedance(),
                          worst.largestCommonImpedance.value);
     }
 }
@@ -184,6 +184,183 @@ TEST(ToleranceWorstCase, RefusesASetWithGeometriesThatTouch)
     } catch (const ExactError& error) {
         EXPECT_NE(std::string(error.what()).find("a conductor could touch the sheath"), std::string::npos);
     }
+}
+
+// Unequal insulated conductors whose insulations can touch each other and the sheath within the
+// offset: PE over the one, a thinner insulation of er 3 over the other, in air.
+const InsulatedToleranceSet kInsulatedSet{
+    {{{0.25e-3, -0.42e-3, 0}, 0.4e-3, 2.3}, {{0.2e-3, 0.4e-3, 0}, 0.35e-3, 3}, 0.85e-3, 1000, 1}, 0.04e-3, 0.0};
+
+// What the insulated search reports, at a point.
+struct InsulatedSample {
+    double field, filler, capacitance, differential, common;
+};
+
+// A dense brute force over the set's cables that can be built, where the extremes lie: each
+// conductor's centre displaced by a fraction of the offset (0, 1/2 or 1) in every pair of
+// directions on a grid of 16 by 16, the other as far as it can go towards its own edge before
+// the insulations touch, each way round; then twice a grid four times finer round the best.
+struct InsulatedBruteForce {
+    struct Point {
+        int first;    // the conductor whose reach is given, 0 the positive one
+        double reach; // of the first, as a fraction of the offset
+        double a, b;  // the directions of the positive and the negative conductor's displacements
+        bool valid = true;
+        InsulatedSample sample{};
+    };
+
+    explicit InsulatedBruteForce(const InsulatedToleranceSet& tolerances) : set(tolerances)
+    {
+        for (int first = 0; first < 2; ++first)
+            for (const double reach : {0.0, 0.5, 1.0})
+                for (int i = 0; i < kSteps; ++i)
+                    for (int j = 0; j < kSteps; ++j)
+                        grid.push_back({first, reach, i * kStep, j * kStep});
+        Solve(grid);
+    }
+
+    // The other conductor's reach as far as the set allows, by bisection.
+    InsulatedPairGeometry GeometryOf(const Point& p) const
+    {
+        const auto at = [&](double other) {
+            const double reach[2] = {p.first == 0 ? p.reach : other, p.first == 0 ? other : p.reach};
+            InsulatedPairGeometry g = set.nominal;
+            g.positive.conductor.x += set.offset * reach[0] * std::cos(p.a);
+            g.positive.conductor.y += set.offset * reach[0] * std::sin(p.a);
+            g.negative.conductor.x += set.offset * reach[1] * std::cos(p.b);
+            g.negative.conductor.y += set.offset * reach[1] * std::sin(p.b);
+            return g;
+        };
+        double inside = 0.0, outside = 1.0;
+        if (!FaultOf(at(1.0)))
+            return at(1.0);
+        while (outside - inside > 1e-13)
+            (FaultOf(at((inside + outside) / 2)) ? outside : inside) = (inside + outside) / 2;
+        return at(inside);
+    }
+
+    void Solve(std::vector<Point>& points) const
+    {
+        ParallelFor(points.size(), [&](std::size_t k) {
+            Point& p = points[k];
+            if (FaultOf(GeometryOf(p))) { // this reach of the first leaves no room for the other
+                p.valid = false;
+                return;
+            }
+            const InsulatedPair pair(GeometryOf(p));
+            p.sample = {std::max(pair.ConductorMaximum(Conductor::Positive).field,
+                                 pair.ConductorMaximum(Conductor::Negative).field),
+                        pair.FillerMaximum().point.field, pair.ModeCapacitance(PairMode::Differential),
+                        pair.Impedance(PairMode::Differential), pair.Impedance(PairMode::Common)};
+        });
+    }
+
+    double Extreme(double InsulatedSample::*value, double sign) const
+    {
+        const auto better = [&](const Point& x, const Point& y) {
+            return x.valid && (!y.valid || sign * (x.sample.*value) > sign * (y.sample.*value));
+        };
+        Point best = grid.front();
+        for (const Point& p : grid)
+            if (better(p, best))
+                best = p;
+        for (double step = kStep / 4; step > kStep / 20; step /= 4) {
+            std::vector<Point> around;
+            for (int i = -3; i <= 3; ++i)
+                for (int j = -3; j <= 3; ++j)
+                    for (const double reach : {best.reach - 0.1, best.reach, best.reach + 0.1})
+                        if (reach >= 0 && reach <= 1)
+                            around.push_back({best.first, reach, best.a + i * step, best.b + j * step});
+            Solve(around);
+            for (const Point& p : around)
+                if (better(p, best))
+                    best = p;
+        }
+        return best.sample.*value;
+    }
+
+    static constexpr int kSteps = 16;
+    static constexpr double kStep = 2 * kPi / kSteps;
+    const InsulatedToleranceSet& set;
+    std::vector<Point> grid;
+};
+
+// With insulations of their own, the search over the cables that can be built finds every
+// extreme of a dense brute force over them, the strongest field in the filler among them, to
+// 1e-3 of it: the largest capacitance lies where both conductors reach the edge of their offsets
+// with the pair slid along itself, touching, which the search misses by 4e-4; the others it finds
+// to 1e-5 or better. Each extreme is a cable of the set, its insulations touching at most.
+TEST(ToleranceWorstCase, InsulatedFindsTheExtremesOfABruteForceOverWhatCanBeBuilt)
+{
+    const ToleranceWorstCase worst = FindWorstCase(kInsulatedSet);
+    ASSERT_TRUE(worst.fillerField);
+    const InsulatedBruteForce brute(kInsulatedSet);
+    const double tolerance = 1e-3;
+    EXPECT_GE(worst.field.value, brute.Extreme(&InsulatedSample::field, 1) * (1 - tolerance));
+    EXPECT_GE(worst.fillerField->value, brute.Extreme(&InsulatedSample::filler, 1) * (1 - tolerance));
+    EXPECT_GE(worst.largestCapacitance.value, brute.Extreme(&InsulatedSample::capacitance, 1) * (1 - tolerance));
+    EXPECT_LE(worst.smallestCapacitance.value, brute.Extreme(&InsulatedSample::capacitance, -1) * (1 + tolerance));
+    EXPECT_GE(worst.largestDifferentialImpedance.value,
+              brute.Extreme(&InsulatedSample::differential, 1) * (1 - tolerance));
+    EXPECT_LE(worst.smallestDifferentialImpedance.value,
+              brute.Extreme(&InsulatedSample::differential, -1) * (1 + tolerance));
+    EXPECT_GE(worst.largestCommonImpedance.value, brute.Extreme(&InsulatedSample::common, 1) * (1 - tolerance));
+    EXPECT_LE(worst.smallestCommonImpedance.value, brute.Extreme(&InsulatedSample::common, -1) * (1 + tolerance));
+    for (const ToleranceExtreme* extreme : {&worst.field, &*worst.fillerField, &worst.smallestCommonImpedance}) {
+        const ToleranceArgument& at = extreme->argument;
+        EXPECT_LE(std::hypot(at.dx1, at.dy1), kInsulatedSet.offset * (1 + 1e-12));
+        EXPECT_LE(std::hypot(at.dx2, at.dy2), kInsulatedSet.offset * (1 + 1e-12));
+        EXPECT_FALSE(FaultOf(GeometryAt(kInsulatedSet, at)));
+    }
+    EXPECT_EQ(InsulatedPair(GeometryAt(kInsulatedSet, worst.fillerField->argument)).FillerMaximum().point.field,
+              worst.fillerField->value);
+}
+
+// The conductors named the other way round, each with its insulation, give the same worst cases;
+// a diameter tolerance changes the conductors within insulations that keep their outer diameter.
+TEST(ToleranceWorstCase, InsulatedGivesTheSameNamedEitherWayRound)
+{
+    InsulatedToleranceSet set = kInsulatedSet;
+    set.diameter = 0.02e-3;
+    InsulatedToleranceSet swapped = set;
+    swapped.nominal.positive = set.nominal.negative;
+    swapped.nominal.negative = set.nominal.positive;
+    const ToleranceWorstCase one = FindWorstCase(set), other = FindWorstCase(swapped);
+    // As close as the search comes to the extremes (see the brute force above).
+    const auto same = [](double a, double b) { EXPECT_LT(std::abs(a - b), 1e-3 * std::abs(b)); };
+    same(one.field.value, other.field.value);
+    same(one.fillerField->value, other.fillerField->value);
+    same(one.smallestCapacitance.value, other.smallestCapacitance.value);
+    same(one.largestCapacitance.value, other.largestCapacitance.value);
+    same(one.smallestDifferentialImpedance.value, other.smallestDifferentialImpedance.value);
+    same(one.largestDifferentialImpedance.value, other.largestDifferentialImpedance.value);
+    same(one.smallestCommonImpedance.value, other.smallestCommonImpedance.value);
+    same(one.largestCommonImpedance.value, other.largestCommonImpedance.value);
+    const InsulatedPairGeometry at = GeometryAt(set, one.largestCapacitance.argument);
+    EXPECT_DOUBLE_EQ(at.positive.conductor.radius, 0.26e-3);
+    EXPECT_EQ(at.positive.insulationRadius, set.nominal.positive.insulationRadius);
+}
+
+// A conductor that could fill its insulation within the diameter tolerance is refused; offsets
+// that would push the insulations into each other or the sheath are not: they stop at touching.
+TEST(ToleranceWorstCase, InsulatedRefusesOnlyAConductorThatCouldFillItsInsulation)
+{
+    InsulatedToleranceSet set = kInsulatedSet;
+    set.diameter = 0.3e-3;
+    const std::optional<ToleranceFault> fault = FaultOf(set);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->kind, ToleranceFault::Kind::ConductorCanFillInsulation);
+    EXPECT_EQ(fault->conductor, Conductor::Positive);
+    try {
+        FindWorstCase(set);
+        ADD_FAILURE() << "accepted";
+    } catch (const ToleranceError& error) {
+        EXPECT_STREQ(error.what(), "the positive conductor could fill its insulation: at its largest diameter, 0.8 mm, "
+                                   "it is not less than the insulation's outer diameter, 0.8 mm");
+    }
+    set.diameter = 0;
+    set.offset = 1e-3;
+    EXPECT_FALSE(FaultOf(set));
 }
 
 } // namespace

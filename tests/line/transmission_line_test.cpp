@@ -150,22 +150,48 @@ TEST(TransmissionLine, SheathLossFollowsItsCurrent)
     EXPECT_LT(far.differential.sheathResistance / far.differential.conductorResistance, 1e-8);
 }
 
+// Each refusal says what is wrong and the value; loss tangents that do not fit the regions are
+// the caller's mistake, which a checking build stops at.
 TEST(TransmissionLine, RefusesWhatNoLineHas)
 {
+    using Kind = LineFault::Kind;
     const LineCrossSection section = HomogeneousCrossSection(kPair);
-    const LineMaterials bad[] = {
-        {0, kCopper, std::nullopt, {0}},
-        {kCopper, -1, std::nullopt, {0}},
-        {kCopper, kCopper, 0.0, {0}},
-        {kCopper, kCopper, std::nullopt, {-1e-4}},
-        {kCopper, kCopper, std::nullopt, {std::nan("")}},
-        {kCopper, kCopper, std::nullopt, {0, 0}},
+    const struct {
+        LineMaterials materials;
+        Kind kind;
+        double value;
+    } bad[] = {
+        {{0, kCopper, std::nullopt, {0}}, Kind::ConductivityNotPositive, 0},
+        {{kCopper, -1, std::nullopt, {0}}, Kind::SheathConductivityNotPositive, -1},
+        {{kCopper, HUGE_VAL, std::nullopt, {0}}, Kind::SheathConductivityNotPositive, HUGE_VAL},
+        {{kCopper, kCopper, 0.0, {0}}, Kind::SheathThicknessNotPositive, 0},
     };
-    for (const LineMaterials& materials : bad)
-        EXPECT_THROW(TransmissionLine(section, materials), LineError);
+    for (const auto& c : bad) {
+        try {
+            TransmissionLine(section, c.materials);
+            ADD_FAILURE() << "accepted " << static_cast<int>(c.kind);
+        } catch (const LineError& error) {
+            EXPECT_EQ(error.Fault().kind, c.kind);
+            EXPECT_EQ(error.Fault().value, c.value);
+        }
+    }
     const TransmissionLine line(section, Copper(0));
-    for (const double f : {0.0, -1.0, std::nan(""), HUGE_VAL})
-        EXPECT_THROW(line.At(f), LineError) << f;
+    for (const double f : {0.0, -1.0, std::nan(""), HUGE_VAL}) {
+        try {
+            line.At(f);
+            ADD_FAILURE() << "accepted " << f;
+        } catch (const LineError& error) {
+            EXPECT_EQ(error.Fault().kind, Kind::FrequencyNotPositive);
+            EXPECT_TRUE(error.Fault().value == f || std::isnan(f)) << f;
+        }
+    }
+    EXPECT_STREQ(LineError({Kind::SheathThicknessNotPositive, 0}).what(),
+                 "the sheath's thickness, 0 m, is not a positive number");
+#if defined(PAIRFIELD_CHECK_PRECONDITIONS)
+    EXPECT_DEATH(TransmissionLine(section, {kCopper, kCopper, std::nullopt, {0, 0}}),
+                 "precondition failed: materials.lossTangent.size");
+    EXPECT_DEATH(TransmissionLine(section, Copper(-1e-4)), "precondition failed: std::isfinite");
+#endif
 }
 
 } // namespace

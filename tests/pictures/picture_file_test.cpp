@@ -1,4 +1,4 @@
-#include "pictures/picture_file.h"
+#include "pictures/picture_encoding.h"
 
 #include <gtest/gtest.h>
 

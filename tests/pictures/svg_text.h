@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/picture_file.h"
+#include "pictures/picture_encoding.h"
 #include "pictures/picture_style.h"
 
 #include <QByteArray>

@@ -211,12 +211,29 @@ TEST(FailureTexts, NameEveryRefusedGeometryAndToleranceWithItsNumbers)
          {},
          "the filler's relative permittivity must be at least 1, since no dielectric carries a wave faster than "
          "light: --filler = 0.5"},
-        {"tolerances about insulated conductors",
+        {"the negative conductor's insulation faster than light",
          {"0.5", "1", "2", "100", "2.3"},
-         {{InputId::InsulationDiameter, "0.8"}},
+         {{InputId::InsulationDiameter, "0.8"}, {InputId::Permittivity2, "0.9"}},
+         {},
+         "the relative permittivity of the negative conductor's insulation must be at least 1, since no dielectric "
+         "carries a wave faster than light: --permittivity2 = 0.9"},
+        {"insulations as thin as nothing that touch",
+         {"0.5", "0.5", "2", "100", "2.3"},
+         {{InputId::InsulationDiameter, "0.5"}},
+         {},
+         "the conductors touch or overlap: 2d = 0.5 mm is not more than 2r = 0.5 mm"},
+        {"a diameter tolerance that lets a conductor fill its insulation",
+         {"0.5", "1", "2", "100", "2.3"},
+         {{InputId::InsulationDiameter, "0.8"}, {InputId::InsulationDiameter2, "0.6"}},
+         StudyOptions::Tolerance{0.01e-3, 0.2e-3},
+         "within the diameter tolerance 0.2 mm the negative conductor can fill its insulation: its diameter reaches "
+         "0.7 mm, and the diameter over the insulation is 0.6 mm"},
+        {"tolerances about insulations that overlap",
+         {"0.5", "1", "2", "100", "2.3"},
+         {{InputId::InsulationDiameter, "1.2"}, {InputId::Dx1, "-0.3"}},
          StudyOptions::Tolerance{0.01e-3, 0},
-         "the tolerances move bare conductors only, and cannot yet move insulations with them: --tolerance takes a "
-         "cable without --insulation"},
+         "the insulations overlap: the conductors' centres are 1 mm apart, less than the insulations' outer radii "
+         "together, 1.2 mm"},
         {"tolerances that reach a gap too narrow",
          {"1.2", "3", "2.1001", "100", "2.3"},
          {},
@@ -237,6 +254,49 @@ TEST(FailureTexts, NameEveryRefusedGeometryAndToleranceWithItsNumbers)
               "every number must be finite");
     EXPECT_EQ(ToleranceFaultText({ToleranceFault::Kind::NotValid}, NumberStyle{"."}),
               "the tolerances must be finite and not negative");
+    EXPECT_EQ(InsulationFaultText({.kind = InsulationFault::Kind::PermittivityBelowOne, .permittivity = 0.5}, false,
+                                  NumberStyle{"."}),
+              "the relative permittivity of the positive conductor's insulation must be at least 1, since no "
+              "dielectric carries a wave faster than light: εr = 0.5");
+}
+
+// What the line refuses, word for word: values that the inputs' ranges let through, positive
+// but below the double-precision numbers, which the line gets as 0; the materials before the
+// frequency. Each is the line's part of the error, after the electrostatics' results.
+TEST(FailureTexts, NameEveryRefusedLineValueWithItsNumber)
+{
+    using Inputs = std::initializer_list<std::pair<InputId, std::string>>;
+    const struct {
+        const char* name;
+        Inputs line;
+        const char* message;
+    } rows[] = {
+        {"the conductors' conductivity",
+         {{InputId::Frequency, "1e6"}, {InputId::Conductivity, "1e-400"}},
+         "the conductors' conductivity must be positive, and as a double-precision number it is σ = 0 MS/m"},
+        {"the sheath's conductivity",
+         {{InputId::Frequency, "1e6"}, {InputId::SheathConductivity, "1e-400"}},
+         "the sheath's conductivity must be positive, and as a double-precision number it is σₛ = 0 MS/m"},
+        {"a foil's thickness",
+         {{InputId::Frequency, "1e6"}, {InputId::SheathThickness, "1e-400"}},
+         "the sheath's thickness must be positive, and as a double-precision number it is tₛ = 0 mm"},
+        {"the frequency",
+         {{InputId::Frequency, "1e-400"}},
+         "the frequency must be positive, and as a double-precision number it is f = 0 Hz"},
+        {"the conductivity before the frequency",
+         {{InputId::Frequency, "1e-400"}, {InputId::Conductivity, "1e-400"}},
+         "the conductors' conductivity must be positive, and as a double-precision number it is σ = 0 MS/m"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CableSolution s = Solve({"1", "1.2", "2.6", "100", "2.3"}, row.line);
+        EXPECT_TRUE(s.figures && !s.line);
+        EXPECT_EQ(LineFailureText(s, NumberStyle{"."}), row.message);
+        EXPECT_EQ(FailureText(s, NumberStyle{"."}), std::string("no line at the frequency: ") + row.message);
+    }
+    // What no typed cable can hold, said all the same, in the separator's style.
+    EXPECT_EQ(LineFaultText({LineFault::Kind::SheathThicknessNotPositive, -2.5e-3}, NumberStyle{","}),
+              "the sheath's thickness must be positive, and as a double-precision number it is tₛ = -2,5 mm");
 }
 
 } // namespace
