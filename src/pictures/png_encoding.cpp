@@ -5,7 +5,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -59,41 +58,52 @@ void RgbRow(const QImage& image, int row, std::uint8_t* rgb)
     }
 }
 
+// The sum of a filtered row's bytes read as signed, in magnitude: the measure by which a filter
+// is chosen.
+long Magnitude(const std::uint8_t* bytes, std::size_t length)
+{
+    long sum = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        sum += std::abs(static_cast<int>(static_cast<std::int8_t>(bytes[i])));
+    return sum;
+}
+
 // Row `row` filtered into out (its filter's byte, then the row): of the five filters the one
 // whose bytes, read as signed, have the least sum of magnitudes (the heuristic of 12.8).
 void FilterRow(const QImage& image, int row, std::uint8_t* out)
 {
     const std::size_t length = 3 * static_cast<std::size_t>(image.width());
-    std::vector<std::uint8_t> current(length), above(length, 0);
-    RgbRow(image, row, current.data());
+    // The row and the one above, each after three zeros for the pixel left of the first.
+    std::vector<std::uint8_t> current(length + 3, 0), above(length + 3, 0);
+    RgbRow(image, row, current.data() + 3);
     if (row > 0)
-        RgbRow(image, row - 1, above.data());
-    std::array<std::vector<std::uint8_t>, 5> filtered;
+        RgbRow(image, row - 1, above.data() + 3);
+    const std::uint8_t* x = current.data() + 3;
+    const std::uint8_t* a = current.data(); // left
+    const std::uint8_t* b = above.data() + 3;
+    const std::uint8_t* c = above.data(); // above left
+    std::vector<std::uint8_t> filtered(5 * length);
+    std::uint8_t* f[5];
+    for (std::size_t k = 0; k < 5; ++k)
+        f[k] = filtered.data() + k * length;
+    for (std::size_t i = 0; i < length; ++i) {
+        f[0][i] = x[i];
+        f[1][i] = static_cast<std::uint8_t>(x[i] - a[i]);
+        f[2][i] = static_cast<std::uint8_t>(x[i] - b[i]);
+        f[3][i] = static_cast<std::uint8_t>(x[i] - (a[i] + b[i]) / 2);
+        f[4][i] = static_cast<std::uint8_t>(x[i] - Paeth(a[i], b[i], c[i]));
+    }
     std::size_t best = 0;
-    long bestSum = -1;
-    for (std::size_t filter = 0; filter < filtered.size(); ++filter) {
-        std::vector<std::uint8_t>& f = filtered[filter];
-        f.resize(length);
-        long sum = 0;
-        for (std::size_t i = 0; i < length; ++i) {
-            const int left = i >= 3 ? current[i - 3] : 0;
-            const int up = above[i];
-            const int upLeft = i >= 3 ? above[i - 3] : 0;
-            const int predicted = filter == 0   ? 0
-                                  : filter == 1 ? left
-                                  : filter == 2 ? up
-                                  : filter == 3 ? (left + up) / 2
-                                                : Paeth(left, up, upLeft);
-            f[i] = static_cast<std::uint8_t>(current[i] - predicted);
-            sum += std::abs(static_cast<int>(static_cast<std::int8_t>(f[i])));
-        }
-        if (bestSum < 0 || sum < bestSum) {
-            best = filter;
-            bestSum = sum;
+    long least = Magnitude(f[0], length);
+    for (std::size_t k = 1; k < 5; ++k) {
+        const long sum = Magnitude(f[k], length);
+        if (sum < least) {
+            best = k;
+            least = sum;
         }
     }
     out[0] = static_cast<std::uint8_t>(best);
-    std::copy(filtered[best].begin(), filtered[best].end(), out + 1);
+    std::copy(f[best], f[best] + length, out + 1);
 }
 
 // Raw deflate of data[begin, end), primed with the window before it; the last piece ends the
