@@ -1,9 +1,8 @@
 #include "cli/typed_separator.h"
 
 #include "cable/cable_inputs.h"
+#include "cli/locale_decimal_point.h"
 
-#include <langinfo.h>
-#include <locale.h>
 #include <optional>
 #include <vector>
 
@@ -36,18 +35,6 @@ std::vector<std::string> NumberTexts(const CommandLine& line)
 }
 
 } // namespace
-
-std::string LocaleDecimalPoint()
-{
-    // A locale object of its own: the process's locale stays C, in which numbers are read and
-    // written.
-    const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", nullptr);
-    if (numeric == nullptr)
-        return ".";
-    const std::string point = nl_langinfo_l(RADIXCHAR, numeric);
-    freelocale(numeric);
-    return point == "," ? "," : ".";
-}
 
 std::string SeparatorOf(const CommandLine& line)
 {

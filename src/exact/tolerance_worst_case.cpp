@@ -4,9 +4,11 @@
 #include "exact/exact_error.h"
 #include "exact/exact_two_conductors.h"
 #include "exact/screened_pair.h"
+#include "exact/tolerance_faces.h"
 #include "platform/parallel_for.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -21,37 +23,33 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// A point of the set: each conductor's displacement as a fraction of the offset tolerance and
+// A point of a bare set: each conductor's displacement as a fraction of the offset tolerance and
 // its direction, and its radius's shift as a fraction of half the diameter tolerance.
-struct Point {
+struct BarePoint {
     double reach[2] = {0.0, 0.0}; // in [0, 1]
     double angle[2] = {0.0, 0.0}; // radian
     double size[2] = {0.0, 0.0};  // in [-1, 1]
 };
 
 // The argument of a point, from the nominal radii and the tolerances.
-ToleranceArgument ArgumentOf(double radius1, double radius2, double offset, double diameter, const Point& p)
+ToleranceArgument ArgumentOf(const ToleranceSet& set, const BarePoint& p)
 {
-    const Complex d1 = std::polar(offset * p.reach[0], p.angle[0]);
-    const Complex d2 = std::polar(offset * p.reach[1], p.angle[1]);
+    const Complex d1 = std::polar(set.offset * p.reach[0], p.angle[0]);
+    const Complex d2 = std::polar(set.offset * p.reach[1], p.angle[1]);
     return {d1.real(),
             d1.imag(),
             d2.real(),
             d2.imag(),
-            radius1 + p.size[0] * diameter / 2,
-            radius2 + p.size[1] * diameter / 2};
+            set.nominal.positive.radius + p.size[0] * set.diameter / 2,
+            set.nominal.negative.radius + p.size[1] * set.diameter / 2};
 }
 
-ToleranceArgument ArgumentOf(const ToleranceSet& set, const Point& p)
-{
-    return ArgumentOf(set.nominal.positive.radius, set.nominal.negative.radius, set.offset, set.diameter, p);
-}
-
-ToleranceArgument ArgumentOf(const InsulatedToleranceSet& set, const Point& p)
-{
-    return ArgumentOf(set.nominal.positive.conductor.radius, set.nominal.negative.conductor.radius, set.offset,
-                      set.diameter, p);
-}
+// A coordinate of the search at a point: its first step, and the room either way (a step may
+// not go beyond).
+struct CoordinateRoom {
+    double step = 0.0;
+    double low = 0.0, high = 0.0;
+};
 
 // What the search compares at a point: the working capacitance, the capacitance of both
 // conductors together to the sheath (the common impedance's inverse) and the strongest field on
@@ -132,18 +130,48 @@ void SolveAll(std::size_t count, const Body& body)
             std::rethrow_exception(failure);
 }
 
-// The bare conductors' solutions the search asks for. Every point of the set is a geometry the
-// solution takes (FaultOf the set).
+// The bare conductors' solutions the search asks for, and its coordinates. Every point of the
+// set is a geometry the solution takes (FaultOf the set).
 class BareSolutions {
 public:
+    using Point = BarePoint;
+
     explicit BareSolutions(const ToleranceSet& set) : set_(set) {}
 
-    // The search's coordinates, and the scales of its steps, each a fifth of the one before.
+    // The search's coordinates: each conductor's direction, reach and size (coordinate 2 kind +
+    // which conductor) and both directions at once; the scales of its steps, each a fifth of
+    // the one before, and one sweep over the coordinates at each.
     static constexpr int kCoordinates = 7;
     static constexpr int kScales = 2;
+    static constexpr int kSweeps = 1;
 
-    bool Admits(const Point&) const { return true; }
-    Point Projected(const Point&, const Point& to, int) const { return to; }
+    // A coordinate's first step and its room either way from a point, if the search moves it.
+    std::optional<CoordinateRoom> Room(const Point& p, int k, bool withField) const
+    {
+        const bool offsets = set_.offset > 0, sizes = set_.diameter > 0 && withField;
+        const int kind = k / 2, which = k % 2;
+        if ((kind != 2 && !offsets) || (kind == 2 && !sizes))
+            return std::nullopt;
+        // The first step for a diameter reaches across its whole range.
+        const double now = kind == 1 ? p.reach[which] : kind == 2 ? p.size[which] : 0.0;
+        const double low = kind == 1 ? -now : kind == 2 ? -1.0 - now : -kInfinity;
+        const double high = kind == 1 || kind == 2 ? 1.0 - now : kInfinity;
+        return CoordinateRoom{kind == 2 ? 2.0 : 0.3, low, high};
+    }
+
+    static Point Moved(Point p, int k, double delta)
+    {
+        const int kind = k / 2, which = k % 2;
+        if (kind == 0)
+            p.angle[which] += delta;
+        else if (kind == 1)
+            p.reach[which] += delta;
+        else if (kind == 2)
+            p.size[which] += delta;
+        else
+            p.angle[0] += delta, p.angle[1] += delta;
+        return p;
+    }
 
     // A full solution's quantities, and the terms it needed.
     Quantities Full(const Point& p, std::size_t& terms) const
@@ -175,90 +203,119 @@ private:
     const ToleranceSet& set_;
 };
 
-// The largest part of a step from a point of the set that stays in it, the point where the
-// step's way first leaves it otherwise (to 1e-15 of the step, by bisection): where insulations
-// pushed towards each other or the sheath come to touch.
-template <class Solutions, class Moved>
-double Room(const Solutions& solutions, const Moved& moved, double delta)
-{
-    if (solutions.Admits(moved(delta)))
-        return delta;
-    double inside = 0.0, outside = delta;
-    for (int k = 0; k < 52; ++k) {
-        const double half = (inside + outside) / 2;
-        (solutions.Admits(moved(half)) ? inside : outside) = half;
-    }
-    return inside;
-}
+// A point of a face of an insulated set: the face, its coordinates, and each conductor's radius's
+// shift as a fraction of half the diameter tolerance.
+struct FacePoint {
+    std::size_t face = 0;
+    double u[2] = {0.0, 0.0};
+    double reach[2] = {1.0, 1.0}; // in [0, 1], see ToleranceFaces::Centres
+    double size[2] = {0.0, 0.0};  // in [-1, 1]
+};
 
-// The insulated conductors' solutions the search asks for: full ones at every point, for the
-// multipoles' orders follow the gaps, which close to touching within the set; and only the points
-// whose insulations at most touch belong to it.
-class InsulatedSolutions {
+// The insulated conductors' solutions the search asks for, on the faces of the set in their own
+// coordinates (ToleranceFaces): full ones at every point, for the multipoles' orders follow the
+// gaps, which close to touching within the set.
+class FaceSolutions {
 public:
-    explicit InsulatedSolutions(const InsulatedToleranceSet& set) : set_(set) {}
+    using Point = FacePoint;
 
-    // Besides the bare conductors' coordinates, both directions turned at once the opposite
-    // ways, which moves a pair pushed together across the line of its centres, sliding along
-    // each other; and a third, finer scale, for the set's edge bends where the insulations touch.
-    static constexpr int kCoordinates = 8;
+    explicit FaceSolutions(const InsulatedToleranceSet& set) : set_(set), faces_(set) {}
+
+    // The face's coordinates, each conductor's reach (the leader's alone where they touch), each
+    // size, and the two coordinates of conductors apart at once (as the pair turned about the
+    // sheath's centre, which changes its capacitances least); three scales, and at each up to
+    // four sweeps: a conductor within its offset moves in a valley with the other, where single
+    // steps creep (three sweeps leave the least capacitance of the tests' cable 7e-7 short).
+    static constexpr int kCoordinates = 7;
     static constexpr int kScales = 3;
+    static constexpr int kSweeps = 4;
 
-    bool Admits(const Point& p) const { return !FaultOf(GeometryAt(set_, ArgumentOf(set_, p))); }
+    const ToleranceFaces& Faces() const { return faces_; }
 
-    // Where a step from a point of the set to one beyond it lands, when it moved one conductor
-    // (`mover`, 0 or 1) or both (-1): pushed back into the set by alternating projections. The
-    // insulations that overlap are pushed apart along the line of their centres, the other
-    // conductor giving way to the one that moved, and then each centre into its offset's circle
-    // and the sheath; once the other has no more room, both give way, half the overlap each. So a
-    // step that would push one insulation into the other lands where they touch, the other slid
-    // along as far as it can go, and a pair pushed together slides along itself, touching.
-    // The projections leave a gap of 1e-14 of the sizes, touching within the solution's reach,
-    // which rounding cannot close; where it still does, the step stays where it was.
-    Point Projected(const Point& from, const Point& to, int mover) const
+    // The cable at a point, if it can be built.
+    std::optional<ToleranceArgument> ArgumentAt(const Point& p) const
     {
-        if (Admits(to))
-            return to;
-        constexpr double kGap = 1e-14;
-        constexpr int kRounds = 32;
+        const std::optional<std::array<Complex, 2>> centres = faces_.Centres(faces_.Faces()[p.face], p.u, p.reach);
+        if (!centres)
+            return std::nullopt;
         const InsulatedPairGeometry& n = set_.nominal;
-        const InsulatedConductor* bodies[2] = {&n.positive, &n.negative};
-        Complex nominal[2], centre[2];
-        for (int k = 0; k < 2; ++k) {
-            nominal[k] = Complex(bodies[k]->conductor.x, bodies[k]->conductor.y);
-            centre[k] = nominal[k] + std::polar(set_.offset * to.reach[k], to.angle[k]);
+        const Complex d1 = (*centres)[0] - Complex(n.positive.conductor.x, n.positive.conductor.y);
+        const Complex d2 = (*centres)[1] - Complex(n.negative.conductor.x, n.negative.conductor.y);
+        const ToleranceArgument a{d1.real(),
+                                  d1.imag(),
+                                  d2.real(),
+                                  d2.imag(),
+                                  n.positive.conductor.radius + p.size[0] * set_.diameter / 2,
+                                  n.negative.conductor.radius + p.size[1] * set_.diameter / 2};
+        if (FaultOf(GeometryAt(set_, a)))
+            return std::nullopt;
+        return a;
+    }
+
+    std::optional<CoordinateRoom> Room(const Point& p, int k, bool withField) const
+    {
+        const ToleranceFace& face = faces_.Faces()[p.face];
+        if (k == 2 || k == 3) {
+            if (face.kind == ToleranceFace::Kind::Nominal ||
+                (face.kind != ToleranceFace::Kind::Apart && k - 2 != face.leader))
+                return std::nullopt;
+            return CoordinateRoom{0.3, -p.reach[k - 2], 1.0 - p.reach[k - 2]};
         }
-        const double touching = (n.positive.insulationRadius + n.negative.insulationRadius) * (1 + kGap);
-        for (int round = 0; round < 2 * kRounds; ++round) {
-            const Complex apart = centre[0] - centre[1];
-            if (std::abs(apart) < touching && std::abs(apart) > 0) {
-                const Complex push = apart / std::abs(apart) * (touching - std::abs(apart));
-                const double share = mover < 0 || round >= kRounds ? 0.5 : mover == 0 ? 0.0 : 1.0;
-                centre[0] += share * push;
-                centre[1] -= (1 - share) * push;
-            }
-            for (int k = 0; k < 2; ++k) {
-                const Complex shift = centre[k] - nominal[k];
-                if (std::abs(shift) > set_.offset)
-                    centre[k] = nominal[k] + shift * (set_.offset / std::abs(shift));
-                const double room = (n.sheathRadius - bodies[k]->insulationRadius) * (1 - kGap);
-                if (std::abs(centre[k]) > room)
-                    centre[k] *= room / std::abs(centre[k]);
-            }
+        if (k == 4 || k == 5) {
+            if (!(set_.diameter > 0 && withField))
+                return std::nullopt;
+            return CoordinateRoom{2.0, -1.0 - p.size[k - 4], 1.0 - p.size[k - 4]};
         }
-        Point landed = to;
-        for (int k = 0; k < 2; ++k) {
-            const Complex shift = centre[k] - nominal[k];
-            landed.reach[k] = std::min(1.0, std::abs(shift) / set_.offset);
-            if (std::abs(shift) > 0)
-                landed.angle[k] = to.angle[k] + std::remainder(std::arg(shift) - to.angle[k], 2 * kPi);
+        if (k == 6 && face.kind != ToleranceFace::Kind::Apart)
+            return std::nullopt;
+        std::optional<CoordinateRoom> room;
+        for (int c = 0; c < face.coordinates; ++c) {
+            if (k != 6 && k != c)
+                continue;
+            // A first step of 0.3 (radian along an arc, of the turn about the leader), or a
+            // quarter of a shorter arc.
+            const FaceCoordinate coordinate = faces_.Coordinate(face, c);
+            const double range = coordinate.high - coordinate.low;
+            const CoordinateRoom own = !coordinate.bounded
+                                           ? CoordinateRoom{0.3, -kInfinity, kInfinity}
+                                           : CoordinateRoom{std::min(0.3, range / 4), coordinate.low - p.u[c],
+                                                            coordinate.high - p.u[c]};
+            room = !room ? own
+                         : CoordinateRoom{std::min(room->step, own.step), std::max(room->low, own.low),
+                                          std::min(room->high, own.high)};
         }
-        return Admits(landed) ? landed : from;
+        return room;
+    }
+
+    // A step along a coordinate, as far as the set lets it go (to 1e-15 of the step, by
+    // bisection), where the face is cut off by another constraint.
+    Point Moved(const Point& p, int k, double delta) const
+    {
+        const auto moved = [&](double t) {
+            Point q = p;
+            if (k == 2 || k == 3)
+                q.reach[k - 2] += t;
+            else if (k == 4 || k == 5)
+                q.size[k - 4] += t;
+            else
+                for (int c = 0; c < 2; ++c)
+                    if (k == c || k == 6)
+                        q.u[c] += t;
+            return q;
+        };
+        if (k == 4 || k == 5 || ArgumentAt(moved(delta)))
+            return moved(delta);
+        double inside = 0.0, outside = delta;
+        for (int n = 0; n < 52; ++n) {
+            const double half = (inside + outside) / 2;
+            (ArgumentAt(moved(half)) ? inside : outside) = half;
+        }
+        return moved(inside);
     }
 
     Quantities Full(const Point& p, std::size_t& terms) const
     {
-        const InsulatedPair pair(GeometryAt(set_, ArgumentOf(set_, p)));
+        const InsulatedPair pair(GeometryAt(set_, *ArgumentAt(p)));
         terms = pair.Multipoles();
         return QuantitiesOf(pair);
     }
@@ -283,9 +340,11 @@ public:
 
 private:
     const InsulatedToleranceSet& set_;
+    ToleranceFaces faces_;
 };
 
 // A climb of the search: where it stands, the value there and what it climbs.
+template <class Point>
 struct Climber {
     Point best;
     double value = 0.0;
@@ -299,10 +358,10 @@ struct Climber {
 template <class Solutions>
 class Search {
 public:
-    Search(const Solutions& solutions, double offset, double diameter)
-        : solutions_(solutions), offset_(offset), diameter_(diameter)
-    {
-    }
+    using Point = typename Solutions::Point;
+    using Climber = pairfield::Climber<Point>;
+
+    explicit Search(const Solutions& solutions) : solutions_(solutions) {}
 
     // Full solutions at the points, at once, with the most terms they needed.
     std::vector<Quantities> Start(const std::vector<Point>& points)
@@ -320,12 +379,10 @@ public:
         return solutions_.Compared(p, withField, std::max<std::size_t>(4, terms_ - 2));
     }
 
-    // Coordinate by coordinate, a step either way and the vertex of the parabola through the
-    // three values, in two rounds, the second's steps a fifth of the first's: the extremes lie
-    // where the quantities are flat, so that the last steps, a few hundredths of the set's size,
-    // find them to far better than 1e-6. The coordinates are each conductor's direction, reach
-    // and size, and both directions at once: turned as a whole, the pair changes its
-    // capacitances least, and in that valley single steps would creep.
+    // Coordinate by coordinate (the solutions' own), a step either way and the vertex of the
+    // parabola through the three values, in rounds (the solutions' scales), each's steps a fifth
+    // of the one's before: the extremes lie where the quantities are flat, so that the last
+    // steps, a few hundredths of the set's size, find them to far better than 1e-6.
     //
     // The climbs go in step, each one's solutions of a stage solved at once with the others', and
     // each takes the path it would take alone. With processors to spare, a stage solves a
@@ -338,7 +395,7 @@ public:
         std::vector<Leg> legs;
         std::vector<Trial> trials;
         for (const Climber& climber : climbers)
-            legs.push_back(LegFrom(climber, 0));
+            legs.push_back(LegFrom(climber, 0, false));
         for (std::size_t c = 0; c < legs.size(); ++c)
             RequestSides(legs[c], c, trials);
         Solve(legs, trials);
@@ -361,13 +418,13 @@ public:
                     move.Consider(move.right, leg.side[1]);
                 kept[c] = LegFrom(
                     {Step(leg.at.best, move, move.bestDelta), move.bestValue, leg.at.objective, leg.at.withField},
-                    leg.stage + 1);
+                    leg.stage + 1, leg.improved || move.bestDelta != 0);
                 const std::optional<double> vertex = move.Vertex(leg.side[0], leg.side[1], leg.at.value);
                 if (vertex) {
                     vertexTrial[c] = trials.size();
                     trials.push_back({c, Step(leg.at.best, move, *vertex), 0.0, nullptr});
                     moved[c] = LegFrom({Step(leg.at.best, move, *vertex), 0.0, leg.at.objective, leg.at.withField},
-                                       leg.stage + 1);
+                                       leg.stage + 1, true);
                 }
                 if (speculate) {
                     RequestSides(kept[c], c, trials);
@@ -398,28 +455,13 @@ public:
     }
 
 private:
-    // A step along one coordinate: kind 0 a direction, 1 a reach, 2 a size (of conductor
-    // `which`), 3 both directions at once; the room either way, and the best value found.
+    // A step along one of the solutions' coordinates; the room either way, and the best value
+    // found.
     struct Move {
         bool active = false;
-        int kind = 0, which = 0;
+        int coordinate = 0;
         double step = 0.0, left = 0.0, right = 0.0;
         double bestDelta = 0.0, bestValue = 0.0;
-
-        Point Moved(Point p, double delta) const
-        {
-            if (kind == 0) {
-                p.angle[which] += delta;
-            } else if (kind == 1) {
-                p.reach[which] += delta;
-            } else if (kind == 2) {
-                p.size[which] += delta;
-            } else {
-                p.angle[0] += delta;
-                p.angle[1] += which == 0 ? delta : -delta;
-            }
-            return p;
-        }
 
         void Consider(double delta, double v)
         {
@@ -445,13 +487,15 @@ private:
         }
     };
 
-    // A climb at one of its stages, (scale, coordinate) in order: where it stands, the move it
-    // makes there (inactive once it has made them all) and the values either way, once solved.
+    // A climb at one of its stages, (scale, sweep, coordinate) in order: where it stands, the
+    // move it makes there (inactive once it has made them all), the values either way, once
+    // solved, and whether a move of its sweep has taken it elsewhere.
     struct Leg {
         Climber at;
         int stage = 0;
         Move move;
         double side[2] = {kNaN, kNaN};
+        bool improved = false;
 
         // The value where it stands, once solved.
         void Arrive(double value)
@@ -470,25 +514,32 @@ private:
         double* side = nullptr;
     };
 
-    static constexpr int kStages = Solutions::kScales * Solutions::kCoordinates;
+    static constexpr int kSweep = Solutions::kSweeps * Solutions::kCoordinates;
+    static constexpr int kStages = Solutions::kScales * kSweep;
 
-    // The climb at its first active stage from `stage` on.
-    Leg LegFrom(const Climber& climber, int stage) const
+    // The climb at its first active stage from `stage` on. A sweep is made again at the same
+    // scale only when the one before took the climb elsewhere, up to the solutions' sweeps.
+    Leg LegFrom(const Climber& climber, int stage, bool improved) const
     {
-        Leg leg{climber, stage, {}, {kNaN, kNaN}};
+        Leg leg{climber, stage, {}, {kNaN, kNaN}, improved};
         for (; leg.stage < kStages; ++leg.stage) {
-            leg.move = MoveOf(climber, leg.stage % Solutions::kCoordinates,
-                              std::pow(0.2, leg.stage / Solutions::kCoordinates));
+            if (leg.stage % Solutions::kCoordinates == 0) {
+                if (leg.stage % kSweep != 0 && !leg.improved) {
+                    leg.stage = (leg.stage / kSweep + 1) * kSweep - 1;
+                    continue;
+                }
+                leg.improved = false;
+            }
+            leg.move = MoveOf(climber, leg.stage % Solutions::kCoordinates, std::pow(0.2, leg.stage / kSweep));
             if (leg.move.active)
                 break;
         }
         return leg;
     }
 
-    // Where a step leads: as far as it goes within the set, or else where the set lets it land.
     Point Step(const Point& from, const Move& move, double delta) const
     {
-        return solutions_.Projected(from, move.Moved(from, delta), move.kind < 3 ? move.which : -1);
+        return solutions_.Moved(from, move.coordinate, delta);
     }
 
     void RequestSides(Leg& leg, std::size_t climber, std::vector<Trial>& trials) const
@@ -503,22 +554,15 @@ private:
 
     Move MoveOf(const Climber& climber, int k, double scale) const
     {
-        const bool offsets = offset_ > 0, sizes = diameter_ > 0 && climber.withField;
         Move move;
-        move.kind = k / 2;
-        move.which = k % 2;
-        if ((move.kind != 2 && !offsets) || (move.kind == 2 && !sizes))
+        move.coordinate = k;
+        const std::optional<CoordinateRoom> room = solutions_.Room(climber.best, k, climber.withField);
+        if (!room)
             return move;
         move.active = true;
-        // The room either way, and the first step, which for a diameter reaches across its whole
-        // range.
-        const Point& best = climber.best;
-        const double now = move.kind == 1 ? best.reach[move.which] : move.kind == 2 ? best.size[move.which] : 0.0;
-        const double low = move.kind == 1 ? -now : move.kind == 2 ? -1.0 - now : -kInfinity;
-        const double high = move.kind == 1 || move.kind == 2 ? 1.0 - now : kInfinity;
-        move.step = (move.kind == 2 ? 2.0 : 0.3) * scale;
-        move.left = std::max(low, -move.step);
-        move.right = std::min(high, move.step);
+        move.step = room->step * scale;
+        move.left = std::max(room->low, -move.step);
+        move.right = std::min(room->high, move.step);
         move.bestValue = climber.value;
         return move;
     }
@@ -536,7 +580,6 @@ private:
     }
 
     const Solutions& solutions_;
-    double offset_ = 0.0, diameter_ = 0.0;
     std::size_t terms_ = 0;
 };
 
@@ -549,7 +592,7 @@ ToleranceExtreme ExtremeOf(const ToleranceArgument& argument, double value)
 // towards each other, away from each other, away from the sheath's centre or across (the
 // diameters are set by the caller). When the nominal geometry is its own mirror image in the x
 // axis, so is the set, and of two points that mirror each other one is enough.
-std::vector<Point> EdgePoints(const TwoConductorGeometry& n, double offset)
+std::vector<BarePoint> EdgePoints(const TwoConductorGeometry& n, double offset)
 {
     const Complex c1(n.positive.x, n.positive.y), c2(n.negative.x, n.negative.y);
     const double towards[2] = {std::arg(c2 - c1), std::arg(c1 - c2)};
@@ -563,13 +606,14 @@ std::vector<Point> EdgePoints(const TwoConductorGeometry& n, double offset)
             if (std::none_of(directions[k].begin(), directions[k].end(), [&](double b) { return same(a, b); }))
                 directions[k].push_back(a);
     }
-    std::vector<Point> edges;
+    std::vector<BarePoint> edges;
     if (offset == 0)
         edges.push_back({});
     for (const double a1 : offset > 0 ? directions[0] : std::vector<double>{}) {
         for (const double a2 : directions[1]) {
-            if (mirrored && std::any_of(edges.begin(), edges.end(),
-                                        [&](const Point& p) { return same(-a1, p.angle[0]) && same(-a2, p.angle[1]); }))
+            if (mirrored && std::any_of(edges.begin(), edges.end(), [&](const BarePoint& p) {
+                    return same(-a1, p.angle[0]) && same(-a2, p.angle[1]);
+                }))
                 continue;
             edges.push_back({{1, 1}, {a1, a2}, {0, 0}});
         }
@@ -577,6 +621,7 @@ std::vector<Point> EdgePoints(const TwoConductorGeometry& n, double offset)
     return edges;
 }
 
+template <class Point>
 struct Start {
     Point point;
     Quantities quantities;
@@ -585,15 +630,15 @@ struct Start {
 // Every edge point with both diameters at their largest, solved in full, and at their smallest,
 // for their capacitances (the strongest field is looked for at the smallest diameters by the
 // search itself), which take the terms the full solutions needed.
-std::vector<Start> StartsOf(const ToleranceSet& set, Search<BareSolutions>& search)
+std::vector<Start<BarePoint>> StartsOf(const ToleranceSet& set, Search<BareSolutions>& search)
 {
-    const std::vector<Point> edges = EdgePoints(set.nominal, set.offset);
-    std::vector<Start> starts;
+    const std::vector<BarePoint> edges = EdgePoints(set.nominal, set.offset);
+    std::vector<Start<BarePoint>> starts;
     for (const double size : {1.0, -1.0}) {
         if (size < 0 && set.diameter == 0)
             continue;
-        std::vector<Point> points = edges;
-        for (Point& p : points)
+        std::vector<BarePoint> points = edges;
+        for (BarePoint& p : points)
             p.size[0] = p.size[1] = set.diameter > 0 ? size : 0.0;
         std::vector<Quantities> quantities(points.size());
         if (size > 0)
@@ -607,19 +652,22 @@ std::vector<Start> StartsOf(const ToleranceSet& set, Search<BareSolutions>& sear
 }
 
 // A climb from a start for an objective.
-Climber ClimberFrom(const Start& start, Objective objective, bool withField)
+template <class Point>
+Climber<Point> ClimberFrom(const Start<Point>& start, Objective objective, bool withField)
 {
     return {start.point, objective(start.quantities), objective, withField};
 }
 
 // The starts in the order of an objective, the best first.
-std::vector<const Start*> Ranked(const std::vector<Start>& starts, Objective objective)
+template <class Point>
+std::vector<const Start<Point>*> Ranked(const std::vector<Start<Point>>& starts, Objective objective)
 {
-    std::vector<const Start*> order;
-    for (const Start& start : starts)
+    std::vector<const Start<Point>*> order;
+    for (const Start<Point>& start : starts)
         order.push_back(&start);
-    std::sort(order.begin(), order.end(),
-              [&](const Start* a, const Start* b) { return objective(a->quantities) > objective(b->quantities); });
+    std::sort(order.begin(), order.end(), [&](const Start<Point>* a, const Start<Point>* b) {
+        return objective(a->quantities) > objective(b->quantities);
+    });
     return order;
 }
 
@@ -635,58 +683,37 @@ void AdoptStrongestField(ToleranceWorstCase& result, const ToleranceArgument& fi
     }
 }
 
-// The starts of a set of insulated conductors: each edge point taken back along its way from
-// the nominal places to where its insulations touch when they would overlap, both conductors
-// alike, and each alone with the other at the edge of its offset (the corners of the set, where
-// the extremes lie most often); of the points that then coincide one; each with both diameters
-// at their largest and at their smallest, all solved in full.
-std::vector<Start> StartsOf(const InsulatedToleranceSet& set, const InsulatedSolutions& solutions,
-                            Search<InsulatedSolutions>& search)
+// The starts of a set of insulated conductors: on every face its samples that can be built
+// (ToleranceFaces::Samples), each with both diameters at their largest and at their smallest, all
+// solved in full.
+std::vector<Start<FacePoint>> StartsOf(const InsulatedToleranceSet& set, const FaceSolutions& solutions,
+                                       Search<FaceSolutions>& search)
 {
-    std::vector<Point> edges;
-    std::vector<ToleranceArgument> taken;
-    const auto add = [&](const Point& p) {
-        const ToleranceArgument a = ArgumentOf(set, p);
-        if (std::none_of(taken.begin(), taken.end(), [&](const ToleranceArgument& b) {
-                return a.dx1 == b.dx1 && a.dy1 == b.dy1 && a.dx2 == b.dx2 && a.dy2 == b.dy2;
-            })) {
-            taken.push_back(a);
-            edges.push_back(p);
-        }
-    };
-    // The reaches taken back until the cable can be built: both alike (which), or the one of
-    // conductor 0 or 1 alone, the other at the edge of its offset.
-    const auto back = [&](Point p, int which) {
-        const double reach = Room(
-            solutions,
-            [&](double t) {
-                Point q = p;
-                for (int k = 0; k < 2; ++k)
-                    if (which < 0 || k == which)
-                        q.reach[k] = t;
-                return q;
-            },
-            1.0);
-        for (int k = 0; k < 2; ++k)
-            if (which < 0 || k == which)
-                p.reach[k] = reach;
-        return p;
-    };
-    for (const Point& p : EdgePoints(BareConductors(set.nominal, 1.0), set.offset))
-        for (const int which : {-1, 0, 1})
-            if (solutions.Admits(back(p, which)))
-                add(back(p, which));
-    std::vector<Point> points;
+    std::vector<FacePoint> points;
+    const std::vector<ToleranceFace>& faces = solutions.Faces().Faces();
     for (const double size : set.diameter > 0 ? std::vector<double>{1.0, -1.0} : std::vector<double>{0.0})
-        for (Point p : edges) {
-            p.size[0] = p.size[1] = size;
-            points.push_back(p);
-        }
+        for (std::size_t f = 0; f < faces.size(); ++f)
+            for (const std::array<double, 2>& u : solutions.Faces().Samples(faces[f]))
+                if (const FacePoint p{f, {u[0], u[1]}, {1.0, 1.0}, {size, size}}; solutions.ArgumentAt(p))
+                    points.push_back(p);
     const std::vector<Quantities> quantities = search.Start(points);
-    std::vector<Start> starts;
+    std::vector<Start<FacePoint>> starts;
     for (std::size_t i = 0; i < points.size(); ++i)
         starts.push_back({points[i], quantities[i]});
     return starts;
+}
+
+// The best start of each of the `count` faces whose best starts are best for an objective.
+std::vector<const Start<FacePoint>*> BestOnFaces(const std::vector<Start<FacePoint>>& starts, Objective objective,
+                                                 std::size_t count)
+{
+    std::vector<const Start<FacePoint>*> best;
+    for (const Start<FacePoint>* start : Ranked(starts, objective))
+        if (best.size() < count && std::none_of(best.begin(), best.end(), [&](const Start<FacePoint>* b) {
+                return b->point.face == start->point.face;
+            }))
+            best.push_back(start);
+    return best;
 }
 
 } // namespace
@@ -731,16 +758,16 @@ ToleranceWorstCase FindWorstCase(const ToleranceSet& set)
 {
     ValidateToleranceSet(set);
     const BareSolutions solutions(set);
-    Search<BareSolutions> search(solutions, set.offset, set.diameter);
-    const std::vector<Start> starts = StartsOf(set, search);
+    Search<BareSolutions> search(solutions);
+    const std::vector<Start<BarePoint>> starts = StartsOf(set, search);
 
     // The climbs, all at once: for the strongest field, whose strongest point can jump between
     // conductors and sides, from the best two starts; for each capacitance from the best one. C
     // grows with either diameter and the capacitance to the sheath with both: theirs lie at the
     // diameters' bounds, where the starts put them.
     const Objective capacitances[] = {MostCapacitance, LeastCapacitance, LeastToSheath, MostToSheath};
-    std::vector<Climber> climbers;
-    const std::vector<const Start*> byField = Ranked(starts, Field);
+    std::vector<Climber<BarePoint>> climbers;
+    const std::vector<const Start<BarePoint>*> byField = Ranked(starts, Field);
     for (std::size_t i = 0; i < std::min<std::size_t>(2, byField.size()); ++i)
         climbers.push_back(ClimberFrom(*byField[i], Field, true));
     const std::size_t firstCapacitance = climbers.size();
@@ -753,7 +780,7 @@ ToleranceWorstCase FindWorstCase(const ToleranceSet& set)
     // solved in turn: the field's extreme first, then the capacitances' in their order.
     const std::size_t fieldClimbs = firstCapacitance;
     std::vector<ToleranceArgument> arguments;
-    for (const Climber& climber : climbers)
+    for (const Climber<BarePoint>& climber : climbers)
         arguments.push_back(ArgumentOf(set, climber.best));
     std::vector<std::optional<ScreenedPair>> pairs(climbers.size());
     std::vector<std::exception_ptr> failures(climbers.size());
@@ -849,64 +876,65 @@ void ValidateToleranceSet(const InsulatedToleranceSet& set)
 ToleranceWorstCase FindWorstCase(const InsulatedToleranceSet& set)
 {
     ValidateToleranceSet(set);
-    const InsulatedSolutions solutions(set);
-    Search<InsulatedSolutions> search(solutions, set.offset, set.diameter);
-    const std::vector<Start> starts = StartsOf(set, solutions, search);
+    const FaceSolutions solutions(set);
+    Search<FaceSolutions> search(solutions);
+    const std::vector<Start<FacePoint>> starts = StartsOf(set, solutions, search);
 
-    // The climbs, all at once: for each strongest field from the best two starts, for each
-    // capacitance and impedance from the best one, at the diameters' bounds.
-    const Objective fields[] = {Field, FillerField};
-    const Objective others[] = {MostCapacitance,           LeastCapacitance,
-                                MostDifferentialImpedance, LeastDifferentialImpedance,
-                                MostCommonImpedance,       LeastCommonImpedance};
-    std::vector<Climber> climbers;
-    for (const Objective objective : fields) {
-        const std::vector<const Start*> ranked = Ranked(starts, objective);
-        for (std::size_t i = 0; i < std::min<std::size_t>(2, ranked.size()); ++i)
-            climbers.push_back(ClimberFrom(*ranked[i], objective, true));
+    // The climbs, all at once: for each objective from the best start of each of the two faces
+    // whose starts are best for it; the fields' move the diameters too, the capacitances' and
+    // impedances' stay at the diameters' bounds (each grows with either conductor, the
+    // insulations' outer diameters kept).
+    const Objective objectives[] = {Field,
+                                    FillerField,
+                                    MostCapacitance,
+                                    LeastCapacitance,
+                                    MostDifferentialImpedance,
+                                    LeastDifferentialImpedance,
+                                    MostCommonImpedance,
+                                    LeastCommonImpedance};
+    constexpr std::size_t kObjectives = std::size(objectives);
+    std::vector<Climber<FacePoint>> climbers;
+    std::vector<std::size_t> climbing; // the objective of each climb
+    for (std::size_t k = 0; k < kObjectives; ++k) {
+        for (const Start<FacePoint>* start : BestOnFaces(starts, objectives[k], 2)) {
+            climbers.push_back(ClimberFrom(*start, objectives[k], k < 2));
+            climbing.push_back(k);
+        }
     }
-    const std::size_t fieldClimbs = climbers.size() / 2;
-    for (const Objective objective : others)
-        climbers.push_back(ClimberFrom(*Ranked(starts, objective)[0], objective, false));
     search.Climb(climbers);
 
-    // The climbs compared full solutions: of each field's two the stronger is taken, and each
-    // end solved again for where its maxima lie, all at once.
+    // The climbs compared full solutions: of each objective's the best is taken, and solved again
+    // for where its maxima lie, all at once.
+    std::vector<std::optional<std::size_t>> best(kObjectives);
+    for (std::size_t c = 0; c < climbers.size(); ++c)
+        if (!best[climbing[c]] || climbers[c].value > climbers[*best[climbing[c]]].value)
+            best[climbing[c]] = c;
     std::vector<ToleranceArgument> arguments;
-    for (const Climber& climber : climbers)
-        arguments.push_back(ArgumentOf(set, climber.best));
-    std::vector<std::optional<InsulatedPair>> pairs(climbers.size());
-    SolveAll(climbers.size(), [&](std::size_t i) { pairs[i].emplace(GeometryAt(set, arguments[i])); });
-    const auto stronger = [&](std::size_t first) {
-        return fieldClimbs > 1 && climbers[first + 1].value > climbers[first].value ? first + 1 : first;
-    };
+    for (const std::optional<std::size_t>& c : best)
+        arguments.push_back(*solutions.ArgumentAt(climbers[*c].best));
+    std::vector<std::optional<InsulatedPair>> pairs(kObjectives);
+    SolveAll(kObjectives, [&](std::size_t i) { pairs[i].emplace(GeometryAt(set, arguments[i])); });
 
     ToleranceWorstCase result;
-    const std::size_t field = stronger(0);
     for (const Conductor c : {Conductor::Positive, Conductor::Negative}) {
-        const SurfacePoint& strongest = pairs[field]->ConductorMaximum(c);
+        const SurfacePoint& strongest = pairs[0]->ConductorMaximum(c);
         if (strongest.field > result.field.value) {
-            result.field = {strongest.field, arguments[field]};
+            result.field = {strongest.field, arguments[0]};
             result.conductor = c;
             result.point = strongest;
         }
     }
-    const std::size_t filler = stronger(fieldClimbs);
-    result.fillerPoint = pairs[filler]->FillerMaximum();
-    result.fillerField = ToleranceExtreme{result.fillerPoint.point.field, arguments[filler]};
-    const std::size_t first = 2 * fieldClimbs;
-    const auto extreme = [&](std::size_t k, double (*of)(const Quantities&)) {
-        return ToleranceExtreme{of(InsulatedSolutions::QuantitiesOf(*pairs[first + k])), arguments[first + k]};
+    result.fillerPoint = pairs[1]->FillerMaximum();
+    result.fillerField = ToleranceExtreme{result.fillerPoint.point.field, arguments[1]};
+    const auto extreme = [&](std::size_t k, double Quantities::*of) {
+        return ToleranceExtreme{FaceSolutions::QuantitiesOf(*pairs[k]).*of, arguments[k]};
     };
-    const auto capacitance = [](const Quantities& q) { return q.capacitance; };
-    const auto differential = [](const Quantities& q) { return q.differentialImpedance; };
-    const auto common = [](const Quantities& q) { return q.commonImpedance; };
-    result.largestCapacitance = extreme(0, capacitance);
-    result.smallestCapacitance = extreme(1, capacitance);
-    result.largestDifferentialImpedance = extreme(2, differential);
-    result.smallestDifferentialImpedance = extreme(3, differential);
-    result.largestCommonImpedance = extreme(4, common);
-    result.smallestCommonImpedance = extreme(5, common);
+    result.largestCapacitance = extreme(2, &Quantities::capacitance);
+    result.smallestCapacitance = extreme(3, &Quantities::capacitance);
+    result.largestDifferentialImpedance = extreme(4, &Quantities::differentialImpedance);
+    result.smallestDifferentialImpedance = extreme(5, &Quantities::differentialImpedance);
+    result.largestCommonImpedance = extreme(6, &Quantities::commonImpedance);
+    result.smallestCommonImpedance = extreme(7, &Quantities::commonImpedance);
     return result;
 }
 

@@ -89,17 +89,20 @@ std::optional<ToleranceFault> FaultOf(const InsulatedToleranceSet& set);
 // Throws InsulationError for a nominal geometry with a fault, ToleranceError for a set with one.
 void ValidateToleranceSet(const InsulatedToleranceSet& set);
 
-// The worst cases over a set of insulated conductors, found as over bare ones, and besides them
-// the strongest field in the filler; the field on the conductors is the field in their
-// insulations. Every point the search visits can be built: an edge point whose conductors would
-// overlap is taken back along its way from the nominal places to where they touch, and a step
-// that would overlap stops where they touch. The search compares full solutions, each
-// impedance's extremes are its own (the vacuum capacitances change with the geometry too), and
-// the capacitances' and impedances' lie at the diameters' bounds (each grows with either
-// conductor, the insulations' outer diameters kept). Checked against a dense brute force over
-// what can be built, it finds the fields and impedances to 1e-5 and the largest capacitance,
-// which lies with both conductors at the edge of their offsets and the pair slid along itself
-// touching, to 4e-4.
+// The worst cases over a set of insulated conductors, and besides them the strongest field in
+// the filler; the field on the conductors is the field in their insulations. The quantities grow
+// as the conductors come towards each other and the sheath, so that their extremes lie where the
+// constraints of the set hold: the search climbs its faces in their own coordinates
+// (ToleranceFaces: each conductor on its offset's circle or where it touches the sheath, or the
+// pair touching, one conductor's angle along its arc and the other's turn about it), each
+// conductor also taken back towards its nominal place, from the best samples of the two faces
+// best for each extreme, as over bare conductors but in up to four sweeps at each scale. Every
+// point it visits can be built; it compares full solutions, each impedance's extremes are its
+// own (the vacuum capacitances change with the geometry too), and the capacitances' and
+// impedances' lie at the diameters' bounds (each grows with either conductor, the insulations'
+// outer diameters kept). Checked against a dense brute force over what can be built and against
+// the same search run to convergence, it finds every extreme to 1e-6 (the least capacitance and
+// the largest Zdiff, with a conductor inside its offset, to 3e-8; the others to the last digit).
 ToleranceWorstCase FindWorstCase(const InsulatedToleranceSet& set);
 
 } // namespace pairfield

@@ -33,8 +33,8 @@ LineMatrix<T> Inverse(const LineMatrix<T>& m)
 }
 
 // a^T M a for the real vector a = (first, second).
-template <class T>
-T Form(const LineMatrix<T>& m, double first, double second)
+template <class T, class S>
+T Form(const LineMatrix<T>& m, S first, S second)
 {
     return first * first * m.m11 + first * second * (m.m12 + m.m21) + second * second * m.m22;
 }

@@ -23,13 +23,20 @@ struct ModeCurrents {
 inline constexpr ModeCurrents kDifferentialMode{1.0, -1.0};
 inline constexpr ModeCurrents kCommonMode{0.5, 0.5};
 
-// The series impedance per metre split by where it lies: the conductors' and the sheath's internal
-// impedances and the external inductance's reactance; and the shunt admittance per metre.
+// The series impedance per metre split by where it lies, each part R + j omega L as its
+// resistance and inductance (ohm/m, H/m): the conductors' and the sheath's internal impedances
+// and the external inductance; and the shunt admittance per metre, omega (D + j C), as the
+// capacitances C and D = sum over the regions of tan(delta) C^(region) (F/m). Long double, as
+// the line's algebra at a frequency (wire_impedance.h): apart from omega, each is a number at
+// every frequency a double holds.
 struct LineImmittances {
-    LineMatrix<std::complex<double>> conductors; // ohm/m
-    LineMatrix<std::complex<double>> sheath;     // ohm/m
-    LineMatrix<double> externalInductance;       // H/m
-    LineMatrix<std::complex<double>> admittance; // G + j omega C, S/m
+    LineMatrix<long double> conductorResistance;
+    LineMatrix<long double> conductorInductance;
+    LineMatrix<long double> sheathResistance;
+    LineMatrix<long double> sheathInductance;
+    LineMatrix<long double> externalInductance;
+    LineMatrix<long double> capacitance;
+    LineMatrix<long double> dielectricLoss;
 };
 
 // A mode of the line at one frequency, per metre.
@@ -54,7 +61,8 @@ struct LineMode {
 // P = |I|^2 Re(Z0) / 2 and loses R |I|^2 / 2 + G |V|^2 / 2 per metre, so that
 // alpha = (R + G |Z0|^2) / (2 Re Z0) exactly: its parts are those of R (conductors, sheath) and of
 // G (the dielectric), and they add up to alpha.
-LineMode ModeOf(const LineImmittances& line, double omega, ModeCurrents currents);
+// Results beyond the doubles' range are infinite, the others rounded once from long double.
+LineMode ModeOf(const LineImmittances& line, long double omega, ModeCurrents currents);
 
 // 20 log10(e) dB per neper, and 100 m: alpha in dB/100 m.
 double DecibelsPerHundredMetres(double nepersPerMetre);

@@ -4,6 +4,7 @@
 #include "exact/precondition.h"
 #include "line/line_error.h"
 #include "line/magnetic_constant.h"
+#include "line/rounded_to_double.h"
 #include "line/wire_impedance.h"
 #include "model/field_constants.h"
 
@@ -41,35 +42,37 @@ TransmissionLine::TransmissionLine(LineCrossSection crossSection, LineMaterials 
 {
     externalInductance_ = kVacuumPermeability * static_cast<double>(VacuumPermittivity) *
                           Inverse(section_.vacuumCapacitance);
-    for (std::size_t i = 0; i < 2; ++i) {
-        const double r = section_.conductorRadius[i];
-        directResistance_[i] = 1 / (materials_.conductivity * kPi * r * r);
-    }
     for (std::size_t region = 0; region < section_.regionCapacitance.size(); ++region)
-        dielectricLoss_ = dielectricLoss_ + materials_.lossTangent[region] * section_.regionCapacitance[region];
+        dielectricLoss_ = dielectricLoss_ +
+                          static_cast<long double>(materials_.lossTangent[region]) * section_.regionCapacitance[region];
 }
 
 LineParameters TransmissionLine::At(double frequency) const
 {
     RequirePositive(frequency, LineFault::Kind::FrequencyNotPositive);
-    const double omega = 2 * kPi * frequency;
+    const long double omega = 2 * std::numbers::pi_v<long double> * frequency;
     LineParameters line;
     line.frequency = frequency;
-    line.skinDepth = SkinDepth(frequency, materials_.conductivity);
-    line.sheathSkinDepth = SkinDepth(frequency, materials_.sheathConductivity);
+    line.skinDepth = RoundedToDouble(SkinDepth(frequency, materials_.conductivity));
+    line.sheathSkinDepth = RoundedToDouble(SkinDepth(frequency, materials_.sheathConductivity));
 
     LineImmittances& m = line.matrices;
     for (std::size_t i = 0; i < 2; ++i) {
         const double r = section_.conductorRadius[i];
-        const Complex wire = RoundWireImpedance(r, materials_.conductivity, frequency);
-        const double direct = directResistance_[i];
-        m.conductors = m.conductors + (wire - direct) * (2 * kPi * r * section_.conductorSurface[i]);
-        (i == 0 ? m.conductors.m11 : m.conductors.m22) += direct;
+        const InternalImpedance wire = RoundWireImpedance(r, materials_.conductivity, frequency);
+        const long double direct = 1 / (materials_.conductivity * std::numbers::pi_v<long double> * r * r);
+        const LineMatrix<double> proximity = (2 * kPi * r) * section_.conductorSurface[i];
+        m.conductorResistance = m.conductorResistance + (wire.resistance - direct) * proximity;
+        (i == 0 ? m.conductorResistance.m11 : m.conductorResistance.m22) += direct;
+        m.conductorInductance = m.conductorInductance + wire.inductance * proximity;
     }
-    m.sheath = SheetImpedance(materials_.sheathConductivity, frequency, materials_.sheathThickness) *
-               section_.sheathSurface;
-    m.externalInductance = externalInductance_;
-    m.admittance = Complex(0, omega) * section_.capacitance + Complex(omega, 0) * dielectricLoss_;
+    const InternalImpedance sheet = SheetImpedance(materials_.sheathConductivity, frequency,
+                                                   materials_.sheathThickness);
+    m.sheathResistance = sheet.resistance * section_.sheathSurface;
+    m.sheathInductance = sheet.inductance * section_.sheathSurface;
+    m.externalInductance = 1.0L * externalInductance_;
+    m.capacitance = 1.0L * section_.capacitance;
+    m.dielectricLoss = dielectricLoss_;
 
     line.differential = ModeOf(m, omega, kDifferentialMode);
     line.common = ModeOf(m, omega, kCommonMode);

@@ -30,6 +30,10 @@ struct LineParameters {
 // (docs/line.md).
 //
 // Shunt: Y = sum over the regions of omega (tan(delta) + j) C^(region).
+//
+// At a frequency it computes in long double (wire_impedance.h), each result rounded once to a
+// double: a number wherever the line's value is one, an infinity where it lies beyond the
+// doubles' range.
 class TransmissionLine {
 public:
     // Throws LineError for a conductivity or a thickness that is not a positive number. Expects
@@ -46,8 +50,7 @@ private:
     LineCrossSection section_;
     LineMaterials materials_;
     LineMatrix<double> externalInductance_;
-    std::array<double, 2> directResistance_{};
-    LineMatrix<double> dielectricLoss_; // sum of tan(delta) C^(region)
+    LineMatrix<long double> dielectricLoss_; // sum of tan(delta) C^(region)
 };
 
 } // namespace pairfield

@@ -32,12 +32,23 @@ std::string Ratio(double ratio, const NumberStyle& style)
     return Significant(ratio, std::abs(ratio - 1) < 5e-3 ? 4 : 3, style);
 }
 
+// What a table shows for a value beyond the range of double-precision numbers.
+std::string BeyondRange()
+{
+    return CommandText::tr("(beyond the range of double-precision numbers)");
+}
+
 // A value to the exact solution's ten digits; one beyond the range of double-precision numbers
 // is said to be.
 std::string TenDigits(double value, const NumberStyle& style)
 {
-    return std::isfinite(value) ? Digits(value, kDigits, style)
-                                : CommandText::tr("(beyond the range of double-precision numbers)");
+    return std::isfinite(value) ? Digits(value, kDigits, style) : BeyondRange();
+}
+
+// A line's value to six digits, or said to lie beyond the range.
+std::string SixDigits(double value, const NumberStyle& style)
+{
+    return std::isfinite(value) ? Significant(value, 6, style) : BeyondRange();
 }
 
 std::string VoltsPerMillimetre(double voltsPerMetre, const NumberStyle& style)
@@ -282,8 +293,7 @@ std::string StrengthText(const CableSolution& s, const StudyOptions& options, co
                    : std::string();
     // A voltage beyond the doubles is no answer, whatever the strength and the factor.
     const auto volts = [&](double value) {
-        return std::isfinite(value) ? Significant(value, 6, style) + " " + CommandText::tr("V")
-                                    : CommandText::tr("(beyond the range of double-precision numbers)");
+        return std::isfinite(value) ? Significant(value, 6, style) + " " + CommandText::tr("V") : BeyondRange();
     };
     std::string text = Format(CommandText::tr("The insulation (strength %1 kV/mm, safety factor %2) allows at most "
                                               "U = %3; the utilisation factor is %4"),
@@ -326,9 +336,12 @@ std::string LineMaterialsText(const CableTexts& texts)
         {value(InputId::Conductivity), value(InputId::SheathConductivity), sheath, value(InputId::LossTangent)});
 }
 
-// A complex impedance to six digits: "50.6934 − 3.85123j".
+// A complex impedance to six digits: "50.6934 − 3.85123j"; or said to lie beyond the range,
+// where a part of it does.
 std::string Complex(std::complex<double> z, const NumberStyle& style)
 {
+    if (!std::isfinite(z.real()) || !std::isfinite(z.imag()))
+        return BeyondRange();
     return Significant(z.real(), 6, style) + (z.imag() < 0 ? " − " : " + ") +
            Significant(std::abs(z.imag()), 6, style) + "j";
 }
@@ -346,7 +359,7 @@ void AddModeRows(std::vector<std::vector<std::string>>& rows, const std::string&
     };
     const auto number = [&](double (*of)(const LineMode&)) {
         // + 0.0: the G of a lossless dielectric comes out of the modes' algebra as -0.
-        return [&style, of](const LineMode& m) { return Significant(of(m) + 0.0, 6, style); };
+        return [&style, of](const LineMode& m) { return SixDigits(of(m) + 0.0, style); };
     };
     rows.push_back({name});
     row(CommandText::tr("R, Ω/m"), number([](const LineMode& m) { return m.resistance; }));
@@ -389,7 +402,7 @@ std::string FormatLineTable(const std::vector<CableTexts>& texts, const std::vec
     for (std::size_t k = 0; k < solutions.size(); ++k) {
         rows[0].push_back("f = " + texts[k].TextOrAbsent(InputId::Frequency) + " " + UnitText(InputUnit::Hertz));
         const std::optional<LineParameters>& line = solutions[k].line;
-        rows[1].push_back(line ? Significant(line->skinDepth * 1e6, 6, style) : "—");
+        rows[1].push_back(line ? SixDigits(line->skinDepth * 1e6, style) : "—");
     }
     AddModeRows(rows, CommandText::tr("differential mode"), solutions, &LineParameters::differential, style);
     AddModeRows(rows, CommandText::tr("common mode"), solutions, &LineParameters::common, style);

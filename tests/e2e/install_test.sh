@@ -78,7 +78,7 @@ grep -q 'Точное поле экранированной пары' "$work/map
 # The copyright file: the project's work under MIT, and the viridis colour table, the work of
 # its authors, in a stanza of its own with its licence.
 copyright="$root/usr/share/doc/pairfield/copyright"
-stanza=$(awk '/^Files: src\/cli\/viridis.cpp$/ {on = 1} on && /^$/ {exit} on' "$copyright")
+stanza=$(awk '/^Files: src\/pictures\/viridis.cpp$/ {on = 1} on && /^$/ {exit} on' "$copyright")
 grep -q '^Copyright: 2015 Nathaniel J. Smith, Stéfan van der Walt, Eric Firing$' <<<"$stanza" &&
     grep -q '^License: CC0-1.0 and MIT$' <<<"$stanza" || fail "no stanza of its own for the viridis table: $stanza"
 grep -q '^License: CC0-1.0$' "$copyright" || fail "the copyright file has no text of CC0-1.0"

@@ -223,6 +223,41 @@ expect_status 0 "tolerances and strength"
 has 'Within the tolerance (each centre within 0.05 mm of its nominal place):' "$out"
 has 'The insulation (strength 20 kV/mm, safety factor 1) allows at most U = 3729.05 V' "$out"
 
+# The worst case of insulated conductors, in the table and in JSON, in both languages: the
+# strongest filler field lies where the pair is pushed together until the insulations touch,
+# and is that cable's own, solved alone; a bare pair's worst case has no filler.
+insulated=(--insulation=1 --tolerance=0.05:0.01 0.5 1.08 1.1 1000 2.3)
+run "${insulated[@]}"
+expect_status 0 "an insulated worst case"
+has "in the filler, on the negative conductor's insulation at 0°: 4897.204054 V/mm (x = 0 mm, y = 0 mm)
+                       with the centres moved by (0.04, 0) mm and (-0.04, 0) mm, the diameters 0.51 mm and 0.51 mm" "$out"
+LANG=ru_RU.UTF-8 run --insulation=1 --tolerance=0,05:0,01 0,5 1,08 1,1 1000 2,3
+expect_status 0 "an insulated worst case in Russian"
+has "в заполнителе, на изоляции отрицательной жилы под углом 0°: 4897,204054 В/мм (x = 0 мм, y = 0 мм)
+                     при сдвиге центров на (0,04; 0) мм и (-0,04; 0) мм, диаметрах 0,51 мм и 0,51 мм" "$out"
+run --json --insulation=1 --dx1=0.04 --dx2=-0.04 0.51 1.08 1.1 1000 2.3
+alone=$out
+for language in C.UTF-8 ru_RU.UTF-8; do
+    LANG=$language run --json "${insulated[@]}"
+    expect_status 0 "an insulated worst case in JSON, $language"
+    python3 -c 'import json, sys
+w, alone = json.loads(sys.argv[1]), json.loads(sys.argv[2])
+assert abs(w["worst_filler_emax_v_per_mm"] / alone["filler_emax_v_per_mm"] - 1) < 1e-9, (w, alone)
+assert [round(w[k], 9) for k in ("worst_filler_dx1_mm", "worst_filler_dy1_mm", "worst_filler_dx2_mm",
+        "worst_filler_dy2_mm", "worst_filler_diameter_mm", "worst_filler_diameter2_mm")] == [0.04, 0, -0.04, 0, 0.51, 0.51], w
+assert w["worst_emax_v_per_mm"] > 2480 and w["max_c_pf_per_m"] > w["min_c_pf_per_m"] and w["error"] is None, w' \
+        "$out" "$alone" || fail "the insulated worst case in JSON, $language: $out"
+done
+run --json --tolerance=0.01:0.005 0.5 1 1.5 1000 2.3
+expect_status 0 "a bare worst case in JSON"
+python3 -c 'import json, sys
+w = json.loads(sys.argv[1])
+filler = [k for k in w if k.startswith("worst_filler_")]
+assert len(filler) == 7 and all(w[k] is None for k in filler) and w["worst_emax_v_per_mm"] > 0, w' "$out" ||
+    fail "the bare worst case in JSON: $out"
+run --tolerance=0.01:0.005 0.5 1 1.5 1000 2.3
+! grep -q 'in the filler' <<<"$out" || fail "a filler in the bare worst case: $out"
+
 # In Russian under a Russian locale, but for what machines read.
 LANG=ru_RU.UTF-8 run 1,2 3 5 100 2,3
 has 'Экранированная пара: 2r = 1,2 мм' "$out"

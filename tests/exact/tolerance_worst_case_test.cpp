@@ -287,15 +287,16 @@ struct InsulatedBruteForce {
 
 // With insulations of their own, the search over the cables that can be built finds every
 // extreme of a dense brute force over them, the strongest field in the filler among them, to
-// 1e-3 of it: the largest capacitance lies where both conductors reach the edge of their offsets
-// with the pair slid along itself, touching, which the search misses by 4e-4; the others it finds
-// to 1e-5 or better. Each extreme is a cable of the set, its insulations touching at most.
+// 1e-6 of it: the largest capacitance where both conductors reach the edge of their offsets with
+// the pair slid along itself, touching, the least with the positive conductor inside its offset
+// and the pair twisted apart, the strongest fields with the pair touching. Each extreme is a
+// cable of the set, its insulations touching at most.
 TEST(ToleranceWorstCase, InsulatedFindsTheExtremesOfABruteForceOverWhatCanBeBuilt)
 {
     const ToleranceWorstCase worst = FindWorstCase(kInsulatedSet);
     ASSERT_TRUE(worst.fillerField);
     const InsulatedBruteForce brute(kInsulatedSet);
-    const double tolerance = 1e-3;
+    const double tolerance = 1e-6;
     EXPECT_GE(worst.field.value, brute.Extreme(&InsulatedSample::field, 1) * (1 - tolerance));
     EXPECT_GE(worst.fillerField->value, brute.Extreme(&InsulatedSample::filler, 1) * (1 - tolerance));
     EXPECT_GE(worst.largestCapacitance.value, brute.Extreme(&InsulatedSample::capacitance, 1) * (1 - tolerance));
@@ -326,8 +327,8 @@ TEST(ToleranceWorstCase, InsulatedGivesTheSameNamedEitherWayRound)
     swapped.nominal.positive = set.nominal.negative;
     swapped.nominal.negative = set.nominal.positive;
     const ToleranceWorstCase one = FindWorstCase(set), other = FindWorstCase(swapped);
-    // As close as the search comes to the extremes (see the brute force above).
-    const auto same = [](double a, double b) { EXPECT_LT(std::abs(a - b), 1e-3 * std::abs(b)); };
+    // To the search's 1e-6 of the extremes (see the brute force above).
+    const auto same = [](double a, double b) { EXPECT_LT(std::abs(a - b), 1e-6 * std::abs(b)); };
     same(one.field.value, other.field.value);
     same(one.fillerField->value, other.fillerField->value);
     same(one.smallestCapacitance.value, other.smallestCapacitance.value);

@@ -9,33 +9,39 @@
 namespace pairfield {
 namespace {
 
-struct KnownRatio {
+struct KnownExcess {
     Complex z;
-    Complex ratio; // J0(z) / J1(z), to 17 digits (mpmath, 40 digits)
+    Complex excess; // (z J0(z) / (2 J1(z)) - 1) / z^2, to 17 digits (mpmath, 60 digits)
 };
 
 // On the diagonal (1 - j) x of a wire's argument: the power series (|z| up to 17), both sides
-// of the switch to the asymptotic expansion, a thick wire where J0 and J1 overflow; and
-// arguments off the diagonal.
-class BesselRatio : public testing::TestWithParam<KnownRatio> {};
+// of the switch to the asymptotic expansion, a thick wire where J0 and J1 overflow; arguments
+// off the diagonal; and the limits where z^2 underflows (-1/8 + j x^2 / 96) and overflows
+// ((-1 + j) / (4 x), the next term 1/x smaller).
+class BesselExcess : public testing::TestWithParam<KnownExcess> {};
 
-TEST_P(BesselRatio, MatchesKnownValues)
+TEST_P(BesselExcess, MatchesKnownValues)
 {
-    const KnownRatio& known = GetParam();
-    EXPECT_LT(std::abs(BesselJ0OverJ1(known.z) / known.ratio - 1.0), 2e-14) << known.z;
+    const KnownExcess& known = GetParam();
+    EXPECT_LT(std::abs(BesselRatioExcess(known.z) / known.excess - 1.0), 2e-14) << known.z;
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, BesselRatio,
-                         testing::Values(KnownRatio{{0.1, -0.1}, {9.9750208593402303, 10.025020807256991}},
-                                         KnownRatio{{1.0, -1.0}, {0.77305039057411973, 1.2679343871371253}},
-                                         KnownRatio{{3.0, -3.0}, {0.10136201060720507, 1.0773924243992861}},
-                                         KnownRatio{{11.5, -11.5}, {0.023217906396691003, 1.0216699442697598}},
-                                         KnownRatio{{12.1, -12.1}, {0.021994238328213905, 1.020602101593204}},
-                                         KnownRatio{{30.0, -30.0}, {0.0085451342162741885, 1.0083297048772578}},
-                                         KnownRatio{{1000.0, -1000.0}, {0.0002501875937498943, 1.0002499999061268}},
-                                         KnownRatio{{5e5, -5e5}, {5.0000075000075e-7, 1.0000005}},
-                                         KnownRatio{{2.0, 0.5}, {0.3681336285603374, -0.45288719321995244}},
-                                         KnownRatio{{20.0, 3.0}, {0.0281452691523558, -1.0063602823036133}}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BesselExcess,
+    testing::Values(KnownExcess{{0.1, -0.1}, {-0.12499986979190176, 0.00010416649305587527}},
+                    KnownExcess{{1.0, -1.0}, {-0.12372099914075138, 0.010246194427811252}},
+                    KnownExcess{{3.0, -3.0}, {-0.08133586781600675, 0.042673980694985373}},
+                    KnownExcess{{11.5, -11.5}, {-0.021705479084197148, 0.018934234938873694}},
+                    KnownExcess{{12.1, -12.1}, {-0.020632393869111366, 0.018126179415765926}},
+                    KnownExcess{{30.0, -30.0}, {-0.0083315380888415301, 0.0079184014368905443}},
+                    KnownExcess{{1000.0, -1000.0}, {-0.00024999995307809424, 0.00024962504687496919}},
+                    KnownExcess{{5e5, -5e5}, {-4.99999999999625e-7, 4.99998500000375e-7}},
+                    KnownExcess{{2.0, 0.5}, {-0.1476332025696756, -0.017489968250804505}},
+                    KnownExcess{{20.0, 3.0}, {-0.0053400438923735004, -0.023991252307475138}},
+                    KnownExcess{{1e-8, -1e-8}, {-0.125, 1.0416666666666667e-18}},
+                    KnownExcess{{1e-200, -1e-200}, {-0.125, 0.0}}, KnownExcess{{0.0, 0.0}, {-0.125, 0.0}},
+                    KnownExcess{{1e150, -1e150}, {-0.25e-150, 0.25e-150}},
+                    KnownExcess{{1e300, -1e300}, {-0.25e-300, 0.25e-300}}));
 
 } // namespace
 } // namespace pairfield

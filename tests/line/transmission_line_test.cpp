@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -105,12 +107,12 @@ TEST(TransmissionLine, ConductorResistanceHasItsExactLimits)
     EXPECT_LT(Relative(low.differential.conductorResistance, 2 * direct), 1e-8);
     EXPECT_LT(Relative(low.common.conductorResistance, direct / 2), 1e-8);
 
-    const double f = 1e10, omega = 2 * kPi * f, rs = 1 / (kCopper * SkinDepth(f, kCopper));
+    const double f = 1e10, omega = 2 * kPi * f, rs = static_cast<double>(1 / (kCopper * SkinDepth(f, kCopper)));
     const LineParameters high = line.At(f);
     const double loop = Form(section.conductorSurface[0], 1, -1) + Form(section.conductorSurface[1], 1, -1);
     const double delta = high.skinDepth;
     EXPECT_LT(Relative(high.differential.conductorResistance, rs * loop), delta / r);
-    const double external = Form(high.matrices.externalInductance, 1, -1);
+    const double external = static_cast<double>(Form(high.matrices.externalInductance, 1, -1));
     const double internal = high.differential.inductance - external;
     EXPECT_LT(Relative(internal * omega, high.differential.resistance), delta / r);
     // The proximity of the tight pair raises its loss well above that of two isolated wires.
@@ -139,16 +141,140 @@ TEST(TransmissionLine, LowFrequencyInductanceOfTwoWiresIsCloseToTheExactOne)
 // current of a centred conductor, uniformly: Rs / (2 pi R) in R11.
 TEST(TransmissionLine, SheathLossFollowsItsCurrent)
 {
-    const double f = 1e8, rs = 1 / (kCopper * SkinDepth(f, kCopper));
+    const double f = 1e8, rs = static_cast<double>(1 / (kCopper * SkinDepth(f, kCopper)));
     const TwoConductorGeometry coaxial{{1e-3, 0, 0}, {5e-12, 2.5e-3, 0}, 5e-3, 1, 2.0};
     const LineParameters coax = TransmissionLine(HomogeneousCrossSection(coaxial), Copper(0)).At(f);
-    EXPECT_LT(Relative(coax.matrices.sheath.m11.real(), rs / (2 * kPi * 5e-3)), 1e-9);
-    EXPECT_LT(Relative(coax.matrices.sheath.m11.imag(), rs / (2 * kPi * 5e-3)), 1e-9);
+    EXPECT_LT(Relative(static_cast<double>(coax.matrices.sheathResistance.m11), rs / (2 * kPi * 5e-3)), 1e-9);
+    EXPECT_LT(Relative(static_cast<double>(2 * kPi * f * coax.matrices.sheathInductance.m11), rs / (2 * kPi * 5e-3)),
+              1e-9);
 
     const TwoConductorGeometry apart{{0.5e-3, -0.6e-3, 0}, {0.5e-3, 0.6e-3, 0}, 1.2, 1, 1};
     const LineParameters far = TransmissionLine(HomogeneousCrossSection(apart), Copper(0)).At(f);
     EXPECT_LT(far.differential.sheathResistance / far.differential.conductorResistance, 1e-8);
 }
+
+// The line at frequencies and materials as far apart as doubles hold, against its closed forms
+// where they hold: at direct current (r / delta and t / delta below 1e-7) the wires' resistance
+// 1 / (sigma pi r^2) and internal inductance mu0 / (8 pi), a foil's 1 / (sigma t) and mu0 t / 3,
+// and Z0 = sqrt(R / (2 omega C)) (1 - j), alpha = sqrt(omega R C / 2) once omega L and G are
+// nothing beside R and omega C; at high frequency (r / delta above 1e14) the surface impedance
+// (1 + j) Rs over the surface factors, Z0 = sqrt(L / C) and the dielectric's
+// alpha = omega tan(delta) sqrt(L C) / 2 (pi f sqrt(er) tan(delta) / c0) once R is nothing
+// beside omega L; a thick sheath's 1 / (sigma delta) and mu0 delta / 2, and G = omega tan(delta) C,
+// at every frequency. Each value is that to 1e-12 (or to the last subnormal double below the
+// normal ones), or infinite where the closed form lies beyond the doubles' range, and never not
+// a number.
+struct ExtremeMaterials {
+    const char* name;
+    LineMaterials materials;
+    std::size_t regions = 1; // C split into this many regions of the same tangent
+};
+
+class LineAtExtremes : public testing::TestWithParam<ExtremeMaterials> {};
+
+TEST_P(LineAtExtremes, IsItsClosedFormOrBeyondTheRange)
+{
+    const ExtremeMaterials& c = GetParam();
+    const LineMaterials& m = c.materials;
+    LineCrossSection section = HomogeneousCrossSection(kPair);
+    if (c.regions == 3) {
+        const LineMatrix<double> whole = section.regionCapacitance[0];
+        section.regionCapacitance = {0.5 * whole, 0.3 * whole, 0.2 * whole};
+    }
+    const TransmissionLine line(section, m);
+    const long double mu0 = kVacuumPermeability, pi = std::numbers::pi_v<long double>;
+    const long double tangent = m.lossTangent.front();
+    const auto near = [](double value, long double expected) {
+        if (std::abs(expected) > std::numeric_limits<double>::max())
+            return std::isinf(value);
+        // Below the normal doubles, as near as the subnormal ones lie.
+        return std::abs(value - expected) <= 1e-12L * std::abs(expected) + std::numeric_limits<double>::denorm_min();
+    };
+    for (const double f : {5e-324, 1e-320, 1e-310, 1e-250, 1e-200, 1e-100, 1e100, 1e200, 1e300, 1e308, DBL_MAX}) {
+        const LineParameters p = line.At(f);
+        const long double omega = 2 * pi * f, a = pi * f * mu0;
+        const long double r = kPair.positive.radius, x = r * std::sqrt(a * m.conductivity);
+        const long double depth = 1 / std::sqrt(a * m.sheathConductivity);
+        EXPECT_TRUE(near(p.skinDepth, 1 / std::sqrt(a * m.conductivity))) << f;
+        EXPECT_TRUE(near(p.sheathSkinDepth, depth)) << f;
+        // The sheet's impedance per unit of the sheath's surface factor, where a closed form holds.
+        long double sheetR = 1 / (m.sheathConductivity * depth), sheetL = mu0 * depth / 2;
+        bool sheetKnown = true;
+        if (m.sheathThickness && *m.sheathThickness / depth < 25) {
+            const long double t = *m.sheathThickness;
+            sheetKnown = t / depth < 1e-7L;
+            sheetR = 1 / (m.sheathConductivity * t), sheetL = mu0 * t / 3;
+        }
+        for (const auto& [mode, currents] :
+             {std::pair{&LineParameters::differential, kDifferentialMode}, {&LineParameters::common, kCommonMode}}) {
+            const LineMode& got = p.*mode;
+            const long double a1 = currents.first, a2 = currents.second;
+            for (const double value : {got.resistance, got.conductorResistance, got.sheathResistance, got.inductance,
+                                       got.conductance, got.capacitance, got.impedance.real(), got.impedance.imag(),
+                                       got.attenuation, got.conductorAttenuation, got.sheathAttenuation,
+                                       got.dielectricAttenuation, got.phaseVelocity, got.delay})
+                EXPECT_FALSE(std::isnan(value)) << c.name << " at " << f;
+            const long double capacitance = 1 / Form(Inverse(1.0L * section.capacitance), a1, a2);
+            EXPECT_TRUE(near(got.capacitance, capacitance)) << c.name << " at " << f;
+            EXPECT_TRUE(near(got.conductance, omega * tangent * capacitance)) << c.name << " at " << f;
+            const long double external = mu0 * VacuumPermittivity *
+                                         Form(Inverse(1.0L * section.vacuumCapacitance), a1, a2);
+            long double wireR = 0, wireL = 0;
+            const long double loop = Form(1.0L * section.conductorSurface[0], a1, a2) +
+                                     Form(1.0L * section.conductorSurface[1], a1, a2);
+            if (x < 1e-7L) {
+                wireR = (a1 * a1 + a2 * a2) / (m.conductivity * pi * r * r);
+                wireL = mu0 / (8 * pi) * 2 * pi * r * loop;
+            } else if (x > 1e14L) {
+                wireR = std::sqrt(a / m.conductivity) * loop;
+                wireL = wireR / omega;
+            } else {
+                continue;
+            }
+            const long double sheath = Form(1.0L * section.sheathSurface, a1, a2);
+            EXPECT_TRUE(near(got.conductorResistance, wireR)) << c.name << " at " << f;
+            if (!sheetKnown)
+                continue;
+            const long double resistance = wireR + sheetR * sheath;
+            const long double inductance = external + wireL + sheetL * sheath;
+            EXPECT_TRUE(near(got.sheathResistance, sheetR * sheath)) << c.name << " at " << f;
+            EXPECT_TRUE(near(got.resistance, resistance)) << c.name << " at " << f;
+            EXPECT_TRUE(near(got.inductance, inductance)) << c.name << " at " << f;
+            if (tangent > 1e-14L)
+                continue;
+            if (omega * inductance < 1e-14L * resistance) {
+                const long double z = std::sqrt(resistance / (2 * omega * capacitance));
+                EXPECT_TRUE(near(got.impedance.real(), z)) << c.name << " at " << f;
+                EXPECT_TRUE(near(got.impedance.imag(), -z)) << c.name << " at " << f;
+                EXPECT_TRUE(near(got.attenuation, std::sqrt(omega * resistance * capacitance / 2)))
+                    << c.name << " at " << f;
+            } else if (resistance < 1e-14L * omega * inductance) {
+                const long double z = std::sqrt(inductance / capacitance);
+                EXPECT_TRUE(near(got.impedance.real(), z)) << c.name << " at " << f;
+                EXPECT_TRUE(near(got.conductorAttenuation, wireR / (2 * z))) << c.name << " at " << f;
+                EXPECT_TRUE(near(got.dielectricAttenuation, omega * tangent * std::sqrt(inductance * capacitance) / 2))
+                    << c.name << " at " << f;
+                EXPECT_TRUE(near(got.delay, std::sqrt(inductance * capacitance))) << c.name << " at " << f;
+            }
+        }
+    }
+}
+
+constexpr double kThin = 1e-20; // a loss tangent whose tan^2 / 8 lies far below 1e-12
+
+INSTANTIATE_TEST_SUITE_P(
+    Materials, LineAtExtremes,
+    testing::Values(ExtremeMaterials{"copper", {kCopper, kCopper, std::nullopt, {kThin}}},
+                    ExtremeMaterials{"copper foil", {kCopper, kCopper, 5e-5, {kThin}}},
+                    ExtremeMaterials{"1e-294 S/m", {1e-294, 1e-294, std::nullopt, {kThin}}},
+                    ExtremeMaterials{"1e306 S/m", {1e306, 1e306, std::nullopt, {kThin}}},
+                    ExtremeMaterials{"poor sheath", {kCopper, 1e-294, std::nullopt, {kThin}}},
+                    ExtremeMaterials{"foil of 1e-303 m", {kCopper, kCopper, 1e-303, {kThin}}},
+                    ExtremeMaterials{"foil of 1e297 m", {kCopper, kCopper, 1e297, {kThin}}},
+                    ExtremeMaterials{"tangent 1e300", {kCopper, kCopper, std::nullopt, {1e300}}},
+                    ExtremeMaterials{"three regions", {kCopper, kCopper, 5e-5, {1e300, 1e300, 1e300}}, 3},
+                    ExtremeMaterials{
+                        "three thin regions", {kCopper, kCopper, std::nullopt, {kThin, kThin, kThin}}, 3}));
 
 // Each refusal says what is wrong and the value; loss tangents that do not fit the regions are
 // the caller's mistake, which a checking build stops at.

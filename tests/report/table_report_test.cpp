@@ -4,6 +4,7 @@
 
 #include "platform/floating_point_modes.h"
 #include "report/json_report.h"
+#include "report/result_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,43 @@ TEST(TableReport, ShowsTheLineAtEachFrequency)
         EXPECT_TRUE(Has(table, part)) << part << "\n" << table;
     const std::size_t resistance = table.find("R, Ω/m");
     EXPECT_EQ(table.substr(table.find('\n', resistance) - 3, 4), "—\n") << table;
+}
+
+// A line value beyond the doubles' range is said to be in the table, and only those values are
+// named in the error: at 1e-320 Hz in metals of 1e-300 MS/m the skin depth, L, Z0 and the delay
+// lie beyond it, R, C and the attenuation do not.
+TEST(TableReport, SaysWhichLineValuesLieBeyondTheRange)
+{
+    ResetFloatingPoint();
+    const CableTexts texts = Texts({"1.2", "3", "5", "100", "2.3"},
+                                   {{InputId::Frequency, "1e-320"}, {InputId::Conductivity, "1e-300"}});
+    const CableSolution solution = SolveCable(texts, ".", InputSource::CommandLine, {});
+    const std::string table = FormatLineTable({texts}, {solution}, NumberStyle{"."});
+    const std::string beyond = "(beyond the range of double-precision numbers)";
+    // The first row of each name, the differential mode's.
+    const auto cell = [&](const std::string& row) {
+        const std::size_t start = table.find(row), end = table.find('\n', start);
+        const std::string line = table.substr(start + row.size(), end - start - row.size());
+        return line.substr(line.find_first_not_of(' '));
+    };
+    for (const char* row : {"skin depth in the conductors, µm", "L, nH/m", "Z0, Ω", "delay, ns/m"})
+        EXPECT_EQ(cell(row), beyond) << row << "\n" << table;
+    EXPECT_EQ(cell("R, Ω/m"), "1.76839e+300");
+    EXPECT_EQ(cell("C, pF/m"), "45.3558");
+    EXPECT_EQ(cell("attenuation, dB/100 m"), "1.37877e-12");
+    EXPECT_FALSE(Has(table, "inf")) << table;
+    EXPECT_FALSE(Has(table, "nan")) << table;
+
+    StudyOptions options;
+    options.line = true;
+    const std::vector<ColumnValue> values = ResultColumnValues(solution, options, NumberStyle{"."});
+    std::string named;
+    for (const char* column :
+         {"skin_depth_um", "ldiff_nh_per_m", "zdiff_re_ohm", "zdiff_im_ohm", "phase_delay_diff_ns_per_m",
+          "lcomm_nh_per_m", "zcomm_re_ohm", "zcomm_im_ohm", "phase_delay_comm_ns_per_m"})
+        named += (named.empty() ? "" : "; ") + std::string(column) +
+                 " lies beyond the range of double-precision numbers";
+    EXPECT_EQ(values.back().text, named);
 }
 
 } // namespace
