@@ -46,8 +46,15 @@ tasks = [
     ("batch of 10^5 mixed rows", ["--csv", mixed], 100000),
     ("batch of 10^5 easy rows", ["--csv", easy], 100000),
     ("worst case within tolerances", ["--tolerance=0,05:0,01", "--json", "1", "4", "2,6", "1000", "1"], None),
-    ("field map", ["--map", os.path.join(work, "map.png"), "1", "4", "2,6", "1000", "1"], None),
 ]
+# The field map of a symmetric pair in a close sheath, of a displaced pair of unequal conductors
+# (the general solver) and of insulated conductors in air (the multipoles), as PNG and as SVG.
+for cable, arguments in (("close sheath", ["1", "4", "2,6", "1000", "1"]),
+                         ("displaced", ["--dx1=0,3", "--diameter2=0,8", "1", "3", "4", "1000", "2,3"]),
+                         ("insulated", ["--insulation=2", "--filler=1", "1", "2,2", "3", "1000", "2,3"])):
+    for picture in ("png", "svg"):
+        tasks.append((f"field map, {cable}, {picture.upper()}", ["--map", os.path.join(work, "map." + picture)] +
+                      arguments, None))
 print(f"pairfield-solve, medians of {runs} runs; one processor: {cpu}; all: {processors}")
 header = "| task | locale | processors | time | peak memory |" + (" before | after / before |" if before else "")
 print(header)

@@ -5,9 +5,10 @@
 # characters (FreeFont), Qt's translations its own texts in the user's language; the X11 and
 # XCB headers for the window manager's frame on X11; rsvg-convert renders the icon's sizes
 # from its drawing; Qt SVG draws pairfield-solve's vector pictures; Qt's linguist tools and
-# gettext's msgfmt compile its translation into a message catalogue.
+# gettext's msgfmt compile its translation into a message catalogue; zlib compresses its PNG
+# pictures.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev libx11-dev libxcb1-dev fonts-liberation2 fonts-freefont-ttf
-                qt6-translations-l10n librsvg2-bin qt6-svg-dev qt6-tools-dev qt6-l10n-tools gettext)
+                qt6-translations-l10n librsvg2-bin qt6-svg-dev qt6-tools-dev qt6-l10n-tools gettext zlib1g-dev)
 # What running it on a Wayland desktop adds: Qt's native Wayland support. An X11 session needs
 # nothing more.
 WAYLAND_PACKAGES=(qt6-wayland)

@@ -13,8 +13,12 @@ namespace pairfield {
 namespace {
 
 // Enough for a row many times slower than its neighbours (a real cable's general solution
-// beside symmetric pairs) to hold up the output without leaving a worker idle.
-constexpr std::size_t kItemsPerWorker = 32;
+// beside symmetric pairs) to hold up the output without leaving a worker idle, and for a worker
+// that the system takes off its processor for a few milliseconds, as it does on a busy machine,
+// with the row at the head: the others go on with the rows behind it while it is away. With 32,
+// the workers of a batch of symmetric pairs (50 us each) waited for the head a sixth of their
+// time under a load of 15; with 128 they hardly wait, at 2.5 MiB more (1.3 KiB a row).
+constexpr std::size_t kItemsPerWorker = 128;
 constexpr std::size_t kItemsReadAtOnce = 8;
 // How many items are worth starting a worker's thread for: about as long to solve (tens of µs
 // each, the easy ones) as the thread takes to start and be woken.

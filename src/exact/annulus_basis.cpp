@@ -336,19 +336,34 @@ void AnnulusBasis::Evaluate(const AnnulusPoint& point, double* values, Complex* 
         derivatives[k] = Mul(derivatives[k], factor);
 }
 
+template <bool WithValues, bool WithDerivatives>
+AnnulusBasis::ValueAndSlope AnnulusBasis::One(const AnnulusPoint& point, const double* coefficients) const
+{
+    ValueAndSlope sum;
+    const Complex factor = Visit<WithValues, WithDerivatives>(point, [&](std::size_t k, double value, Complex slope) {
+        if constexpr (WithValues)
+            sum.value += coefficients[k] * value;
+        if constexpr (WithDerivatives)
+            sum.slope += coefficients[k] * slope;
+    });
+    if constexpr (WithDerivatives)
+        sum.slope = Mul(sum.slope, factor);
+    return sum;
+}
+
 double AnnulusBasis::Sum(const AnnulusPoint& point, const double* coefficients) const
 {
-    double sum = 0.0;
-    Visit<true, false>(point, [&](std::size_t k, double value, Complex) { sum += coefficients[k] * value; });
-    return sum;
+    return One<true, false>(point, coefficients).value;
 }
 
 Complex AnnulusBasis::SumDerivative(const AnnulusPoint& point, const double* coefficients) const
 {
-    Complex sum;
-    const Complex factor = Visit<false, true>(
-        point, [&](std::size_t k, double, Complex slope) { sum += coefficients[k] * slope; });
-    return Mul(sum, factor);
+    return One<false, true>(point, coefficients).slope;
+}
+
+AnnulusBasis::ValueAndSlope AnnulusBasis::SumWithDerivative(const AnnulusPoint& point, const double* coefficients) const
+{
+    return One<true, true>(point, coefficients);
 }
 
 template <bool WithValues>

@@ -64,9 +64,15 @@ public:
     // derivatives dF/dw.
     void Values(const AnnulusPoint& point, double* values) const;
     void Evaluate(const AnnulusPoint& point, double* values, Complex* derivatives) const;
-    // The sum of coefficients[k] times function k, and of their derivatives dF/dw.
+    // The sum of coefficients[k] times function k, of their derivatives dF/dw, or both from the
+    // same powers and images.
+    struct ValueAndSlope {
+        double value = 0.0;
+        Complex slope;
+    };
     double Sum(const AnnulusPoint& point, const double* coefficients) const;
     Complex SumDerivative(const AnnulusPoint& point, const double* coefficients) const;
+    ValueAndSlope SumWithDerivative(const AnnulusPoint& point, const double* coefficients) const;
     // Both at once, for two sets of coefficients; or their derivatives alone (the values 0), at a
     // fraction of the cost.
     struct Sums {
@@ -99,6 +105,8 @@ private:
     Complex HalfPlane(const AnnulusPoint& point, Sink&& sink) const;
     template <bool WithValues, bool WithDerivatives, class Sink>
     Complex Images(const AnnulusPoint& point, Sink&& sink) const;
+    template <bool WithValues, bool WithDerivatives>
+    ValueAndSlope One(const AnnulusPoint& point, const double* coefficients) const;
     template <bool WithValues>
     Sums Both(const AnnulusPoint& point, const double* first, const double* second) const;
 

@@ -224,26 +224,35 @@ bool ExactShieldedPair::Inside(double x, double y) const
     return pairfield::InInsulation(pairfield::AsTwoConductors(geometry_), x, y);
 }
 
-FieldVector ExactShieldedPair::FieldAnywhere(double x, double y) const
+FieldVector ExactShieldedPair::FieldOfSlope(Complex slope) const
 {
-    const Complex slope = basis_.SumDerivative(Offset(x, y), coefficients_.data());
     const Complex e = -std::conj(slope) * (potentialScale_ / geometry_.radius);
     return {e.real(), e.imag()};
 }
 
-double ExactShieldedPair::Potential(double x, double y) const
+FieldVector ExactShieldedPair::FieldAnywhere(double x, double y) const
+{
+    return FieldOfSlope(basis_.SumDerivative(Offset(x, y), coefficients_.data()));
+}
+
+PointField ExactShieldedPair::PotentialAndField(double x, double y) const
 {
     if (Inside(x, y)) {
         double value;
         Complex slope;
         basis_.Sum(Offset(x, y), coefficients_.data(), value, slope);
-        return potentialScale_ * value;
+        return {potentialScale_ * value, FieldOfSlope(slope)};
     }
     if (std::hypot(x + geometry_.halfSpacing, y) <= geometry_.radius)
-        return geometry_.voltage / 2;
+        return {geometry_.voltage / 2, {}};
     if (std::hypot(x - geometry_.halfSpacing, y) <= geometry_.radius)
-        return -geometry_.voltage / 2;
-    return 0.0;
+        return {-geometry_.voltage / 2, {}};
+    return {};
+}
+
+double ExactShieldedPair::Potential(double x, double y) const
+{
+    return PotentialAndField(x, y).potential;
 }
 
 FieldVector ExactShieldedPair::Field(double x, double y) const

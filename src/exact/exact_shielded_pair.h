@@ -39,6 +39,9 @@ public:
     bool Inside(double x, double y) const;
 
     // Anywhere in the plane: inside a conductor its potential and no field, beyond the sheath 0.
+    // Both at once cost one sum of the series, as the potential alone does; the field alone
+    // leaves out the logarithms.
+    PointField PotentialAndField(double x, double y) const;
     double Potential(double x, double y) const;
     FieldVector Field(double x, double y) const;
 
@@ -71,8 +74,10 @@ private:
     double HalfSpacing() const;               // d / r
     double SheathRadius() const;              // R / r
     Complex Offset(double x, double y) const; // (z + d) / r, as PairBasis takes points
-    // The field of the series at a point of the insulation or of its boundary.
+    // The field of the series at a point of the insulation or of its boundary, and of its
+    // derivative dF/dzeta there.
     FieldVector FieldAnywhere(double x, double y) const;
+    FieldVector FieldOfSlope(Complex slope) const;
 
     PairGeometry geometry_;
     PairBasis basis_;

@@ -468,42 +468,62 @@ double ExactTwoConductors::AngleOf(int home, Complex z) const
     return Angle((z - own.centre) / (other.centre - own.centre));
 }
 
-Complex ExactTwoConductors::Slope(Site site, const double* coefficients, double outer, double inner) const
+template <bool WithPotential>
+AnnulusBasis::ValueAndSlope ExactTwoConductors::DifferentialAt(Site site) const
 {
     const AnnulusPoint point = annulus_.Map(site);
-    const Complex fromPair = (outer - inner) / (annulus_.Width() * point.w);
-    return (fromPair + basis_.SumDerivative(point, coefficients)) * annulus_.Derivative(site);
+    AnnulusBasis::ValueAndSlope sum;
+    if constexpr (WithPotential)
+        sum = basis_.SumWithDerivative(point, coefficients_.data());
+    else
+        sum.slope = basis_.SumDerivative(point, coefficients_.data());
+    // The annulus's own field, ln|w| / ln(1/mu) between the potentials of its two circles.
+    const Complex fromPair = (outerPotential_ - innerPotential_) / (annulus_.Width() * point.w);
+    AnnulusBasis::ValueAndSlope differential;
+    differential.slope = (fromPair + sum.slope) * annulus_.Derivative(site);
+    if constexpr (WithPotential) {
+        const double across = 1 + std::log(std::abs(point.w)) / annulus_.Width();
+        differential.value = innerPotential_ + (outerPotential_ - innerPotential_) * across + sum.value;
+    }
+    return differential;
+}
+
+FieldVector ExactTwoConductors::FieldOfSlope(Complex slope) const
+{
+    const Complex e = -std::conj(slope) / geometry_.sheathRadius;
+    return {e.real(), e.imag()};
 }
 
 double ExactTwoConductors::SurfaceField(int home, double angle) const
 {
-    const Complex slope = Slope(SurfaceSite(home, angle), coefficients_.data(), outerPotential_, innerPotential_);
-    return std::abs(slope) / geometry_.sheathRadius;
+    return std::abs(DifferentialAt<false>(SurfaceSite(home, angle)).slope) / geometry_.sheathRadius;
 }
 
-double ExactTwoConductors::Potential(double x, double y) const
+PointField ExactTwoConductors::PotentialAndField(double x, double y) const
 {
     if (InInsulation(geometry_, x, y)) {
-        const AnnulusPoint point = annulus_.Map(SiteOf(x, y));
-        const double across = 1 + std::log(std::abs(point.w)) / annulus_.Width();
-        return innerPotential_ + (outerPotential_ - innerPotential_) * across + basis_.Sum(point, coefficients_.data());
+        const AnnulusBasis::ValueAndSlope differential = DifferentialAt<true>(SiteOf(x, y));
+        return {differential.value, FieldOfSlope(differential.slope)};
     }
     const RoundConductor& a = geometry_.positive;
     const RoundConductor& b = geometry_.negative;
     if (std::hypot(x - a.x, y - a.y) <= a.radius)
-        return geometry_.voltage / 2;
+        return {geometry_.voltage / 2, {}};
     if (std::hypot(x - b.x, y - b.y) <= b.radius)
-        return -geometry_.voltage / 2;
-    return 0.0;
+        return {-geometry_.voltage / 2, {}};
+    return {};
+}
+
+double ExactTwoConductors::Potential(double x, double y) const
+{
+    return PotentialAndField(x, y).potential;
 }
 
 FieldVector ExactTwoConductors::Field(double x, double y) const
 {
     if (!InInsulation(geometry_, x, y))
         return {};
-    const Complex e = -std::conj(Slope(SiteOf(x, y), coefficients_.data(), outerPotential_, innerPotential_)) /
-                      geometry_.sheathRadius;
-    return {e.real(), e.imag()};
+    return FieldOfSlope(DifferentialAt<false>(SiteOf(x, y)).slope);
 }
 
 double ExactTwoConductors::ConductorField(Conductor conductor, double angle) const

@@ -63,7 +63,8 @@ public:
     const CapacitanceMatrix& Maxwell() const { return maxwell_; }
 
     // The differential mode. Anywhere in the plane: inside a conductor its potential and no
-    // field, beyond the sheath 0.
+    // field, beyond the sheath 0; both together from one sum of the basis, or the field alone.
+    PointField PotentialAndField(double x, double y) const;
     double Potential(double x, double y) const;
     FieldVector Field(double x, double y) const;
     // |E| on a conductor's surface at an angle from its point facing the other conductor's
@@ -110,8 +111,11 @@ private:
     Site SiteOf(double x, double y) const;          // from the nearer conductor's centre, in sheath radii
     Site SurfaceSite(int home, double angle) const; // on a conductor (from its facing point) or the sheath
     double AngleOf(int home, Complex z) const;      // the inverse of SurfaceSite
-    // dF/dz of the differential mode, per volt of U, in sheath radii.
-    Complex Slope(Site site, const double* coefficients, double outer, double inner) const;
+    // The differential mode's potential (volt; only when asked for) and dF/dz (volt per sheath
+    // radius) at a site of the insulation, from one sum of the basis; and the field of dF/dz.
+    template <bool WithPotential>
+    AnnulusBasis::ValueAndSlope DifferentialAt(Site site) const;
+    FieldVector FieldOfSlope(Complex slope) const;
     double SurfaceField(int home, double angle) const; // |E|, V/m
 
     TwoConductorGeometry geometry_;

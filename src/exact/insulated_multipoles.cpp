@@ -314,54 +314,46 @@ double InsulatedMultipoles::UnansweredField(const MultipoleField& field, int i) 
     return Tail(field.incident[i], orders_, weights).sum * (1 + reflected);
 }
 
-Complex InsulatedMultipoles::FillerSlope(const MultipoleField& field, Complex z) const
+template <bool WithPotential>
+InsulatedMultipoles::PotentialAndSlope InsulatedMultipoles::FillerSums(const MultipoleField& field, Complex z) const
 {
-    Complex slope = 0.0;
+    PotentialAndSlope sums;
     for (int j = 0; j < 2; ++j) {
         const InsulatedBody& body = bodies_[j];
         const double a = body.insulationRadius;
         const Complex c = std::conj(body.centre);
         const Complex fromCentre = Inverse(z - body.centre);
         const Complex fromImage = Inverse(1.0 - Mul(c, z));
-        slope += field.logarithm[j] * (fromCentre + Mul(c, fromImage));
-        // d(g^n)/dz = -(n / a) g^(n+1), d(h^n)/dz = n h^(n-1) a / (1 - conj(c) z)^2.
+        if constexpr (WithPotential)
+            sums.potential += field.logarithm[j] *
+                              (std::log(std::abs(z - body.centre)) - std::log(std::abs(1.0 - Mul(c, z))));
+        sums.slope += field.logarithm[j] * (fromCentre + Mul(c, fromImage));
+        // S g^n - conj(S) h^n; d(g^n)/dz = -(n / a) g^(n+1), d(h^n)/dz = n h^(n-1) a / (1 - conj(c) z)^2.
         const Complex g = a * fromCentre;
         const Complex h = a * Mul(z, fromImage);
-        Complex powerG = g, powerH = 1.0, outgoing = 0.0, image = 0.0;
+        Complex powerG = g, powerH = 1.0, potential = 0.0, outgoing = 0.0, image = 0.0; // g^n, h^(n-1)
         for (std::size_t n = 1; n <= orders_; ++n) {
-            powerG = Mul(powerG, g);
+            const Complex nextG = Mul(powerG, g);
+            const Complex nextH = Mul(powerH, h);
+            const Complex scattered = field.scattered[j][n - 1];
+            if constexpr (WithPotential)
+                potential += Mul(scattered, powerG) - Mul(std::conj(scattered), nextH);
             const double order = static_cast<double>(n);
-            outgoing += order * Mul(field.scattered[j][n - 1], powerG);
-            image += order * Mul(std::conj(field.scattered[j][n - 1]), powerH);
-            powerH = Mul(powerH, h);
+            outgoing += order * Mul(scattered, nextG);
+            image += order * Mul(std::conj(scattered), powerH);
+            powerG = nextG;
+            powerH = nextH;
         }
-        slope -= outgoing / a + a * Mul(image, Mul(fromImage, fromImage));
+        if constexpr (WithPotential)
+            sums.potential += potential.real();
+        sums.slope -= outgoing / a + a * Mul(image, Mul(fromImage, fromImage));
     }
-    return slope;
+    return sums;
 }
 
-double InsulatedMultipoles::FillerPotential(const MultipoleField& field, Complex z) const
-{
-    double potential = 0.0;
-    for (int j = 0; j < 2; ++j) {
-        const InsulatedBody& body = bodies_[j];
-        const double a = body.insulationRadius;
-        const Complex c = std::conj(body.centre);
-        potential += field.logarithm[j] * (std::log(std::abs(z - body.centre)) - std::log(std::abs(1.0 - Mul(c, z))));
-        const Complex g = a * Inverse(z - body.centre);
-        const Complex h = a * Mul(z, Inverse(1.0 - Mul(c, z)));
-        Complex powerG = 1.0, powerH = 1.0, sum = 0.0;
-        for (std::size_t n = 1; n <= orders_; ++n) {
-            powerG = Mul(powerG, g);
-            powerH = Mul(powerH, h);
-            sum += Mul(field.scattered[j][n - 1], powerG) - Mul(std::conj(field.scattered[j][n - 1]), powerH);
-        }
-        potential += sum.real();
-    }
-    return potential;
-}
-
-Complex InsulatedMultipoles::InsulationSlope(const MultipoleField& field, int i, Complex z) const
+template <bool WithPotential>
+InsulatedMultipoles::PotentialAndSlope InsulatedMultipoles::InsulationSums(const MultipoleField& field, int i,
+                                                                           Complex z) const
 {
     const InsulatedBody& body = bodies_[i];
     const double a = body.insulationRadius;
@@ -370,34 +362,44 @@ Complex InsulatedMultipoles::InsulationSlope(const MultipoleField& field, int i,
     const Complex inverse = Inverse(zeta);
     const Complex w = t * t * inverse;
     const double beta = filler_ / body.permittivity * field.logarithm[i];
-    // d/dzeta of A zeta^n - conj(A) (t^2 / zeta)^n is n (A zeta^(n-1) + conj(A) w^n / zeta).
-    Complex sum = beta * inverse, powerZeta = 1.0, powerW = 1.0;
+    // A zeta^n - conj(A) (t^2 / zeta)^n, whose d/dzeta is n (A zeta^(n-1) + conj(A) w^n / zeta).
+    Complex potential = 0.0, slope = beta * inverse, powerZeta = 1.0, powerW = 1.0; // zeta^(n-1), w^n
     for (std::size_t n = 1; n <= orders_; ++n) {
         const Complex coefficient = InsideCoefficient(field, i, n);
+        const Complex nextZeta = Mul(powerZeta, zeta);
         powerW = Mul(powerW, w);
-        sum += static_cast<double>(n) *
-               (Mul(coefficient, powerZeta) + Mul(std::conj(coefficient), Mul(powerW, inverse)));
-        powerZeta = Mul(powerZeta, zeta);
+        if constexpr (WithPotential)
+            potential += Mul(coefficient, nextZeta) - Mul(std::conj(coefficient), powerW);
+        slope += static_cast<double>(n) *
+                 (Mul(coefficient, powerZeta) + Mul(std::conj(coefficient), Mul(powerW, inverse)));
+        powerZeta = nextZeta;
     }
-    return sum / a;
+    PotentialAndSlope sums;
+    if constexpr (WithPotential)
+        sums.potential = field.potential[i] + beta * std::log(std::abs(zeta) / t) + potential.real();
+    sums.slope = slope / a;
+    return sums;
 }
 
-double InsulatedMultipoles::InsulationPotential(const MultipoleField& field, int i, Complex z) const
+Complex InsulatedMultipoles::FillerSlope(const MultipoleField& field, Complex z) const
 {
-    const InsulatedBody& body = bodies_[i];
-    const double a = body.insulationRadius;
-    const double t = body.conductorRadius / a;
-    const Complex zeta = (z - body.centre) / a;
-    const Complex w = t * t * Inverse(zeta);
-    const double beta = filler_ / body.permittivity * field.logarithm[i];
-    Complex sum = 0.0, powerZeta = 1.0, powerW = 1.0;
-    for (std::size_t n = 1; n <= orders_; ++n) {
-        const Complex coefficient = InsideCoefficient(field, i, n);
-        powerZeta = Mul(powerZeta, zeta);
-        powerW = Mul(powerW, w);
-        sum += Mul(coefficient, powerZeta) - Mul(std::conj(coefficient), powerW);
-    }
-    return field.potential[i] + beta * std::log(std::abs(zeta) / t) + sum.real();
+    return FillerSums<false>(field, z).slope;
+}
+
+InsulatedMultipoles::PotentialAndSlope InsulatedMultipoles::Filler(const MultipoleField& field, Complex z) const
+{
+    return FillerSums<true>(field, z);
+}
+
+Complex InsulatedMultipoles::InsulationSlope(const MultipoleField& field, int i, Complex z) const
+{
+    return InsulationSums<false>(field, i, z).slope;
+}
+
+InsulatedMultipoles::PotentialAndSlope InsulatedMultipoles::Insulation(const MultipoleField& field, int i,
+                                                                       Complex z) const
+{
+    return InsulationSums<true>(field, i, z);
 }
 
 double InsulatedMultipoles::InsulationEnergy(int i, const MultipoleField& f, const MultipoleField& g) const

@@ -113,12 +113,17 @@ public:
     // The charge of conductor i, in units of 2 pi eps0 volt: -er_f gamma_i.
     double Charge(const MultipoleField& field, int i) const { return -filler_ * field.logarithm[i]; }
 
-    // dOmega/dz (the field is -conj of it) and the potential, in the filler and in insulation i;
-    // the insulation's at its conductor's surface is the conductor's field, except for a bare one.
+    // dOmega/dz (the field is -conj of it), alone or with the potential from the same powers, in
+    // the filler and in insulation i; the insulation's at its conductor's surface is the
+    // conductor's field, except for a bare one.
+    struct PotentialAndSlope {
+        double potential = 0.0;
+        std::complex<double> slope;
+    };
     std::complex<double> FillerSlope(const MultipoleField& field, std::complex<double> z) const;
-    double FillerPotential(const MultipoleField& field, std::complex<double> z) const;
+    PotentialAndSlope Filler(const MultipoleField& field, std::complex<double> z) const;
     std::complex<double> InsulationSlope(const MultipoleField& field, int i, std::complex<double> z) const;
-    double InsulationPotential(const MultipoleField& field, int i, std::complex<double> z) const;
+    PotentialAndSlope Insulation(const MultipoleField& field, int i, std::complex<double> z) const;
 
     // The integral over insulation i of er grad(phi_f) . grad(phi_g), in units of eps0 volt^2:
     // by Green's identity on its two circles, harmonic by harmonic,
@@ -131,6 +136,10 @@ private:
         std::vector<double> inside;
         std::vector<double> reflection;
     };
+    template <bool WithPotential>
+    PotentialAndSlope FillerSums(const MultipoleField& field, std::complex<double> z) const;
+    template <bool WithPotential>
+    PotentialAndSlope InsulationSums(const MultipoleField& field, int i, std::complex<double> z) const;
     std::complex<double> InsideCoefficient(const MultipoleField& field, int i, std::size_t n) const
     {
         return response_[i].inside[n - 1] * field.incident[i][n];

@@ -304,45 +304,44 @@ void InsulatedPair::FindMaxima()
     }
 }
 
-double InsulatedPair::Potential(double x, double y) const
+template <bool WithPotential>
+PointField InsulatedPair::At(double x, double y) const
 {
-    if (homogeneous_)
-        return homogeneous_->Potential(x, y);
-    const Complex z = Scaled(x, y);
-    if (std::abs(z) >= 1)
-        return 0.0;
-    for (int body = 0; body < 2; ++body) {
-        const InsulatedBody& own = multipoles_->Body(body);
-        const double distance = std::abs(z - own.centre);
-        if (distance <= own.conductorRadius)
-            return (body == 0 ? 0.5 : -0.5) * geometry_.voltage;
-        if (distance < own.insulationRadius)
-            return multipoles_->InsulationPotential(differential_, body, z) * geometry_.voltage;
-    }
-    return multipoles_->FillerPotential(differential_, z) * geometry_.voltage;
-}
-
-FieldVector InsulatedPair::Field(double x, double y) const
-{
-    if (homogeneous_)
-        return homogeneous_->Field(x, y);
     const Complex z = Scaled(x, y);
     if (std::abs(z) >= 1)
         return {};
-    Complex slope;
     int region = 2;
     for (int body = 0; body < 2; ++body) {
         const InsulatedBody& own = multipoles_->Body(body);
         const double distance = std::abs(z - own.centre);
         if (distance <= own.conductorRadius)
-            return {};
+            return {(body == 0 ? 0.5 : -0.5) * geometry_.voltage, {}};
         if (distance < own.insulationRadius)
             region = body;
     }
-    slope = region == 2 ? multipoles_->FillerSlope(differential_, z)
-                        : multipoles_->InsulationSlope(differential_, region, z);
-    const Complex e = -std::conj(slope) * geometry_.voltage / geometry_.sheathRadius;
-    return {e.real(), e.imag()};
+    const InsulatedMultipoles& m = *multipoles_;
+    InsulatedMultipoles::PotentialAndSlope sums;
+    if constexpr (WithPotential)
+        sums = region == 2 ? m.Filler(differential_, z) : m.Insulation(differential_, region, z);
+    else
+        sums.slope = region == 2 ? m.FillerSlope(differential_, z) : m.InsulationSlope(differential_, region, z);
+    const Complex e = -std::conj(sums.slope) * geometry_.voltage / geometry_.sheathRadius;
+    return {sums.potential * geometry_.voltage, {e.real(), e.imag()}};
+}
+
+PointField InsulatedPair::PotentialAndField(double x, double y) const
+{
+    return homogeneous_ ? homogeneous_->PotentialAndField(x, y) : At<true>(x, y);
+}
+
+double InsulatedPair::Potential(double x, double y) const
+{
+    return PotentialAndField(x, y).potential;
+}
+
+FieldVector InsulatedPair::Field(double x, double y) const
+{
+    return homogeneous_ ? homogeneous_->Field(x, y) : At<false>(x, y).field;
 }
 
 } // namespace pairfield

@@ -74,7 +74,9 @@ public:
     const CapacitanceMatrix& FillerPart() const { return fillerPart_; }
 
     // The conductors at +U/2 and -U/2. The potential and the field anywhere (inside a conductor its
-    // potential and no field, beyond the sheath 0; on an insulation's outer circle the filler's).
+    // potential and no field, beyond the sheath 0; on an insulation's outer circle the filler's),
+    // together from the same powers of the multipoles.
+    PointField PotentialAndField(double x, double y) const;
     double Potential(double x, double y) const;
     FieldVector Field(double x, double y) const;
     // The strongest field on each conductor (in its insulation, angle from its point facing the
@@ -101,6 +103,9 @@ private:
     std::complex<double> OnCircle(int body, double radius, double angle) const; // in sheath radii
     double ConductorFieldAt(int body, double angle) const;
     double SheathFieldAt(double angle) const;
+    // The potential (only when asked for) and the field of the multipoles at a point.
+    template <bool WithPotential>
+    PointField At(double x, double y) const;
 
     InsulatedPairGeometry geometry_;
     ScreenedPair vacuum_;

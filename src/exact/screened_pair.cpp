@@ -131,6 +131,11 @@ double ScreenedPair::ToSheath(Conductor conductor) const
     return conductor == Conductor::Positive ? maxwell_.c11 + maxwell_.c12 : maxwell_.c22 + maxwell_.c21;
 }
 
+PointField ScreenedPair::PotentialAndField(double x, double y) const
+{
+    return symmetric_ ? symmetric_->PotentialAndField(x, y) : general_->PotentialAndField(x, y);
+}
+
 double ScreenedPair::Potential(double x, double y) const
 {
     return symmetric_ ? symmetric_->Potential(x, y) : general_->Potential(x, y);

@@ -49,7 +49,9 @@ public:
     // The differential mode, as ExactTwoConductors gives it: the potential and the field
     // anywhere, |E| on a conductor at an angle from its point facing the other conductor's
     // centre (counter-clockwise) and on the sheath at a polar angle, and the strongest fields
-    // with their angles in (-pi, pi].
+    // with their angles in (-pi, pi]. The potential and the field together cost about what
+    // either alone does.
+    PointField PotentialAndField(double x, double y) const;
     double Potential(double x, double y) const;
     FieldVector Field(double x, double y) const;
     double ConductorField(Conductor conductor, double angle) const;

@@ -8,6 +8,13 @@ struct FieldVector {
     double y = 0.0;
 };
 
+// The potential (V) and the field at a point, evaluated together: both come from the same
+// complex potential, its value and its derivative.
+struct PointField {
+    double potential = 0.0;
+    FieldVector field;
+};
+
 // A point of a boundary: its angle (radian), its coordinates (metre) and |E| there (V/m).
 struct SurfacePoint {
     double angle = 0.0;

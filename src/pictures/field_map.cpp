@@ -49,7 +49,7 @@ struct Grid {
 };
 
 // The field between the conductors and the sheath, of one dielectric or with insulations: both
-// solutions give the potential and the field anywhere alike.
+// solutions give the potential and the field anywhere alike, together from one evaluation.
 template <class Solution>
 Grid Sample(const MapView& view, const Solution& exact, const TwoConductorGeometry& bare)
 {
@@ -62,13 +62,9 @@ Grid Sample(const MapView& view, const Solution& exact, const TwoConductorGeomet
             const QPointF at = view.ToCrossSection(view.frame.left() + column + 0.5,
                                                    view.frame.top() + static_cast<double>(row) + 0.5);
             const std::size_t k = row * static_cast<std::size_t>(grid.columns) + static_cast<std::size_t>(column);
-            grid.potential[k] = exact.Potential(at.x(), at.y());
-            if (InInsulation(bare, at.x(), at.y())) {
-                const FieldVector e = exact.Field(at.x(), at.y());
-                grid.field[k] = std::hypot(e.x, e.y);
-            } else {
-                grid.field[k] = -1;
-            }
+            const PointField here = exact.PotentialAndField(at.x(), at.y());
+            grid.potential[k] = here.potential;
+            grid.field[k] = InInsulation(bare, at.x(), at.y()) ? std::hypot(here.field.x, here.field.y) : -1;
         }
     });
     return grid;
@@ -113,26 +109,43 @@ void DrawColourField(QPainter& painter, const MapView& view, const Grid& grid, c
 {
     QImage raster(grid.columns, grid.rows, QImage::Format_ARGB32);
     raster.fill(Qt::transparent);
-    for (int row = 0; row < grid.rows; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(raster.scanLine(row));
+    // The rows in parallel, each written through the pixels taken once: the image's own access to
+    // a row counts its changes, which no two threads may do at once.
+    uchar* const pixels = raster.bits();
+    const qsizetype stride = raster.bytesPerLine();
+    ParallelFor(static_cast<std::size_t>(grid.rows), [&](std::size_t row) {
+        auto* line = reinterpret_cast<QRgb*>(pixels + static_cast<qsizetype>(row) * stride);
         for (int column = 0; column < grid.columns; ++column) {
-            const double field = grid.field[static_cast<std::size_t>(row) * grid.columns + column];
+            const double field = grid.field[row * static_cast<std::size_t>(grid.columns) + column];
             if (field >= 0)
                 line[column] = Viridis(scale.Fraction(field)).rgb();
         }
-    }
+    });
     painter.drawImage(view.frame.topLeft(), raster);
 }
 
-// Marching squares over the pixel grid: the segments where the potential crosses a level, in
-// the cells wholly inside the insulation (the boundaries are drawn over them) where the lines
-// lie at least three pixels apart, `spacing` being the step between the levels: where they
-// would crowd, as in a tight gap, they would hide the field's colours.
-void DrawContour(QPainter& painter, const MapView& view, const Grid& grid, double level, double spacing)
+// Equipotentials every U/20: marching squares over the pixel grid, the segments where the
+// potential crosses a level, in the cells wholly inside the insulation (the boundaries are drawn
+// over them) where the lines lie at least three pixels apart: where they would crowd, as in a
+// tight gap, they would hide the field's colours. The rows are traced in parallel; the segments
+// are drawn level by level, each level's in the order of the rows.
+void DrawContours(QPainter& painter, const MapView& view, const Grid& grid, double voltage)
 {
+    if (voltage == 0)
+        return;
+    std::vector<double> levels;
+    for (int k = -9; k <= 9; ++k)
+        levels.push_back(voltage / 2 * k / 10);
+    const double spacing = std::abs(voltage) / 20;
+    struct Segment {
+        std::size_t level;
+        QLineF line;
+    };
     const auto at = [&](int row, int column) { return static_cast<std::size_t>(row) * grid.columns + column; };
     const QPointF origin = view.frame.topLeft();
-    for (int row = 0; row + 1 < grid.rows; ++row) {
+    std::vector<std::vector<Segment>> rows(static_cast<std::size_t>(std::max(grid.rows - 1, 0)));
+    ParallelFor(rows.size(), [&](std::size_t r) {
+        const int row = static_cast<int>(r);
         for (int column = 0; column + 1 < grid.columns; ++column) {
             const std::size_t k[4] = {at(row, column), at(row, column + 1), at(row + 1, column + 1),
                                       at(row + 1, column)};
@@ -145,30 +158,33 @@ void DrawContour(QPainter& painter, const MapView& view, const Grid& grid, doubl
             const QPointF corner[4] = {
                 origin + QPointF(column + 0.5, row + 0.5), origin + QPointF(column + 1.5, row + 0.5),
                 origin + QPointF(column + 1.5, row + 1.5), origin + QPointF(column + 0.5, row + 1.5)};
-            QPointF crossings[4];
-            int count = 0;
-            for (int edge = 0; edge < 4; ++edge) {
-                const double a = grid.potential[k[edge]] - level;
-                const double b = grid.potential[k[(edge + 1) % 4]] - level;
-                if ((a < 0) != (b < 0))
-                    crossings[count++] = corner[edge] + a / (a - b) * (corner[(edge + 1) % 4] - corner[edge]);
+            for (std::size_t level = 0; level < levels.size(); ++level) {
+                // A level the cell's corners do not straddle crosses none of its edges.
+                if (!(least < levels[level] && levels[level] <= most))
+                    continue;
+                QPointF crossings[4];
+                int count = 0;
+                for (int edge = 0; edge < 4; ++edge) {
+                    const double a = grid.potential[k[edge]] - levels[level];
+                    const double b = grid.potential[k[(edge + 1) % 4]] - levels[level];
+                    if ((a < 0) != (b < 0))
+                        crossings[count++] = corner[edge] + a / (a - b) * (corner[(edge + 1) % 4] - corner[edge]);
+                }
+                if (count >= 2)
+                    rows[r].push_back({level, QLineF(crossings[0], crossings[1])});
+                if (count == 4)
+                    rows[r].push_back({level, QLineF(crossings[2], crossings[3])});
             }
-            if (count >= 2)
-                painter.drawLine(crossings[0], crossings[1]);
-            if (count == 4)
-                painter.drawLine(crossings[2], crossings[3]);
         }
-    }
-}
-
-// Equipotentials every U/20.
-void DrawContours(QPainter& painter, const MapView& view, const Grid& grid, double voltage)
-{
-    if (voltage == 0)
-        return;
+    });
+    std::vector<std::vector<QLineF>> byLevel(levels.size());
+    for (const std::vector<Segment>& row : rows)
+        for (const Segment& segment : row)
+            byLevel[segment.level].push_back(segment.line);
     painter.setPen(QPen(QColor(255, 255, 255, 170), 1.1));
-    for (int k = -9; k <= 9; ++k)
-        DrawContour(painter, view, grid, voltage / 2 * k / 10, std::abs(voltage) / 20);
+    for (const std::vector<QLineF>& lines : byLevel)
+        for (const QLineF& line : lines)
+            painter.drawLine(line);
 }
 
 // A circle of the picture (px) as drawn in a frame: whole when it is not much larger than the

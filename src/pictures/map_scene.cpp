@@ -93,26 +93,35 @@ MapScene MapSceneOf(const CableInputs& cable, const ExactFigures& figures)
     InsetCorners corners(scene);
     if (pair * scene.views[0].scale < kSmallPair)
         scene.views.push_back({corners.Next(), {(left + right) / 2, (bottom + top) / 2}, (kInset - 40) / pair});
-    // The strongest point of all, enlarged where its conductor or its high field would be too
+    const std::size_t pairView = scene.views.size() - 1;
+    const double shown = scene.views.back().scale;
+    // A conductor's strongest point enlarged, where the conductor or its high field would be too
     // small to see.
+    const auto closeUp = [&](const SurfacePoint& strongest, const MapCircle& conductor, double stress) {
+        const double half = std::min(3 * conductor.radius, std::max(2 * stress, 8 * conductor.radius / kInset));
+        scene.views.push_back({corners.Next(), {strongest.x, strongest.y}, kInset / (2 * half), true, pairView});
+    };
+    // The strongest point of all first.
     const bool negative = figures.strongestNegative.field > figures.strongest.field;
     const SurfacePoint& strongest = negative ? figures.strongestNegative : figures.strongest;
     const MapCircle& conductor = negative ? scene.negative : scene.positive;
     const double gap = GapBeside(scene, strongest, conductor);
     const double stress = StressWidth(gap, conductor);
-    const double shown = scene.views.back().scale;
-    if (std::min(cable.positive.radius, cable.negative.radius) * shown < kSmallDisc || stress * shown < kSmallStress) {
-        const double half = std::min(3 * conductor.radius, std::max(2 * stress, 8 * conductor.radius / kInset));
-        scene.views.push_back({corners.Next(), {strongest.x, strongest.y}, kInset / (2 * half)});
-    }
+    if (std::min(cable.positive.radius, cable.negative.radius) * shown < kSmallDisc || stress * shown < kSmallStress)
+        closeUp(strongest, conductor, stress);
     // A gap too narrow for its colours to show: the gap itself, across its middle beside the
     // strongest point.
     if (gap > 0 && gap * scene.views.back().scale < kSmallGap) {
         const QPointF at(strongest.x, strongest.y);
         const QPointF outwards = at - conductor.centre;
         const QPointF middle = at + outwards * (gap / 2 / std::hypot(outwards.x(), outwards.y()));
-        scene.views.push_back({corners.Next(), middle, kGapShown / gap, false});
+        scene.views.push_back({corners.Next(), middle, kGapShown / gap, false, scene.views.size() - 1});
     }
+    // The other conductor, where it too would be too small to see, at its own strongest point.
+    const SurfacePoint& otherStrongest = negative ? figures.strongest : figures.strongestNegative;
+    const MapCircle& other = negative ? scene.positive : scene.negative;
+    if (other.radius * shown < kSmallDisc)
+        closeUp(otherStrongest, other, StressWidth(GapBeside(scene, otherStrongest, other), other));
     return scene;
 }
 
@@ -127,7 +136,7 @@ std::size_t MapScene::ViewMarking(QPointF at) const
 
 QRectF MapScene::EnlargedBy(std::size_t inset) const
 {
-    const MapView& parent = views[inset - 1];
+    const MapView& parent = views[views[inset].parent];
     const MapView& view = views[inset];
     const QPointF half(view.frame.width() / 2 / view.scale, view.frame.height() / 2 / view.scale);
     QRectF region = QRectF(parent.ToPixel(view.centre - QPointF(half.x(), -half.y())),

@@ -23,8 +23,9 @@ struct MapCircle {
 struct MapView {
     QRectF frame;
     QPointF centre;
-    double scale;       // px per metre
-    bool labels = true; // the points are marked in it (a gap's close-up is too narrow for labels)
+    double scale;           // px per metre
+    bool labels = true;     // the points are marked in it (a gap's close-up is too narrow for labels)
+    std::size_t parent = 0; // the view an inset enlarges a part of
 
     QPointF ToPixel(QPointF at) const
     {
@@ -45,14 +46,14 @@ struct MapScene {
     std::vector<MapCircle> insulations;
     double sheathRadius;
     double voltage;
-    std::vector<MapView> views; // the whole cross-section first, then the insets, each enlarging the one before
+    std::vector<MapView> views; // the whole cross-section first, then the insets, each enlarging one before it
 
     // The view a point of the cross-section is marked in: the most enlarged one that shows it
     // and has room for labels.
     std::size_t ViewMarking(QPointF at) const;
 
-    // The part of the view before an inset that the inset enlarges, px, large enough to be
-    // seen however small that part.
+    // The part of its parent view that an inset enlarges, px, large enough to be seen however
+    // small that part.
     QRectF EnlargedBy(std::size_t inset) const;
 
     // The leader from that part to the inset's frame; nothing where they meet.
@@ -60,7 +61,8 @@ struct MapScene {
 };
 
 // What the map shows where: the whole cross-section, and an inset for each part of it that
-// would be too small to see there.
+// would be too small to see there: the pair, the strongest point's conductor, its gap, and the
+// other conductor where it too would be too small.
 MapScene MapSceneOf(const CableInputs& cable, const ExactFigures& figures);
 
 } // namespace pairfield

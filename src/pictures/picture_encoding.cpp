@@ -1,18 +1,28 @@
 #include "pictures/picture_encoding.h"
 
+#include "pictures/png_encoding.h"
+
 #include <QBuffer>
 #include <QImage>
-#include <QImageWriter>
 #include <QSvgGenerator>
 
 namespace pairfield {
 
 std::string EncodePicture(PictureFormat format, QSize size, const std::function<void(QPainter&)>& paint)
 {
+    if (format == PictureFormat::Png) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            paint(painter);
+        }
+        return PngOf(image);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (format == PictureFormat::Svg) {
+    {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
@@ -20,14 +30,6 @@ std::string EncodePicture(PictureFormat format, QSize size, const std::function<
         svg.setResolution(96);
         QPainter painter(&svg);
         paint(painter);
-    } else {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            paint(painter);
-        }
-        QImageWriter(&buffer, "png").write(image);
     }
     return bytes.toStdString();
 }

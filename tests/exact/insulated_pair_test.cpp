@@ -8,6 +8,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <vector>
 
 namespace pairfield {
 namespace {
@@ -202,6 +203,67 @@ TEST(InsulatedPair, MirroredCableGivesMirroredMaxima)
         mirrors(mirror.ConductorMaximum(Conductor::Negative), pair.ConductorMaximum(Conductor::Negative));
         mirrors(mirror.SheathMaximum(), pair.SheathMaximum());
         mirrors(mirror.FillerMaximum().point, pair.FillerMaximum().point);
+    }
+}
+
+// The potential and the field together, as the map takes them at every pixel, are the field
+// alone to the last digit and minus the potential's gradient (central differences), in every
+// region: the conductors, the insulations, the filler, beyond the sheath; for the multipoles and
+// for one dielectric, the symmetric pair's own solver and the general one.
+template <class Solution>
+void ExpectPotentialAndFieldAgree(const Solution& solution, const std::vector<std::complex<double>>& centres,
+                                  const std::vector<double>& radii, double sheath, double voltage)
+{
+    const double h = 1e-6 * sheath;
+    const auto nearBoundary = [&](std::complex<double> z) {
+        for (std::size_t k = 0; k < radii.size(); ++k)
+            if (std::abs(std::abs(z - centres[k / 2]) - radii[k]) < 3 * h)
+                return true;
+        return std::abs(std::abs(z) - sheath) < 3 * h;
+    };
+    for (int i = 0; i <= 40; ++i) {
+        for (int j = 0; j <= 40; ++j) {
+            const std::complex<double> z(sheath * (-1.05 + 2.1 * i / 40), sheath * (-1.05 + 2.1 * j / 40));
+            SCOPED_TRACE(::testing::Message() << z);
+            const PointField together = solution.PotentialAndField(z.real(), z.imag());
+            const FieldVector alone = solution.Field(z.real(), z.imag());
+            EXPECT_EQ(together.field.x, alone.x);
+            EXPECT_EQ(together.field.y, alone.y);
+            if (nearBoundary(z))
+                continue;
+            const double ex = -(solution.Potential(z.real() + h, z.imag()) -
+                                solution.Potential(z.real() - h, z.imag()));
+            const double ey = -(solution.Potential(z.real(), z.imag() + h) -
+                                solution.Potential(z.real(), z.imag() - h));
+            EXPECT_NEAR(ex / (2 * h), together.field.x, 1e-6 * voltage / sheath);
+            EXPECT_NEAR(ey / (2 * h), together.field.y, 1e-6 * voltage / sheath);
+        }
+    }
+}
+
+TEST(InsulatedPair, PotentialAndFieldTogetherAreEachAlone)
+{
+    const InsulatedPairGeometry& g = kCables[1];
+    const auto centre = [](const InsulatedConductor& c) { return std::complex<double>(c.conductor.x, c.conductor.y); };
+    {
+        SCOPED_TRACE("multipoles");
+        const InsulatedPair pair(g);
+        ASSERT_FALSE(pair.Homogeneous());
+        ExpectPotentialAndFieldAgree(pair, {centre(g.positive), centre(g.negative)},
+                                     {g.positive.conductor.radius, g.positive.insulationRadius,
+                                      g.negative.conductor.radius, g.negative.insulationRadius},
+                                     g.sheathRadius, g.voltage);
+    }
+    const TwoConductorGeometry bare[] = {{{0.5e-3, -1e-3, 0}, {0.5e-3, 1e-3, 0}, 2.6e-3, 1000, 2.3},
+                                         BareConductors(g, 2.3)};
+    for (const TwoConductorGeometry& b : bare) {
+        const ScreenedPair pair(b);
+        SCOPED_TRACE(pair.SolvedBySymmetry() ? "symmetric" : "general");
+        EXPECT_EQ(pair.SolvedBySymmetry(), &b == &bare[0]);
+        const std::complex<double> p(b.positive.x, b.positive.y), n(b.negative.x, b.negative.y);
+        ExpectPotentialAndFieldAgree(pair, {p, n},
+                                     {b.positive.radius, b.positive.radius, b.negative.radius, b.negative.radius},
+                                     b.sheathRadius, b.voltage);
     }
 }
 

@@ -253,6 +253,45 @@ TEST(FieldMap, EnlargesWhatWouldBeTooSmallToSee)
     }
 }
 
+// Both conductors too small to see, each gets a close-up of its own, enlarging the pair's inset,
+// in which its metal shows; the other's is not only a ring marked in the pair's inset. The first
+// case has them apart on a sheath 2 500 times the spacing, the second of unequal sizes.
+TEST(FieldMap, GivesEachConductorTooSmallToSeeACloseUp)
+{
+    const struct {
+        const char* name;
+        NominalTexts numbers;
+        std::initializer_list<std::pair<InputId, std::string>> real;
+    } cases[] = {
+        {"thin wires far from the sheath", {"1e-3", "4", "1e4", "100", "1"}, {{InputId::Dx1, "0.3"}}},
+        {"thin wires of unequal diameters", {"2e-3", "4", "1e4", "100", "1"}, {{InputId::Diameter2, "1e-3"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Map map = Draw(c.numbers, c.real);
+        const MapScene scene = MapSceneOf(map.solution.cable, *map.solution.figures);
+        for (const MapCircle* conductor : {&scene.positive, &scene.negative}) {
+            const auto closeUp = std::find_if(scene.views.begin() + 1, scene.views.end(), [&](const MapView& view) {
+                return view.labels && conductor->radius * view.scale > field_map_layout::kSmallDisc &&
+                       view.frame
+                           .adjusted(-conductor->radius * view.scale, -conductor->radius * view.scale,
+                                     conductor->radius * view.scale, conductor->radius * view.scale)
+                           .contains(view.ToPixel(conductor->centre));
+            });
+            ASSERT_NE(closeUp, scene.views.end()) << conductor->radius;
+            const std::size_t inset = static_cast<std::size_t>(closeUp - scene.views.begin());
+            EXPECT_EQ(closeUp->parent, 1u); // the pair's inset
+            EXPECT_TRUE(scene.LeaderTo(inset));
+            int metal = 0;
+            const QRect frame = closeUp->frame.toRect();
+            for (int y = frame.top(); y < frame.bottom(); ++y)
+                for (int x = frame.left(); x < frame.right(); ++x)
+                    metal += map.image.pixelColor(x, y).rgb() == kMetal.rgb();
+            EXPECT_GT(metal, 1000) << inset;
+        }
+    }
+}
+
 } // namespace
 
 } // namespace pairfield
