@@ -66,11 +66,13 @@ read -r x y _ < <(client_of "$window")
 wait "$pid" || fail "exit code $? after closing the window"
 pid=
 
+# A loaded machine may take seconds to start it: the window is not shown before it manages.
 openbox --config-file /dev/null >/dev/null 2>&1 & wm=$!
-for _ in $(seq 100); do
+for _ in $(seq 400); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start within 20 s"
 
 # The clipboard once the keys have put something new in it, byte for byte (NUL included); a
 # marker no field holds comes back when they do not. The keys (which copy, whatever they
