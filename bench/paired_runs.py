@@ -5,21 +5,27 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 
 def run(command, lang, cpu):
-    """Seconds and peak resident KiB of one run, pinned to `cpu` unless it is None."""
+    """Seconds and peak resident KiB of one run, pinned to `cpu` unless it is None. The peak is
+    GNU time's account of its own child: the kernel's account of a child of this process would
+    start from this process's own memory (a child's peak counts the image it was forked from,
+    and Python's is larger than the program's)."""
     env = dict(os.environ, LANG=lang, LANGUAGE="")
     env.pop("LC_ALL", None)
-    argv = (["taskset", "-c", cpu] if cpu is not None else []) + command
-    start = time.perf_counter()
-    child = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
-    _, status, usage = os.wait4(child.pid, 0)
-    elapsed = time.perf_counter() - start
-    if os.waitstatus_to_exitcode(status) not in (0, 1):
-        sys.exit(f"failed: {' '.join(argv)}")
-    return elapsed, usage.ru_maxrss
+    with tempfile.NamedTemporaryFile("r") as peak:
+        argv = (["/usr/bin/time", "-f", "%M", "-o", peak.name] + (["taskset", "-c", cpu] if cpu is not None else []) +
+                command)
+        start = time.perf_counter()
+        child = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+        _, status, _ = os.wait4(child.pid, 0)
+        elapsed = time.perf_counter() - start
+        if os.waitstatus_to_exitcode(status) not in (0, 1):
+            sys.exit(f"failed: {' '.join(argv)}")
+        return elapsed, int(peak.read().split()[-1])
 
 
 def measure(programs, arguments, lang, cpu, runs):

@@ -7,7 +7,7 @@ same machine, and the table gives their ratio.
 The batches are bench/mixed_rows.py's: 10^5 mixed rows (valid and invalid geometries, offsets,
 bad cells) and 10^5 easy ones (symmetric pairs); the parallel efficiency is the rate on all
 processors against the processors' count times the rate on one. The peak memory of a batch of
-10^6 rows is read from the kernel's account of the child (ru_maxrss).
+10^6 rows is GNU time's account of its child (bench/paired_runs.py).
 
 Usage: bench/solve_benchmark.py WORKDIR CPU RUNS PROGRAM [BEFORE]"""
 import os
