@@ -131,6 +131,10 @@ private:
         std::vector<double> inside;
         std::vector<double> reflection;
     };
+    // Solves the multiple scattering in a frame turned by conj(axis) (the centres on the real
+    // axis when Scalar is real), giving the unit solutions in the sheath's.
+    template <typename Scalar>
+    void Solve(const InsulatedBody (&frame)[2], std::complex<double> axis, bool mirrored);
     std::complex<double> InsideCoefficient(const MultipoleField& field, int i, std::size_t n) const
     {
         return response_[i].inside[n - 1] * field.incident[i][n];
