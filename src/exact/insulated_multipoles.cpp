@@ -60,6 +60,54 @@ Scalar Centre(const InsulatedBody& body)
         return body.centre;
 }
 
+// The factors of the recursions from order n - 1 to n (IncidentTable).
+template <typename Scalar>
+struct Recursion {
+    Scalar p, q, u, alpha, alphaPrime;
+};
+
+// Orders advanced in one pass over k: each order's recursion in k is a chain of products that
+// waits on itself, and M of them side by side keep the processor busy.
+constexpr std::size_t kOrdersAPass = 4;
+
+// g and h from order n - 1 to n + M - 1 in one pass over k, every order stored, each entry by the
+// same operations as one order at a time: g^n_k = p g^(n-1)_k + q g^n_(k-1), and with
+// s_k = u s_(k-1) + h^(n-1)_(k-1), h^n_k = alpha h^(n-1)_k + alpha' s_k.
+template <std::size_t M, typename Scalar, typename Store>
+[[gnu::always_inline]] inline void NextOrders(std::vector<Scalar>& g, std::vector<Scalar>& h, bool direct,
+                                              const Recursion<Scalar>& r, std::size_t n, const Store& store)
+{
+    Scalar before[M], tail[M], previous[M]; // h^(n+m-1)_(k-1), s_k and g^(n+m)_(k-1) of order n + m
+    Scalar hk = h[0], gk = g[0];
+    for (std::size_t m = 0; m < M; ++m) {
+        before[m] = hk;
+        tail[m] = 0.0;
+        hk = Mul(r.alpha, hk);
+        gk = direct ? Mul(r.p, gk) : 0.0;
+        previous[m] = gk;
+        store(n + m, 0, gk, hk);
+    }
+    h[0] = hk;
+    g[0] = gk;
+    const std::size_t highest = h.size() - 1;
+    for (std::size_t k = 1; k <= highest; ++k) {
+        hk = h[k];
+        gk = g[k];
+        for (std::size_t m = 0; m < M; ++m) {
+            tail[m] = Mul(r.u, tail[m]) + before[m];
+            before[m] = hk;
+            hk = Mul(r.alpha, hk) + Mul(r.alphaPrime, tail[m]);
+            if (direct) {
+                gk = Mul(r.p, gk) + Mul(r.q, previous[m]);
+                previous[m] = gk;
+            }
+            store(n + m, k, gk, hk);
+        }
+        h[k] = hk;
+        g[k] = gk;
+    }
+}
+
 // The Taylor coefficients about c_i, in zeta = (z - c_i) / a_i up to order K, of the incident
 // complex potential of every unknown: column m at [m * (K + 1), (m + 1) * (K + 1)), written over
 // table[0, 2 * Block(N) * (K + 1)).
@@ -101,39 +149,20 @@ void IncidentTable(const InsulatedBody (&bodies)[2], int i, std::size_t orders, 
         std::fill(h.begin(), h.end(), Scalar(0.0));
         g[0] = direct ? 1.0 : 0.0;
         h[0] = 1.0;
-        for (std::size_t n = 1; n <= orders; ++n) {
-            // S g^n - conj(S) h^n: S = 1 gives g - h, S = i gives i (g + h).
+        // S g^n - conj(S) h^n: S = 1 gives g - h, S = i gives i (g + h).
+        const auto store = [column, stride](std::size_t n, std::size_t k, Scalar gk, Scalar hk) {
             Scalar* real = column + (kParts<Scalar> * (n - 1) + 1) * stride;
-            const auto store = [real, stride](std::size_t k, Scalar gk, Scalar hk) {
-                real[k] = gk - hk;
-                if constexpr (kParts<Scalar> == 2) {
-                    const Scalar sum = gk + hk;
-                    real[stride + k] = {-sum.imag(), sum.real()};
-                }
-            };
-            // h^(n-1)_(k-1) and s_k = sum_(l<k) h^(n-1)_l u^(k-1-l)
-            Scalar before = h[0], tail = 0.0;
-            h[0] = Mul(alpha, h[0]);
-            if (direct) {
-                g[0] = Mul(p, g[0]);
-                store(0, g[0], h[0]);
-                for (std::size_t k = 1; k <= highest; ++k) {
-                    g[k] = Mul(p, g[k]) + Mul(q, g[k - 1]);
-                    tail = Mul(u, tail) + before;
-                    before = h[k];
-                    h[k] = Mul(alpha, h[k]) + Mul(alphaPrime, tail);
-                    store(k, g[k], h[k]);
-                }
-            } else {
-                store(0, 0.0, h[0]);
-                for (std::size_t k = 1; k <= highest; ++k) {
-                    tail = Mul(u, tail) + before;
-                    before = h[k];
-                    h[k] = Mul(alpha, h[k]) + Mul(alphaPrime, tail);
-                    store(k, 0.0, h[k]);
-                }
+            real[k] = gk - hk;
+            if constexpr (kParts<Scalar> == 2) {
+                const Scalar sum = gk + hk;
+                real[stride + k] = {-sum.imag(), sum.real()};
             }
-        }
+        };
+        std::size_t n = 1;
+        for (; n + kOrdersAPass <= orders + 1; n += kOrdersAPass)
+            NextOrders<kOrdersAPass>(g, h, direct, {p, q, u, alpha, alphaPrime}, n, store);
+        for (; n <= orders; ++n)
+            NextOrders<1>(g, h, direct, {p, q, u, alpha, alphaPrime}, n, store);
     }
 }
 
@@ -476,30 +505,137 @@ double InsulatedMultipoles::UnansweredField(const MultipoleField& field, int i) 
     return Tail(field.incident[i], orders_, weights).sum * (1 + reflected);
 }
 
-Complex InsulatedMultipoles::FillerSlope(const MultipoleField& field, Complex z) const
+namespace {
+
+// Points summed at once: each point's powers are a chain of products of its own, and the points
+// side by side fill the vector registers where one point alone waits on each product.
+constexpr std::size_t kLanes = 8;
+
+// Complex values of L points side by side, as their parts.
+template <std::size_t L>
+struct Lanes {
+    double re[L] = {}, im[L] = {};
+    void Set(std::size_t l, Complex value)
+    {
+        re[l] = value.real();
+        im[l] = value.imag();
+    }
+    Complex At(std::size_t l) const { return {re[l], im[l]}; }
+};
+
+// x := x * y, lane by lane
+template <std::size_t L>
+[[gnu::always_inline]] inline void Times(Lanes<L>& x, const Lanes<L>& y)
 {
-    Complex slope = 0.0;
+    for (std::size_t l = 0; l < L; ++l) {
+        const double re = x.re[l] * y.re[l] - x.im[l] * y.im[l];
+        x.im[l] = x.re[l] * y.im[l] + x.im[l] * y.re[l];
+        x.re[l] = re;
+    }
+}
+
+// x += f * (c * y), lane by lane, for one c
+template <std::size_t L>
+[[gnu::always_inline]] inline void AddTimes(Lanes<L>& x, double f, Complex c, const Lanes<L>& y)
+{
+    const double cr = c.real(), ci = c.imag();
+    for (std::size_t l = 0; l < L; ++l) {
+        x.re[l] += f * (cr * y.re[l] - ci * y.im[l]);
+        x.im[l] += f * (cr * y.im[l] + ci * y.re[l]);
+    }
+}
+
+// The filler's slope at L points z, for FillerSlopes: d(g^n)/dz = -(n / a) g^(n+1),
+// d(h^n)/dz = n h^(n-1) a / (1 - conj(c) z)^2.
+template <std::size_t L>
+[[gnu::always_inline]] inline void FillerSlopeLanes(const InsulatedBody (&bodies)[2], const MultipoleField& field,
+                                                    std::size_t orders, const Complex* z, Complex* slopes)
+{
+    Complex sum[L] = {};
     for (int j = 0; j < 2; ++j) {
-        const InsulatedBody& body = bodies_[j];
+        const InsulatedBody& body = bodies[j];
         const double a = body.insulationRadius;
         const Complex c = std::conj(body.centre);
-        const Complex fromCentre = Inverse(z - body.centre);
-        const Complex fromImage = Inverse(1.0 - Mul(c, z));
-        slope += field.logarithm[j] * (fromCentre + Mul(c, fromImage));
-        // d(g^n)/dz = -(n / a) g^(n+1), d(h^n)/dz = n h^(n-1) a / (1 - conj(c) z)^2.
-        const Complex g = a * fromCentre;
-        const Complex h = a * Mul(z, fromImage);
-        Complex powerG = g, powerH = 1.0, outgoing = 0.0, image = 0.0;
-        for (std::size_t n = 1; n <= orders_; ++n) {
-            powerG = Mul(powerG, g);
-            const double order = static_cast<double>(n);
-            outgoing += order * Mul(field.scattered[j][n - 1], powerG);
-            image += order * Mul(std::conj(field.scattered[j][n - 1]), powerH);
-            powerH = Mul(powerH, h);
+        Lanes<L> fromImage, powerG, g, h, powerH, outgoing, image;
+        for (std::size_t l = 0; l < L; ++l) {
+            const Complex fromCentre = Inverse(z[l] - body.centre);
+            fromImage.Set(l, Inverse(1.0 - Mul(c, z[l])));
+            sum[l] += field.logarithm[j] * (fromCentre + Mul(c, fromImage.At(l)));
+            g.Set(l, a * fromCentre);
+            h.Set(l, a * Mul(z[l], fromImage.At(l)));
+            powerG.Set(l, g.At(l));
+            powerH.Set(l, 1.0);
         }
-        slope -= outgoing / a + a * Mul(image, Mul(fromImage, fromImage));
+        for (std::size_t n = 1; n <= orders; ++n) {
+            const double order = static_cast<double>(n);
+            const Complex scattered = field.scattered[j][n - 1];
+            Times(powerG, g);
+            AddTimes(outgoing, order, scattered, powerG);
+            AddTimes(image, order, std::conj(scattered), powerH);
+            Times(powerH, h);
+        }
+        for (std::size_t l = 0; l < L; ++l) {
+            const Complex toImage = fromImage.At(l);
+            sum[l] -= outgoing.At(l) / a + a * Mul(image.At(l), Mul(toImage, toImage));
+        }
     }
+    std::copy(sum, sum + L, slopes);
+}
+
+// Insulation i's slope at L points z, for InsulationSlopes, in zeta = (z - c) / a with the
+// coefficients A_n at inside[n - 1]: d/dzeta of A zeta^n - conj(A) (t^2 / zeta)^n is
+// n (A zeta^(n-1) + conj(A) w^n / zeta), w = t^2 / zeta.
+template <std::size_t L>
+[[gnu::always_inline]] inline void InsulationSlopeLanes(const InsulatedBody& body, double beta, const Complex* inside,
+                                                        std::size_t orders, const Complex* z, Complex* slopes)
+{
+    const double a = body.insulationRadius;
+    const double t = body.conductorRadius / a;
+    Lanes<L> zeta, inverse, w, sum, powerZeta, powerW, reflected;
+    for (std::size_t l = 0; l < L; ++l) {
+        zeta.Set(l, (z[l] - body.centre) / a);
+        inverse.Set(l, Inverse(zeta.At(l)));
+        w.Set(l, t * t * inverse.At(l));
+        sum.Set(l, beta * inverse.At(l));
+        powerZeta.Set(l, 1.0);
+        powerW.Set(l, 1.0);
+    }
+    for (std::size_t n = 1; n <= orders; ++n) {
+        const Complex coefficient = inside[n - 1];
+        const double order = static_cast<double>(n);
+        Times(powerW, w);
+        reflected = powerW;
+        Times(reflected, inverse);
+        Lanes<L> term;
+        AddTimes(term, 1.0, coefficient, powerZeta);
+        AddTimes(term, 1.0, std::conj(coefficient), reflected);
+        for (std::size_t l = 0; l < L; ++l) {
+            sum.re[l] += order * term.re[l];
+            sum.im[l] += order * term.im[l];
+        }
+        Times(powerZeta, zeta);
+    }
+    for (std::size_t l = 0; l < L; ++l)
+        slopes[l] = sum.At(l) / a;
+}
+
+} // namespace
+
+Complex InsulatedMultipoles::FillerSlope(const MultipoleField& field, Complex z) const
+{
+    Complex slope;
+    FillerSlopeLanes<1>(bodies_, field, orders_, &z, &slope);
     return slope;
+}
+
+__attribute__((target_clones("avx512f", "avx2", "default"))) void InsulatedMultipoles::FillerSlopes(
+    const MultipoleField& field, const Complex* z, Complex* slopes, std::size_t count) const
+{
+    std::size_t k = 0;
+    for (; k + kLanes <= count; k += kLanes)
+        FillerSlopeLanes<kLanes>(bodies_, field, orders_, z + k, slopes + k);
+    for (; k < count; ++k)
+        FillerSlopeLanes<1>(bodies_, field, orders_, z + k, slopes + k);
 }
 
 double InsulatedMultipoles::FillerPotential(const MultipoleField& field, Complex z) const
@@ -525,23 +661,23 @@ double InsulatedMultipoles::FillerPotential(const MultipoleField& field, Complex
 
 Complex InsulatedMultipoles::InsulationSlope(const MultipoleField& field, int i, Complex z) const
 {
-    const InsulatedBody& body = bodies_[i];
-    const double a = body.insulationRadius;
-    const double t = body.conductorRadius / a;
-    const Complex zeta = (z - body.centre) / a;
-    const Complex inverse = Inverse(zeta);
-    const Complex w = t * t * inverse;
-    const double beta = filler_ / body.permittivity * field.logarithm[i];
-    // d/dzeta of A zeta^n - conj(A) (t^2 / zeta)^n is n (A zeta^(n-1) + conj(A) w^n / zeta).
-    Complex sum = beta * inverse, powerZeta = 1.0, powerW = 1.0;
-    for (std::size_t n = 1; n <= orders_; ++n) {
-        const Complex coefficient = InsideCoefficient(field, i, n);
-        powerW = Mul(powerW, w);
-        sum += static_cast<double>(n) *
-               (Mul(coefficient, powerZeta) + Mul(std::conj(coefficient), Mul(powerW, inverse)));
-        powerZeta = Mul(powerZeta, zeta);
-    }
-    return sum / a;
+    Complex slope;
+    InsulationSlopes(field, i, &z, &slope, 1);
+    return slope;
+}
+
+__attribute__((target_clones("avx512f", "avx2", "default"))) void InsulatedMultipoles::InsulationSlopes(
+    const MultipoleField& field, int i, const Complex* z, Complex* slopes, std::size_t count) const
+{
+    std::vector<Complex> inside(orders_);
+    for (std::size_t n = 1; n <= orders_; ++n)
+        inside[n - 1] = InsideCoefficient(field, i, n);
+    const double beta = filler_ / bodies_[i].permittivity * field.logarithm[i];
+    std::size_t k = 0;
+    for (; k + kLanes <= count; k += kLanes)
+        InsulationSlopeLanes<kLanes>(bodies_[i], beta, inside.data(), orders_, z + k, slopes + k);
+    for (; k < count; ++k)
+        InsulationSlopeLanes<1>(bodies_[i], beta, inside.data(), orders_, z + k, slopes + k);
 }
 
 double InsulatedMultipoles::InsulationPotential(const MultipoleField& field, int i, Complex z) const

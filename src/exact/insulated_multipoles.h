@@ -118,6 +118,11 @@ public:
     std::complex<double> FillerSlope(const MultipoleField& field, std::complex<double> z) const;
     double FillerPotential(const MultipoleField& field, std::complex<double> z) const;
     std::complex<double> InsulationSlope(const MultipoleField& field, int i, std::complex<double> z) const;
+    // The same at `count` points at once, several side by side (for samples round a boundary).
+    void FillerSlopes(const MultipoleField& field, const std::complex<double>* z, std::complex<double>* slopes,
+                      std::size_t count) const;
+    void InsulationSlopes(const MultipoleField& field, int i, const std::complex<double>* z,
+                          std::complex<double>* slopes, std::size_t count) const;
     double InsulationPotential(const MultipoleField& field, int i, std::complex<double> z) const;
 
     // The integral over insulation i of er grad(phi_f) . grad(phi_g), in units of eps0 volt^2:

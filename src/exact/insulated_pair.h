@@ -98,8 +98,10 @@ private:
     void FindMaxima();
     std::complex<double> Scaled(double x, double y) const;                      // in sheath radii
     std::complex<double> OnCircle(int body, double radius, double angle) const; // in sheath radii
-    double ConductorFieldAt(int body, double angle) const;
-    double SheathFieldAt(double angle) const;
+    // |E| at `count` angles at once: on a conductor, on the filler's side of an insulation, on the sheath.
+    void ConductorFields(int body, const double* angles, double* values, std::size_t count) const;
+    void FillerFields(int body, const double* angles, double* values, std::size_t count) const;
+    void SheathFields(const double* angles, double* values, std::size_t count) const;
 
     InsulatedPairGeometry geometry_;
     ScreenedPair vacuum_;
