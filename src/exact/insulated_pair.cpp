@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace pairfield {
 
@@ -153,7 +154,7 @@ double InsulatedPair::Bound(const InsulatedMultipoles& m)
     return std::isfinite(bound) ? bound : std::numeric_limits<double>::infinity();
 }
 
-InsulatedMultipoles InsulatedPair::Converged(const InsulatedPairGeometry& g)
+std::pair<InsulatedMultipoles, double> InsulatedPair::Converged(const InsulatedPairGeometry& g)
 {
     const InsulatedBody bodies[2] = {InSheathRadii(g.positive, g.sheathRadius),
                                      InSheathRadii(g.negative, g.sheathRadius)};
@@ -165,7 +166,7 @@ InsulatedMultipoles InsulatedPair::Converged(const InsulatedPairGeometry& g)
             if (!(bound <= kLeastAccuracy))
                 throw ExactError(ShortOfAccuracyText(
                     bound, "1e-6", "the gaps between the insulations or to the sheath are too narrow"));
-            return multipoles;
+            return {std::move(multipoles), bound};
         }
         // The orders the residual's own fall asks for, and a few more; at least a quarter more,
         // at most twice as many (the bound may be infinite).
@@ -188,8 +189,9 @@ InsulatedPair::InsulatedPair(const InsulatedPairGeometry& geometry)
     }
     // The regions' parts need the multipoles even in one dielectric, when an insulation has room.
     if (!homogeneous_ || thick) {
-        multipoles_.emplace(Converged(geometry_));
-        accuracy_ = std::max(accuracy_, Bound(*multipoles_));
+        auto [multipoles, bound] = Converged(geometry_);
+        multipoles_.emplace(std::move(multipoles));
+        accuracy_ = std::max(accuracy_, bound);
     }
     accuracy_ = std::max(accuracy_, vacuum_.Accuracy());
 

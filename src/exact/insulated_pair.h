@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 namespace pairfield {
 
@@ -93,7 +94,8 @@ private:
     static int Index(Conductor conductor) { return conductor == Conductor::Positive ? 0 : 1; }
     static double ToSheath(const CapacitanceMatrix& c, Conductor conductor);
     static double ModeCapacitance(const CapacitanceMatrix& c, PairMode mode);
-    static InsulatedMultipoles Converged(const InsulatedPairGeometry& geometry);
+    // The multipoles that meet the target, or the most orders, and their bound.
+    static std::pair<InsulatedMultipoles, double> Converged(const InsulatedPairGeometry& geometry);
     static double Bound(const InsulatedMultipoles& multipoles);
     void FindMaxima();
     std::complex<double> Scaled(double x, double y) const;                      // in sheath radii
