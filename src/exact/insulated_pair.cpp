@@ -42,15 +42,20 @@ InsulatedBody InSheathRadii(const InsulatedConductor& body, double sheathRadius)
             body.insulationRadius / sheathRadius, body.permittivity};
 }
 
-// The narrowest gap relative to the smaller radius beside it: between the insulations and from
-// each to the sheath. An insulation's own thickness is no gap of the filler's problem: each body
-// answers each order through its insulation exactly (InsulatedMultipoles::Respond), and a thin
-// one only reflects its low orders more strongly, which ExpectedOrders counts.
+// The narrowest gap relative to the radii beside it: between the insulations and from each to
+// the sheath. Between two insulations, of radii a_0 and a_1 a gap delta apart, the limit points
+// of the two circles lie sqrt(2 delta mu) inside each, mu = a_0 a_1 / (a_0 + a_1), and set how
+// the coefficients about its centre fall: as if its gap were 2 delta mu / a_i^2; the two bodies'
+// share the scattering, and their geometric mean is the gap relative to the mean radius,
+// delta / ((a_0 + a_1) / 2), the gap relative to the radius for equal ones. An insulation's own
+// thickness is no gap of the filler's problem: each body answers each order through its
+// insulation exactly (InsulatedMultipoles::Respond), and a thin one only reflects its low orders
+// more strongly, which ExpectedOrders counts.
 double NarrowestGap(const InsulatedBody (&bodies)[2])
 {
     const InsulatedBody &p = bodies[0], &n = bodies[1];
     double gap = (std::abs(p.centre - n.centre) - p.insulationRadius - n.insulationRadius) /
-                 std::min(p.insulationRadius, n.insulationRadius);
+                 ((p.insulationRadius + n.insulationRadius) / 2);
     for (const InsulatedBody& body : bodies)
         gap = std::min(gap, (1 - std::abs(body.centre) - body.insulationRadius) / body.insulationRadius);
     return std::max(gap, 0.0);
