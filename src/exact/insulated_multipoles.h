@@ -70,7 +70,11 @@ struct MultipoleField {
 // step applies the scattering once, O(N^2), where a factorisation costs O(N^3), and it takes
 // about as many steps whatever N (10 to 25 for the cables measured: the harmonics of high order
 // that only near gaps need come back reflected by |Gamma_n| < 1 each time). The two constants
-// then give the line charges of each conductor potential.
+// then give the line charges of each conductor potential. With both centres on one diameter of
+// the sheath, the plane turned to make it the real axis, the cable is its own mirror image and
+// every coefficient real: the scattering is solved in real arithmetic, and for equal bodies either
+// side of the centre as the two modes gamma = (1, +-1) of body 0 alone, whose image through the
+// centre body 1 is; the unit solutions are turned back to the sheath's frame.
 //
 // Truncation at order N leaves the incident harmonics k > N unanswered: the interface residual
 // (potential and normal displacement both jump by them) is sum_(k>N) |F_ik|, measured up to

@@ -35,7 +35,7 @@ struct FillerPoint {
 // at most twice delta times the charges the unit solutions induce there, and the answers the
 // unanswered harmonics were owed bound the error of the field. The orders are raised until that
 // bound is 1e-9 or 256 orders are solved for; a bound above 1e-6 then is refused with ExactError.
-// Measured against 400 orders the bound is 1.7 to 15 times the real error: the data cable (PE in
+// Measured against 400 orders the bound is 1.7 to 19 times the real error: the data cable (PE in
 // air) reaches 1e-9 with gaps of 1 % in 120 orders, and about 1e-11 with gaps of 0.1 % and
 // touching, where the filler's field stays bounded; a thin insulation (1 % of the radius) with
 // gaps of 1 % needs about 175, whose low orders reflect almost as a bare conductor's
