@@ -26,6 +26,7 @@ constexpr std::size_t kMostIterations = 300;
 template <typename Scalar>
 constexpr std::size_t kParts = std::is_same_v<Scalar, double> ? 1 : 2;
 
+// Products and conjugates written once for both kinds of coefficient.
 using unchecked_complex::Mul;
 inline double Mul(double a, double b)
 {
