@@ -3,7 +3,8 @@
 // its goals: the data cable (2r = 0.5 mm, PE 1.0 mm over it, air) with gaps of 10 %, 1 %, 0.1 %
 // and none between the insulations and to the sheath; insulations 10 %, 2 %, 1 % and 0.1 % of
 // the conductor's radius thick with gaps of 1 % or 10 %; a thick insulation of er 6 with gaps of
-// 1 %; unequal insulations apart, and unequal ones off the axis with gaps of 1 %.
+// 1 %; unequal insulations apart, and unequal ones off the axis with gaps of 1 %, on a diameter
+// and off it.
 #include "exact/insulated_pair.h"
 
 #include <benchmark/benchmark.h>
@@ -73,6 +74,15 @@ BENCHMARK_CAPTURE(SolveInsulated, permittivity_6_gaps_1pct, Thin(1, 0.01, 6))->U
 BENCHMARK_CAPTURE(SolveInsulated, unequal_off_axis_gaps_1pct,
                   InsulatedPairGeometry{{{0.3e-3, -0.45e-3 * 0.8, -0.45e-3 * 0.6}, 0.45e-3, 4.5},
                                         {{0.2e-3, 0.303e-3 * 0.8, 0.303e-3 * 0.6}, 0.3e-3, 3},
+                                        0.45e-3 * 2.01,
+                                        1000,
+                                        1})
+    ->Unit(benchmark::kMillisecond);
+// The same pair with the smaller insulation turned by 0.3 rad about the larger, off the diameter
+// (its gap to the sheath 85 % of its radius): no mirror symmetry, the complex solution.
+BENCHMARK_CAPTURE(SolveInsulated, unequal_off_diameter_gaps_1pct,
+                  InsulatedPairGeometry{{{0.3e-3, -0.45e-3 * 0.8, -0.45e-3 * 0.6}, 0.45e-3, 4.5},
+                                        {{0.2e-3, 0.8197867168e-4, 0.3396423983e-3}, 0.3e-3, 3},
                                         0.45e-3 * 2.01,
                                         1000,
                                         1})

@@ -8,21 +8,25 @@ namespace pairfield {
 
 namespace {
 
-double Dot(const std::vector<double>& x, const std::vector<double>& y)
+// Eight partial sums side by side: one sum alone waits on each addition.
+__attribute__((target_clones("avx512f", "avx2", "default"))) double Dot(const std::vector<double>& x,
+                                                                        const std::vector<double>& y)
 {
-    double s0 = 0.0, s1 = 0.0;
+    constexpr std::size_t kPartials = 8;
+    double partial[kPartials] = {};
     std::size_t i = 0;
-    for (; i + 2 <= x.size(); i += 2) {
-        s0 += x[i] * y[i];
-        s1 += x[i + 1] * y[i + 1];
-    }
+    for (; i + kPartials <= x.size(); i += kPartials)
+        for (std::size_t l = 0; l < kPartials; ++l)
+            partial[l] += x[i + l] * y[i + l];
     for (; i < x.size(); ++i)
-        s0 += x[i] * y[i];
-    return s0 + s1;
+        partial[0] += x[i] * y[i];
+    return ((partial[0] + partial[4]) + (partial[1] + partial[5])) +
+           ((partial[2] + partial[6]) + (partial[3] + partial[7]));
 }
 
 // y -= f x
-void Subtract(std::vector<double>& y, double f, const std::vector<double>& x)
+__attribute__((target_clones("avx512f", "avx2", "default"))) void Subtract(std::vector<double>& y, double f,
+                                                                           const std::vector<double>& x)
 {
     for (std::size_t i = 0; i < y.size(); ++i)
         y[i] -= f * x[i];

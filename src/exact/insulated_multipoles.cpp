@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <limits>
 #include <numbers>
+#include <type_traits>
+#include <utility>
 
 namespace pairfield {
 
@@ -19,39 +21,122 @@ using namespace unchecked_complex;
 constexpr double kIterationTolerance = 1e-12;
 constexpr std::size_t kMostIterations = 300;
 
-// The unknowns of body j: gamma_j, then Re S_jn and Im S_jn for n = 1..N; the equations of
-// body i in the same places: its constant, then the real and imaginary parts of order n.
+// The coefficients of the scattering are complex in general, real when both centres lie on the
+// real axis (the problem is then its own mirror image in it): a coefficient is kParts doubles.
+template <typename Scalar>
+constexpr std::size_t kParts = std::is_same_v<Scalar, double> ? 1 : 2;
+
+// Products and conjugates written once for both kinds of coefficient.
+using unchecked_complex::Mul;
+inline double Mul(double a, double b)
+{
+    return a * b;
+}
+
+template <typename Scalar>
+Scalar Conj(Scalar a)
+{
+    if constexpr (std::is_same_v<Scalar, double>)
+        return a;
+    else
+        return std::conj(a);
+}
+
+// The unknowns of body j: gamma_j, then the parts of S_jn for n = 1..N (Re S_jn and Im S_jn, or
+// S_jn alone when real); the equations of body i in the same places: its constant, then the parts
+// of order n.
+template <typename Scalar>
 std::size_t Block(std::size_t orders)
 {
-    return 1 + 2 * orders;
+    return 1 + kParts<Scalar> * orders;
+}
+
+// The body's centre in the solution's frame, real when the centres lie on the real axis.
+template <typename Scalar>
+Scalar Centre(const InsulatedBody& body)
+{
+    if constexpr (std::is_same_v<Scalar, double>)
+        return body.centre.real();
+    else
+        return body.centre;
+}
+
+// The factors of the recursions from order n - 1 to n (IncidentTable).
+template <typename Scalar>
+struct Recursion {
+    Scalar p, q, u, alpha, alphaPrime;
+};
+
+// Orders advanced in one pass over k: each order's recursion in k is a chain of products that
+// waits on itself, and M of them side by side keep the processor busy.
+constexpr std::size_t kOrdersAPass = 4;
+
+// g and h from order n - 1 to n + M - 1 in one pass over k, every order stored, each entry by the
+// same operations as one order at a time: g^n_k = p g^(n-1)_k + q g^n_(k-1), and with
+// s_k = u s_(k-1) + h^(n-1)_(k-1), h^n_k = alpha h^(n-1)_k + alpha' s_k.
+template <std::size_t M, typename Scalar, typename Store>
+[[gnu::always_inline]] inline void NextOrders(std::vector<Scalar>& g, std::vector<Scalar>& h, bool direct,
+                                              const Recursion<Scalar>& r, std::size_t n, const Store& store)
+{
+    Scalar before[M], tail[M], previous[M]; // h^(n+m-1)_(k-1), s_k and g^(n+m)_(k-1) of order n + m
+    Scalar hk = h[0], gk = g[0];
+    for (std::size_t m = 0; m < M; ++m) {
+        before[m] = hk;
+        tail[m] = 0.0;
+        hk = Mul(r.alpha, hk);
+        gk = direct ? Mul(r.p, gk) : 0.0;
+        previous[m] = gk;
+        store(n + m, 0, gk, hk);
+    }
+    h[0] = hk;
+    g[0] = gk;
+    const std::size_t highest = h.size() - 1;
+    for (std::size_t k = 1; k <= highest; ++k) {
+        hk = h[k];
+        gk = g[k];
+        for (std::size_t m = 0; m < M; ++m) {
+            tail[m] = Mul(r.u, tail[m]) + before[m];
+            before[m] = hk;
+            hk = Mul(r.alpha, hk) + Mul(r.alphaPrime, tail[m]);
+            if (direct) {
+                gk = Mul(r.p, gk) + Mul(r.q, previous[m]);
+                previous[m] = gk;
+            }
+            store(n + m, k, gk, hk);
+        }
+        h[k] = hk;
+        g[k] = gk;
+    }
 }
 
 // The Taylor coefficients about c_i, in zeta = (z - c_i) / a_i up to order K, of the incident
 // complex potential of every unknown: column m at [m * (K + 1), (m + 1) * (K + 1)), written over
 // table[0, 2 * Block(N) * (K + 1)).
-void IncidentTable(const InsulatedBody (&bodies)[2], int i, std::size_t orders, std::size_t highest, Complex* table)
+template <typename Scalar>
+void IncidentTable(const InsulatedBody (&bodies)[2], int i, std::size_t orders, std::size_t highest, Scalar* table)
 {
     const std::size_t stride = highest + 1;
-    const std::size_t block = Block(orders);
+    const std::size_t block = Block<Scalar>(orders);
     const InsulatedBody& own = bodies[i];
     const double ai = own.insulationRadius;
-    std::vector<Complex> g(stride), h(stride);
+    const Scalar ci = Centre<Scalar>(own);
+    std::vector<Scalar> g(stride), h(stride);
     for (int j = 0; j < 2; ++j) {
         const InsulatedBody& other = bodies[j];
         const double aj = other.insulationRadius;
-        const Complex cj = std::conj(other.centre);
-        const Complex b = 1.0 - Mul(cj, own.centre);
-        const Complex u = Mul(cj, ai / b);
+        const Scalar cj = Conj(Centre<Scalar>(other));
+        const Scalar b = 1.0 - Mul(cj, ci);
+        const Scalar u = Mul(cj, ai / b);
         const bool direct = j != i; // the other body's own multipoles, besides every image
-        const Complex d = own.centre - other.centre;
-        const Complex q = direct ? -ai / d : 0.0;
-        const Complex p = direct ? aj / d : 0.0;
+        const Scalar d = ci - Centre<Scalar>(other);
+        const Scalar q = direct ? -ai / d : 0.0;
+        const Scalar p = direct ? aj / d : 0.0;
 
         // The line charge and its image: log(z - c_j) - log(1 - conj(c_j) z); for the body's own,
         // its log(z - c_i) is its scattered part, ln a_i on the interface.
-        Complex* column = table + static_cast<std::size_t>(j) * block * stride;
+        Scalar* column = table + static_cast<std::size_t>(j) * block * stride;
         column[0] = (direct ? std::log(std::abs(d)) : std::log(ai)) - std::log(std::abs(b));
-        Complex powerU = 1.0, powerQ = 1.0;
+        Scalar powerU = 1.0, powerQ = 1.0;
         for (std::size_t k = 1; k <= highest; ++k) {
             powerU = Mul(powerU, u);
             powerQ = Mul(powerQ, q);
@@ -59,44 +144,26 @@ void IncidentTable(const InsulatedBody (&bodies)[2], int i, std::size_t orders, 
         }
 
         // The multipoles: g^n = g^(n-1) p / (1 - q zeta) and h^n = h^(n-1) (alpha + alpha' zeta / (1 - u zeta)).
-        const Complex alpha = aj * own.centre / b;
-        const Complex alphaPrime = Mul(alpha, u) + aj * ai / b;
-        std::fill(g.begin(), g.end(), Complex(0.0));
-        std::fill(h.begin(), h.end(), Complex(0.0));
+        const Scalar alpha = aj * ci / b;
+        const Scalar alphaPrime = Mul(alpha, u) + aj * ai / b;
+        std::fill(g.begin(), g.end(), Scalar(0.0));
+        std::fill(h.begin(), h.end(), Scalar(0.0));
         g[0] = direct ? 1.0 : 0.0;
         h[0] = 1.0;
-        for (std::size_t n = 1; n <= orders; ++n) {
-            // S g^n - conj(S) h^n: S = 1 gives g - h, S = i gives i (g + h).
-            Complex* real = column + (2 * n - 1) * stride;
-            Complex* imaginary = column + 2 * n * stride;
-            const auto store = [real, imaginary](std::size_t k, Complex gk, Complex hk) {
-                real[k] = gk - hk;
-                const Complex sum = gk + hk;
-                imaginary[k] = {-sum.imag(), sum.real()};
-            };
-            // h^(n-1)_(k-1) and s_k = sum_(l<k) h^(n-1)_l u^(k-1-l)
-            Complex before = h[0], tail = 0.0;
-            h[0] = Mul(alpha, h[0]);
-            if (direct) {
-                g[0] = Mul(p, g[0]);
-                store(0, g[0], h[0]);
-                for (std::size_t k = 1; k <= highest; ++k) {
-                    g[k] = Mul(p, g[k]) + Mul(q, g[k - 1]);
-                    tail = Mul(u, tail) + before;
-                    before = h[k];
-                    h[k] = Mul(alpha, h[k]) + Mul(alphaPrime, tail);
-                    store(k, g[k], h[k]);
-                }
-            } else {
-                store(0, 0.0, h[0]);
-                for (std::size_t k = 1; k <= highest; ++k) {
-                    tail = Mul(u, tail) + before;
-                    before = h[k];
-                    h[k] = Mul(alpha, h[k]) + Mul(alphaPrime, tail);
-                    store(k, 0.0, h[k]);
-                }
+        // S g^n - conj(S) h^n: S = 1 gives g - h, S = i gives i (g + h).
+        const auto store = [column, stride](std::size_t n, std::size_t k, Scalar gk, Scalar hk) {
+            Scalar* real = column + (kParts<Scalar> * (n - 1) + 1) * stride;
+            real[k] = gk - hk;
+            if constexpr (kParts<Scalar> == 2) {
+                const Scalar sum = gk + hk;
+                real[stride + k] = {-sum.imag(), sum.real()};
             }
-        }
+        };
+        std::size_t n = 1;
+        for (; n + kOrdersAPass <= orders + 1; n += kOrdersAPass)
+            NextOrders<kOrdersAPass>(g, h, direct, {p, q, u, alpha, alphaPrime}, n, store);
+        for (; n <= orders; ++n)
+            NextOrders<1>(g, h, direct, {p, q, u, alpha, alphaPrime}, n, store);
     }
 }
 
@@ -160,39 +227,105 @@ Unanswered Tail(const std::vector<Complex>& incident, std::size_t orders, const 
     return {first + second / (1 - fall), std::pow(fall, 1 / static_cast<double>(half))};
 }
 
+// The frame the multiple scattering is solved in: the plane turned by conj(axis), so that
+// centres on one diameter of the sheath lie on the real axis (within the rounding of their
+// coordinates, a few units of the last place). The cable is then its own mirror image in that
+// axis: the unit potentials are symmetric, and every coefficient and every entry of the tables is
+// real, a quarter of the complex ones' memory and work. Equal bodies on either side of the
+// sheath's centre are besides each other's image through it, z -> -z (mirrored): with zeta_1 =
+// -zeta_0 there, the field of the line charges gamma = (1, s), s = +-1, has S_1n = s (-1)^n S_0n,
+// so that each of the two modes is solved with body 0's unknowns and tables alone.
+struct Frame {
+    Complex axis = 1.0;
+    bool onAxis = false;
+    bool mirrored = false;
+    InsulatedBody bodies[2];
+};
+
+Frame FrameOf(const InsulatedBody (&bodies)[2])
+{
+    Frame frame{1.0, false, false, {bodies[0], bodies[1]}};
+    const Complex c0 = bodies[0].centre, c1 = bodies[1].centre;
+    const double cross = (c0 * std::conj(c1)).imag();
+    if (!(std::abs(cross) <= 8 * std::numeric_limits<double>::epsilon() * std::abs(c0) * std::abs(c1)))
+        return frame;
+    const Complex far = std::abs(c0) >= std::abs(c1) ? c0 : c1;
+    frame.axis = far / std::abs(far);
+    if (frame.axis.real() < 0 || (frame.axis.real() == 0 && frame.axis.imag() < 0))
+        frame.axis = -frame.axis;
+    frame.onAxis = true;
+    for (InsulatedBody& body : frame.bodies)
+        body.centre = Mul(body.centre, std::conj(frame.axis)).real();
+    const InsulatedBody &b0 = frame.bodies[0], &b1 = frame.bodies[1];
+    frame.mirrored = b0.centre != 0.0 && b1.centre == -b0.centre && b0.conductorRadius == b1.conductorRadius &&
+                     b0.insulationRadius == b1.insulationRadius && b0.permittivity == b1.permittivity;
+    return frame;
+}
+
+// (-1)^n
+double Alternating(std::size_t n)
+{
+    return n % 2 == 0 ? 1.0 : -1.0;
+}
+
 } // namespace
 
 InsulatedMultipoles::InsulatedMultipoles(const InsulatedBody (&bodies)[2], double fillerPermittivity,
                                          std::size_t orders)
     : bodies_{bodies[0], bodies[1]}, filler_(fillerPermittivity), orders_(orders)
 {
-    const std::size_t highest = Measured(orders);
-    const std::size_t stride = highest + 1;
-    const std::size_t block = Block(orders);
-    const std::size_t unknowns = 2 * orders; // of the multipoles of one body
     for (int i = 0; i < 2; ++i)
-        for (std::size_t n = 1; n <= highest; ++n) {
+        for (std::size_t n = 1; n <= Measured(orders); ++n) {
             const OrderResponse response = Respond(bodies_[i], filler_, n);
             response_[i].reflection.push_back(response.reflection);
             response_[i].inside.push_back(response.inside);
         }
+    const Frame frame = FrameOf(bodies_);
+    if (frame.onAxis)
+        Solve<double>(frame.bodies, frame.axis, frame.mirrored);
+    else
+        Solve<Complex>(frame.bodies, frame.axis, false);
+}
+
+template <typename Scalar>
+void InsulatedMultipoles::Solve(const InsulatedBody (&frame)[2], Complex axis, bool mirrored)
+{
+    constexpr std::size_t parts = kParts<Scalar>;
+    const std::size_t orders = orders_;
+    const std::size_t highest = Measured(orders);
+    const std::size_t stride = highest + 1;
+    const std::size_t block = Block<Scalar>(orders);
+    const std::size_t unknowns = parts * orders; // of the multipoles of one body
     // The tables, megabytes for the orders the field needs, in memory each thread keeps: taken
     // afresh from the system each time, their pages cost a quarter of the solution in faults.
-    thread_local std::vector<Complex> workspace;
+    // A mirrored cable needs body 0's alone.
+    thread_local std::vector<Scalar> workspace;
     const std::size_t tableSize = 2 * block * stride;
-    workspace.resize(2 * tableSize);
-    const Complex* const tables[2] = {workspace.data(), workspace.data() + tableSize};
-    IncidentTable(bodies_, 0, orders, highest, workspace.data());
-    IncidentTable(bodies_, 1, orders, highest, workspace.data() + tableSize);
-    // Column c of source j at body i, as real and imaginary parts of orders k = 0, 1, ...
+    const int built = mirrored ? 1 : 2;
+    workspace.resize(static_cast<std::size_t>(built) * tableSize);
+    const Scalar* const tables[2] = {workspace.data(), mirrored ? nullptr : workspace.data() + tableSize};
+    for (int i = 0; i < built; ++i)
+        IncidentTable(frame, i, orders, highest, workspace.data() + static_cast<std::size_t>(i) * tableSize);
+    // Column c of source j at body i, as the parts of orders k = 0, 1, ...
     const auto column = [&](int i, int j, std::size_t c) {
         return reinterpret_cast<const double*>(tables[i] + (static_cast<std::size_t>(j) * block + c) * stride);
     };
     // y := the answer S = Gamma conj(F) of body i to the incident orders 1..N held in y.
     const auto answer = [this, orders](int i, double* y) {
         for (std::size_t n = 1; n <= orders; ++n) {
-            y[2 * n - 2] *= response_[i].reflection[n - 1];
-            y[2 * n - 1] *= -response_[i].reflection[n - 1];
+            y[parts * (n - 1)] *= response_[i].reflection[n - 1];
+            if constexpr (parts == 2)
+                y[2 * n - 1] *= -response_[i].reflection[n - 1];
+        }
+    };
+    // y := s - y for `count` vectors of `size` after each one's answer by body i.
+    const auto residue = [&](int i, const double* s, double* y, std::size_t count, std::size_t size) {
+        for (std::size_t v = 0; v < count; ++v) {
+            double* out = y + v * size;
+            answer(i, out);
+            const double* in = s + v * size;
+            for (std::size_t r = 0; r < unknowns; ++r)
+                out[r] = in[r] - out[r];
         }
     };
     // The multiple scattering: s - answer(incident(s)) for the multipoles s of both bodies, for
@@ -200,36 +333,69 @@ InsulatedMultipoles::InsulatedMultipoles(const InsulatedBody (&bodies)[2], doubl
     const auto scattering = [&](const double* s, double* y, std::size_t count) {
         const std::size_t size = 2 * unknowns;
         for (int i = 0; i < 2; ++i) {
+            const std::size_t at = static_cast<std::size_t>(i) * unknowns;
             for (std::size_t v = 0; v < count; ++v)
-                std::fill_n(y + v * size + static_cast<std::size_t>(i) * unknowns, unknowns, 0.0);
+                std::fill_n(y + v * size + at, unknowns, 0.0);
             for (int j = 0; j < 2; ++j) // the columns of the multipoles, from order 1 on
-                AddColumns(y + static_cast<std::size_t>(i) * unknowns, s + static_cast<std::size_t>(j) * unknowns, size,
-                           count, column(i, j, 1) + 2, 2 * stride, unknowns, unknowns);
-            for (std::size_t v = 0; v < count; ++v) {
-                double* out = y + v * size + static_cast<std::size_t>(i) * unknowns;
-                answer(i, out);
-                const double* in = s + v * size + static_cast<std::size_t>(i) * unknowns;
-                for (std::size_t r = 0; r < unknowns; ++r)
-                    out[r] = in[r] - out[r];
-            }
+                AddColumns(y + at, s + static_cast<std::size_t>(j) * unknowns, size, count, column(i, j, 1) + parts,
+                           parts * stride, unknowns, unknowns);
+            residue(i, s + at, y + at, count, size);
         }
     };
+    // Mirrored, the same for the two modes of body 0 (gamma = (1, 1) then (1, -1)) side by side
+    // in each vector: the incident field of body 1's multipoles s (-1)^n S_0n.
+    std::vector<double> image;
+    const auto modes = [&](const double* s, double* y, std::size_t count) {
+        const std::size_t vectors = 2 * count;
+        image.resize(vectors * unknowns);
+        for (std::size_t v = 0; v < vectors; ++v)
+            for (std::size_t n = 1; n <= orders; ++n)
+                image[v * unknowns + n - 1] = Alternating(v + n) * s[v * unknowns + n - 1];
+        std::fill_n(y, vectors * unknowns, 0.0);
+        AddColumns(y, s, unknowns, vectors, column(0, 0, 1) + 1, stride, unknowns, unknowns);
+        AddColumns(y, image.data(), unknowns, vectors, column(0, 1, 1) + 1, stride, unknowns, unknowns);
+        residue(0, s, y, vectors, unknowns);
+    };
 
-    // The multipoles that answer each line charge alone, gamma_j = 1; then the constants.
-    std::vector<std::vector<double>> rhs(2, std::vector<double>(2 * unknowns));
-    for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < 2; ++i) {
-            const double* incident = column(i, j, 0) + 2;
-            double* b = rhs[static_cast<std::size_t>(j)].data() + static_cast<std::size_t>(i) * unknowns;
-            std::copy(incident, incident + unknowns, b);
-            answer(i, b);
+    // The multipoles that answer each line charge alone, gamma_j = 1 (mirrored: the two modes);
+    // then the constants.
+    std::vector<std::vector<double>> rhs;
+    if (mirrored) {
+        rhs.assign(1, std::vector<double>(2 * unknowns));
+        for (std::size_t mode = 0; mode < 2; ++mode) {
+            double* b = rhs[0].data() + mode * unknowns;
+            for (std::size_t r = 0; r < unknowns; ++r)
+                b[r] = column(0, 0, 0)[1 + r] + Alternating(mode) * column(0, 1, 0)[1 + r];
+            answer(0, b);
         }
-    ScatteringGmres gmres(2 * unknowns, scattering, kIterationTolerance, kMostIterations);
-    const std::vector<std::vector<double>> answers = gmres.Solve(rhs);
+    } else {
+        rhs.assign(2, std::vector<double>(2 * unknowns));
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i) {
+                const double* incident = column(i, j, 0) + parts;
+                double* b = rhs[static_cast<std::size_t>(j)].data() + static_cast<std::size_t>(i) * unknowns;
+                std::copy(incident, incident + unknowns, b);
+                answer(i, b);
+            }
+    }
+    ScatteringGmres gmres(2 * unknowns, mirrored ? ScatteringGmres::Operator(modes) : scattering, kIterationTolerance,
+                          kMostIterations);
+    std::vector<std::vector<double>> answers = gmres.Solve(rhs);
     iterationResidual_ = gmres.Residual();
+    if (mirrored) { // gamma = (1, 0) and (0, 1), half the sum and half the difference of the modes
+        const std::vector<double> both = std::move(answers[0]);
+        answers.assign(2, std::vector<double>(2 * unknowns));
+        for (std::size_t n = 1; n <= orders; ++n) {
+            const double plus = both[n - 1] / 2, minus = both[unknowns + n - 1] / 2;
+            answers[0][n - 1] = plus + minus;
+            answers[1][n - 1] = plus - minus;
+            answers[0][unknowns + n - 1] = Alternating(n) * (plus - minus);
+            answers[1][unknowns + n - 1] = Alternating(n) * (plus + minus);
+        }
+    }
     double constants[2][2]; // of body i for gamma_j = 1
-    for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < built; ++i)
+        for (int j = 0; j < 2; ++j) {
             double constant = column(i, j, 0)[0];
             for (int source = 0; source < 2; ++source)
                 for (std::size_t c = 1; c < block; ++c)
@@ -238,11 +404,16 @@ InsulatedMultipoles::InsulatedMultipoles(const InsulatedBody (&bodies)[2], doubl
                         column(i, source, c)[0];
             constants[i][j] = constant;
         }
+    if (mirrored) {
+        constants[1][0] = constants[0][1];
+        constants[1][1] = constants[0][0];
+    }
     for (int i = 0; i < 2; ++i)
         constants[i][i] -= filler_ / bodies_[i].permittivity *
                            std::log(bodies_[i].insulationRadius / bodies_[i].conductorRadius);
 
-    // Conductor p at 1 V: the line charges from the 2 x 2 system of the constants, Cramer's rule.
+    // Conductor p at 1 V: the line charges from the 2 x 2 system of the constants, Cramer's rule;
+    // the incident orders of body 1 of a mirrored cable are (-1)^k those of body 0 of the other p.
     const double determinant = constants[0][0] * constants[1][1] - constants[0][1] * constants[1][0];
     for (int p = 0; p < 2; ++p) {
         MultipoleField& field = unit_[p];
@@ -260,19 +431,40 @@ InsulatedMultipoles::InsulatedMultipoles(const InsulatedBody (&bodies)[2], doubl
         for (int i = 0; i < 2; ++i) {
             const double* own = x.data() + static_cast<std::size_t>(i) * block;
             for (std::size_t n = 1; n <= orders; ++n)
-                field.scattered[i].emplace_back(own[2 * n - 1], own[2 * n]);
-            std::vector<Complex> incident(stride);
+                field.scattered[i].push_back(parts == 2 ? Complex(own[2 * n - 1], own[2 * n]) : Complex(own[n]));
+        }
+        for (int i = 0; i < built; ++i) {
+            std::vector<Scalar> incident(stride);
             for (std::size_t m = 0; m < 2 * block; ++m) {
-                const Complex* from = tables[i] + m * stride;
+                const Scalar* from = tables[i] + m * stride;
                 for (std::size_t k = 0; k < stride; ++k)
                     incident[k] += x[m] * from[k];
             }
-            const Unanswered residual = Tail(incident, orders, std::vector<double>(highest - orders, 1.0));
-            potentialResidual_ = std::max(potentialResidual_, residual.sum);
-            residualFall_ = std::max(residualFall_, residual.fall);
-            field.incident[i] = std::move(incident);
+            field.incident[i].assign(incident.begin(), incident.end());
         }
     }
+    if (mirrored)
+        for (int p = 0; p < 2; ++p)
+            for (std::size_t k = 0; k < stride; ++k)
+                unit_[p].incident[1].push_back(Alternating(k) * unit_[1 - p].incident[0][k]);
+
+    // Back to the sheath's frame: zeta is conj(axis) times the frame's, S_n axis^n and F_k conj(axis)^k.
+    for (MultipoleField& field : unit_)
+        for (int i = 0; i < 2; ++i) {
+            Complex turn = 1.0;
+            for (Complex& s : field.scattered[i]) {
+                turn = Mul(turn, axis);
+                s = Mul(s, turn);
+            }
+            turn = 1.0;
+            for (Complex& f : field.incident[i]) {
+                f = Mul(f, turn);
+                turn = Mul(turn, std::conj(axis));
+            }
+            const Unanswered residual = Tail(field.incident[i], orders, std::vector<double>(highest - orders, 1.0));
+            potentialResidual_ = std::max(potentialResidual_, residual.sum);
+            residualFall_ = std::max(residualFall_, residual.fall);
+        }
 }
 
 InsulatedMultipoles::OrderResponse InsulatedMultipoles::Respond(const InsulatedBody& body, double fillerPermittivity,
@@ -314,92 +506,201 @@ double InsulatedMultipoles::UnansweredField(const MultipoleField& field, int i) 
     return Tail(field.incident[i], orders_, weights).sum * (1 + reflected);
 }
 
-template <bool WithPotential>
-InsulatedMultipoles::PotentialAndSlope InsulatedMultipoles::FillerSums(const MultipoleField& field, Complex z) const
-{
-    PotentialAndSlope sums;
-    for (int j = 0; j < 2; ++j) {
-        const InsulatedBody& body = bodies_[j];
-        const double a = body.insulationRadius;
-        const Complex c = std::conj(body.centre);
-        const Complex fromCentre = Inverse(z - body.centre);
-        const Complex fromImage = Inverse(1.0 - Mul(c, z));
-        if constexpr (WithPotential)
-            sums.potential += field.logarithm[j] *
-                              (std::log(std::abs(z - body.centre)) - std::log(std::abs(1.0 - Mul(c, z))));
-        sums.slope += field.logarithm[j] * (fromCentre + Mul(c, fromImage));
-        // S g^n - conj(S) h^n; d(g^n)/dz = -(n / a) g^(n+1), d(h^n)/dz = n h^(n-1) a / (1 - conj(c) z)^2.
-        const Complex g = a * fromCentre;
-        const Complex h = a * Mul(z, fromImage);
-        Complex powerG = g, powerH = 1.0, potential = 0.0, outgoing = 0.0, image = 0.0; // g^n, h^(n-1)
-        for (std::size_t n = 1; n <= orders_; ++n) {
-            const Complex nextG = Mul(powerG, g);
-            const Complex nextH = Mul(powerH, h);
-            const Complex scattered = field.scattered[j][n - 1];
-            if constexpr (WithPotential)
-                potential += Mul(scattered, powerG) - Mul(std::conj(scattered), nextH);
-            const double order = static_cast<double>(n);
-            outgoing += order * Mul(scattered, nextG);
-            image += order * Mul(std::conj(scattered), powerH);
-            powerG = nextG;
-            powerH = nextH;
-        }
-        if constexpr (WithPotential)
-            sums.potential += potential.real();
-        sums.slope -= outgoing / a + a * Mul(image, Mul(fromImage, fromImage));
+namespace {
+
+// Points summed at once: each point's powers are a chain of products of its own, and the points
+// side by side fill the vector registers where one point alone waits on each product.
+constexpr std::size_t kLanes = 8;
+
+// Complex values of L points side by side, as their parts.
+template <std::size_t L>
+struct Lanes {
+    double re[L] = {}, im[L] = {};
+    void Set(std::size_t l, Complex value)
+    {
+        re[l] = value.real();
+        im[l] = value.imag();
     }
-    return sums;
+    Complex At(std::size_t l) const { return {re[l], im[l]}; }
+};
+
+// x := x * y, lane by lane
+template <std::size_t L>
+[[gnu::always_inline]] inline void Times(Lanes<L>& x, const Lanes<L>& y)
+{
+    for (std::size_t l = 0; l < L; ++l) {
+        const double re = x.re[l] * y.re[l] - x.im[l] * y.im[l];
+        x.im[l] = x.re[l] * y.im[l] + x.im[l] * y.re[l];
+        x.re[l] = re;
+    }
 }
 
-template <bool WithPotential>
-InsulatedMultipoles::PotentialAndSlope InsulatedMultipoles::InsulationSums(const MultipoleField& field, int i,
-                                                                           Complex z) const
+// x += f * (c * y), lane by lane, for one c
+template <std::size_t L>
+[[gnu::always_inline]] inline void AddTimes(Lanes<L>& x, double f, Complex c, const Lanes<L>& y)
 {
-    const InsulatedBody& body = bodies_[i];
+    const double cr = c.real(), ci = c.imag();
+    for (std::size_t l = 0; l < L; ++l) {
+        x.re[l] += f * (cr * y.re[l] - ci * y.im[l]);
+        x.im[l] += f * (cr * y.im[l] + ci * y.re[l]);
+    }
+}
+
+// The filler's slope at L points z, and with WithPotential its potential from the same powers:
+// the potential sum_j gamma_j ln(|z - c_j| / |1 - conj(c_j) z|) + Re(S g^n - conj(S) h^n), with
+// d(g^n)/dz = -(n / a) g^(n+1), d(h^n)/dz = n h^(n-1) a / (1 - conj(c) z)^2.
+template <std::size_t L, bool WithPotential>
+[[gnu::always_inline]] inline void FillerLanes(const InsulatedBody (&bodies)[2], const MultipoleField& field,
+                                               std::size_t orders, const Complex* z, Complex* slopes,
+                                               double* potentials)
+{
+    Complex sum[L] = {};
+    double potential[L] = {};
+    for (int j = 0; j < 2; ++j) {
+        const InsulatedBody& body = bodies[j];
+        const double a = body.insulationRadius;
+        const Complex c = std::conj(body.centre);
+        Lanes<L> fromImage, powerG, g, h, powerH, outgoing, image, outgoingPotential, imagePotential;
+        for (std::size_t l = 0; l < L; ++l) {
+            const Complex fromCentre = Inverse(z[l] - body.centre);
+            fromImage.Set(l, Inverse(1.0 - Mul(c, z[l])));
+            sum[l] += field.logarithm[j] * (fromCentre + Mul(c, fromImage.At(l)));
+            if constexpr (WithPotential)
+                potential[l] += field.logarithm[j] *
+                                (std::log(std::abs(z[l] - body.centre)) - std::log(std::abs(1.0 - Mul(c, z[l]))));
+            g.Set(l, a * fromCentre);
+            h.Set(l, a * Mul(z[l], fromImage.At(l)));
+            powerG.Set(l, g.At(l));
+            powerH.Set(l, 1.0);
+        }
+        for (std::size_t n = 1; n <= orders; ++n) {
+            const double order = static_cast<double>(n);
+            const Complex scattered = field.scattered[j][n - 1];
+            if constexpr (WithPotential)
+                AddTimes(outgoingPotential, 1.0, scattered, powerG);
+            Times(powerG, g);
+            AddTimes(outgoing, order, scattered, powerG);
+            AddTimes(image, order, std::conj(scattered), powerH);
+            Times(powerH, h);
+            if constexpr (WithPotential)
+                AddTimes(imagePotential, 1.0, std::conj(scattered), powerH);
+        }
+        for (std::size_t l = 0; l < L; ++l) {
+            const Complex toImage = fromImage.At(l);
+            sum[l] -= outgoing.At(l) / a + a * Mul(image.At(l), Mul(toImage, toImage));
+            if constexpr (WithPotential)
+                potential[l] += outgoingPotential.re[l] - imagePotential.re[l];
+        }
+    }
+    std::copy(sum, sum + L, slopes);
+    if constexpr (WithPotential)
+        std::copy(potential, potential + L, potentials);
+}
+
+// Insulation i's slope at L points z, and with WithPotential its potential from the same
+// powers, in zeta = (z - c) / a with the coefficients A_n at inside[n - 1]: the potential
+// V_i + beta ln(|zeta| / t) + Re(A zeta^n - conj(A) w^n), w = t^2 / zeta, whose d/dzeta is
+// n (A zeta^(n-1) + conj(A) w^n / zeta).
+template <std::size_t L, bool WithPotential>
+[[gnu::always_inline]] inline void InsulationLanes(const InsulatedBody& body, double beta, const Complex* inside,
+                                                   std::size_t orders, const Complex* z, Complex* slopes,
+                                                   double* potentials)
+{
     const double a = body.insulationRadius;
     const double t = body.conductorRadius / a;
-    const Complex zeta = (z - body.centre) / a;
-    const Complex inverse = Inverse(zeta);
-    const Complex w = t * t * inverse;
-    const double beta = filler_ / body.permittivity * field.logarithm[i];
-    // A zeta^n - conj(A) (t^2 / zeta)^n, whose d/dzeta is n (A zeta^(n-1) + conj(A) w^n / zeta).
-    Complex potential = 0.0, slope = beta * inverse, powerZeta = 1.0, powerW = 1.0; // zeta^(n-1), w^n
-    for (std::size_t n = 1; n <= orders_; ++n) {
-        const Complex coefficient = InsideCoefficient(field, i, n);
-        const Complex nextZeta = Mul(powerZeta, zeta);
-        powerW = Mul(powerW, w);
-        if constexpr (WithPotential)
-            potential += Mul(coefficient, nextZeta) - Mul(std::conj(coefficient), powerW);
-        slope += static_cast<double>(n) *
-                 (Mul(coefficient, powerZeta) + Mul(std::conj(coefficient), Mul(powerW, inverse)));
-        powerZeta = nextZeta;
+    Lanes<L> zeta, inverse, w, sum, powerZeta, powerW, reflected, potential;
+    for (std::size_t l = 0; l < L; ++l) {
+        zeta.Set(l, (z[l] - body.centre) / a);
+        inverse.Set(l, Inverse(zeta.At(l)));
+        w.Set(l, t * t * inverse.At(l));
+        sum.Set(l, beta * inverse.At(l));
+        powerZeta.Set(l, 1.0);
+        powerW.Set(l, 1.0);
     }
-    PotentialAndSlope sums;
-    if constexpr (WithPotential)
-        sums.potential = field.potential[i] + beta * std::log(std::abs(zeta) / t) + potential.real();
-    sums.slope = slope / a;
-    return sums;
+    for (std::size_t n = 1; n <= orders; ++n) {
+        const Complex coefficient = inside[n - 1];
+        const double order = static_cast<double>(n);
+        Times(powerW, w);
+        if constexpr (WithPotential)
+            AddTimes(potential, -1.0, std::conj(coefficient), powerW);
+        reflected = powerW;
+        Times(reflected, inverse);
+        Lanes<L> term;
+        AddTimes(term, 1.0, coefficient, powerZeta);
+        AddTimes(term, 1.0, std::conj(coefficient), reflected);
+        for (std::size_t l = 0; l < L; ++l) {
+            sum.re[l] += order * term.re[l];
+            sum.im[l] += order * term.im[l];
+        }
+        Times(powerZeta, zeta);
+        if constexpr (WithPotential)
+            AddTimes(potential, 1.0, coefficient, powerZeta);
+    }
+    for (std::size_t l = 0; l < L; ++l) {
+        slopes[l] = sum.At(l) / a;
+        if constexpr (WithPotential)
+            potentials[l] = beta * std::log(std::abs(zeta.At(l)) / t) + potential.re[l];
+    }
 }
+
+} // namespace
 
 Complex InsulatedMultipoles::FillerSlope(const MultipoleField& field, Complex z) const
 {
-    return FillerSums<false>(field, z).slope;
+    Complex slope;
+    FillerLanes<1, false>(bodies_, field, orders_, &z, &slope, nullptr);
+    return slope;
 }
 
 InsulatedMultipoles::PotentialAndSlope InsulatedMultipoles::Filler(const MultipoleField& field, Complex z) const
 {
-    return FillerSums<true>(field, z);
+    PotentialAndSlope sums;
+    FillerLanes<1, true>(bodies_, field, orders_, &z, &sums.slope, &sums.potential);
+    return sums;
+}
+
+__attribute__((target_clones("avx512f", "avx2", "default"))) void InsulatedMultipoles::FillerSlopes(
+    const MultipoleField& field, const Complex* z, Complex* slopes, std::size_t count) const
+{
+    std::size_t k = 0;
+    for (; k + kLanes <= count; k += kLanes)
+        FillerLanes<kLanes, false>(bodies_, field, orders_, z + k, slopes + k, nullptr);
+    for (; k < count; ++k)
+        FillerLanes<1, false>(bodies_, field, orders_, z + k, slopes + k, nullptr);
 }
 
 Complex InsulatedMultipoles::InsulationSlope(const MultipoleField& field, int i, Complex z) const
 {
-    return InsulationSums<false>(field, i, z).slope;
+    Complex slope;
+    InsulationSlopes(field, i, &z, &slope, 1);
+    return slope;
 }
 
 InsulatedMultipoles::PotentialAndSlope InsulatedMultipoles::Insulation(const MultipoleField& field, int i,
                                                                        Complex z) const
 {
-    return InsulationSums<true>(field, i, z);
+    std::vector<Complex> inside(orders_);
+    for (std::size_t n = 1; n <= orders_; ++n)
+        inside[n - 1] = InsideCoefficient(field, i, n);
+    const double beta = filler_ / bodies_[i].permittivity * field.logarithm[i];
+    PotentialAndSlope sums;
+    InsulationLanes<1, true>(bodies_[i], beta, inside.data(), orders_, &z, &sums.slope, &sums.potential);
+    sums.potential += field.potential[i];
+    return sums;
+}
+
+__attribute__((target_clones("avx512f", "avx2", "default"))) void InsulatedMultipoles::InsulationSlopes(
+    const MultipoleField& field, int i, const Complex* z, Complex* slopes, std::size_t count) const
+{
+    std::vector<Complex> inside(orders_);
+    for (std::size_t n = 1; n <= orders_; ++n)
+        inside[n - 1] = InsideCoefficient(field, i, n);
+    const double beta = filler_ / bodies_[i].permittivity * field.logarithm[i];
+    std::size_t k = 0;
+    for (; k + kLanes <= count; k += kLanes)
+        InsulationLanes<kLanes, false>(bodies_[i], beta, inside.data(), orders_, z + k, slopes + k, nullptr);
+    for (; k < count; ++k)
+        InsulationLanes<1, false>(bodies_[i], beta, inside.data(), orders_, z + k, slopes + k, nullptr);
 }
 
 double InsulatedMultipoles::InsulationEnergy(int i, const MultipoleField& f, const MultipoleField& g) const

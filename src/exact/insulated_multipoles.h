@@ -70,7 +70,11 @@ struct MultipoleField {
 // step applies the scattering once, O(N^2), where a factorisation costs O(N^3), and it takes
 // about as many steps whatever N (10 to 25 for the cables measured: the harmonics of high order
 // that only near gaps need come back reflected by |Gamma_n| < 1 each time). The two constants
-// then give the line charges of each conductor potential.
+// then give the line charges of each conductor potential. With both centres on one diameter of
+// the sheath, the plane turned to make it the real axis, the cable is its own mirror image and
+// every coefficient real: the scattering is solved in real arithmetic, and for equal bodies either
+// side of the centre as the two modes gamma = (1, +-1) of body 0 alone, whose image through the
+// centre body 1 is; the unit solutions are turned back to the sheath's frame.
 //
 // Truncation at order N leaves the incident harmonics k > N unanswered: the interface residual
 // (potential and normal displacement both jump by them) is sum_(k>N) |F_ik|, measured up to
@@ -124,6 +128,11 @@ public:
     PotentialAndSlope Filler(const MultipoleField& field, std::complex<double> z) const;
     std::complex<double> InsulationSlope(const MultipoleField& field, int i, std::complex<double> z) const;
     PotentialAndSlope Insulation(const MultipoleField& field, int i, std::complex<double> z) const;
+    // The slopes at `count` points at once, several side by side (for samples round a boundary).
+    void FillerSlopes(const MultipoleField& field, const std::complex<double>* z, std::complex<double>* slopes,
+                      std::size_t count) const;
+    void InsulationSlopes(const MultipoleField& field, int i, const std::complex<double>* z,
+                          std::complex<double>* slopes, std::size_t count) const;
 
     // The integral over insulation i of er grad(phi_f) . grad(phi_g), in units of eps0 volt^2:
     // by Green's identity on its two circles, harmonic by harmonic,
@@ -136,10 +145,10 @@ private:
         std::vector<double> inside;
         std::vector<double> reflection;
     };
-    template <bool WithPotential>
-    PotentialAndSlope FillerSums(const MultipoleField& field, std::complex<double> z) const;
-    template <bool WithPotential>
-    PotentialAndSlope InsulationSums(const MultipoleField& field, int i, std::complex<double> z) const;
+    // Solves the multiple scattering in a frame turned by conj(axis) (the centres on the real
+    // axis when Scalar is real), giving the unit solutions in the sheath's.
+    template <typename Scalar>
+    void Solve(const InsulatedBody (&frame)[2], std::complex<double> axis, bool mirrored);
     std::complex<double> InsideCoefficient(const MultipoleField& field, int i, std::size_t n) const
     {
         return response_[i].inside[n - 1] * field.incident[i][n];

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace pairfield {
 
@@ -41,15 +42,20 @@ InsulatedBody InSheathRadii(const InsulatedConductor& body, double sheathRadius)
             body.insulationRadius / sheathRadius, body.permittivity};
 }
 
-// The narrowest gap relative to the smaller radius beside it: between the insulations and from
-// each to the sheath. An insulation's own thickness is no gap of the filler's problem: each body
-// answers each order through its insulation exactly (InsulatedMultipoles::Respond), and a thin
-// one only reflects its low orders more strongly, which ExpectedOrders counts.
+// The narrowest gap relative to the radii beside it: between the insulations and from each to
+// the sheath. Between two insulations, of radii a_0 and a_1 a gap delta apart, the limit points
+// of the two circles lie sqrt(2 delta mu) inside each, mu = a_0 a_1 / (a_0 + a_1), and set how
+// the coefficients about its centre fall: as if its gap were 2 delta mu / a_i^2; the two bodies'
+// share the scattering, and their geometric mean is the gap relative to the mean radius,
+// delta / ((a_0 + a_1) / 2), the gap relative to the radius for equal ones. An insulation's own
+// thickness is no gap of the filler's problem: each body answers each order through its
+// insulation exactly (InsulatedMultipoles::Respond), and a thin one only reflects its low orders
+// more strongly, which ExpectedOrders counts.
 double NarrowestGap(const InsulatedBody (&bodies)[2])
 {
     const InsulatedBody &p = bodies[0], &n = bodies[1];
     double gap = (std::abs(p.centre - n.centre) - p.insulationRadius - n.insulationRadius) /
-                 std::min(p.insulationRadius, n.insulationRadius);
+                 ((p.insulationRadius + n.insulationRadius) / 2);
     for (const InsulatedBody& body : bodies)
         gap = std::min(gap, (1 - std::abs(body.centre) - body.insulationRadius) / body.insulationRadius);
     return std::max(gap, 0.0);
@@ -141,17 +147,19 @@ double InsulatedPair::Bound(const InsulatedMultipoles& m)
         scale = std::min(scale, std::abs(differential.logarithm[i]) / a);
         field = std::max(field, m.UnansweredField(differential, i) / a);
     }
-    double sheath = 0.0;
+    std::vector<Complex> points(kSheathScaleSamples), slopes(kSheathScaleSamples);
     for (std::size_t k = 0; k < kSheathScaleSamples; ++k)
-        sheath = std::max(
-            sheath, std::abs(m.FillerSlope(differential,
-                                           std::polar(1.0, 2 * kPi * static_cast<double>(k) / kSheathScaleSamples))));
+        points[k] = std::polar(1.0, 2 * kPi * static_cast<double>(k) / kSheathScaleSamples);
+    m.FillerSlopes(differential, points.data(), slopes.data(), kSheathScaleSamples);
+    double sheath = 0.0;
+    for (const Complex& slope : slopes)
+        sheath = std::max(sheath, std::abs(slope));
     scale = std::min(scale, sheath);
     bound = std::max(bound, field / scale + m.IterationResidual());
     return std::isfinite(bound) ? bound : std::numeric_limits<double>::infinity();
 }
 
-InsulatedMultipoles InsulatedPair::Converged(const InsulatedPairGeometry& g)
+std::pair<InsulatedMultipoles, double> InsulatedPair::Converged(const InsulatedPairGeometry& g)
 {
     const InsulatedBody bodies[2] = {InSheathRadii(g.positive, g.sheathRadius),
                                      InSheathRadii(g.negative, g.sheathRadius)};
@@ -163,7 +171,7 @@ InsulatedMultipoles InsulatedPair::Converged(const InsulatedPairGeometry& g)
             if (!(bound <= kLeastAccuracy))
                 throw ExactError(ShortOfAccuracyText(
                     bound, "1e-6", "the gaps between the insulations or to the sheath are too narrow"));
-            return multipoles;
+            return {std::move(multipoles), bound};
         }
         // The orders the residual's own fall asks for, and a few more; at least a quarter more,
         // at most twice as many (the bound may be infinite).
@@ -186,8 +194,9 @@ InsulatedPair::InsulatedPair(const InsulatedPairGeometry& geometry)
     }
     // The regions' parts need the multipoles even in one dielectric, when an insulation has room.
     if (!homogeneous_ || thick) {
-        multipoles_.emplace(Converged(geometry_));
-        accuracy_ = std::max(accuracy_, Bound(*multipoles_));
+        auto [multipoles, bound] = Converged(geometry_);
+        multipoles_.emplace(std::move(multipoles));
+        accuracy_ = std::max(accuracy_, bound);
     }
     accuracy_ = std::max(accuracy_, vacuum_.Accuracy());
 
@@ -228,49 +237,84 @@ Complex InsulatedPair::OnCircle(int body, double radius, double angle) const
     return Scaled(own.x, own.y) + radius / geometry_.sheathRadius * facing * std::polar(1.0, angle);
 }
 
-double InsulatedPair::ConductorFieldAt(int body, double angle) const
+void InsulatedPair::ConductorFields(int body, const double* angles, double* values, std::size_t count) const
 {
-    if (homogeneous_)
-        return homogeneous_->ConductorField(body == 0 ? Conductor::Positive : Conductor::Negative, angle);
+    const Conductor conductor = body == 0 ? Conductor::Positive : Conductor::Negative;
+    if (homogeneous_) {
+        for (std::size_t k = 0; k < count; ++k)
+            values[k] = homogeneous_->ConductorField(conductor, angles[k]);
+        return;
+    }
     const InsulatedConductor& own = BodyOf(geometry_, body);
-    const Complex z = OnCircle(body, own.conductor.radius, angle);
-    const InsulatedMultipoles& m = *multipoles_;
-    const Complex slope = own.insulationRadius > own.conductor.radius ? m.InsulationSlope(differential_, body, z)
-                                                                      : m.FillerSlope(differential_, z);
-    return std::abs(slope) * geometry_.voltage / geometry_.sheathRadius;
+    std::vector<Complex> z(count), slopes(count);
+    for (std::size_t k = 0; k < count; ++k)
+        z[k] = OnCircle(body, own.conductor.radius, angles[k]);
+    if (own.insulationRadius > own.conductor.radius)
+        multipoles_->InsulationSlopes(differential_, body, z.data(), slopes.data(), count);
+    else
+        multipoles_->FillerSlopes(differential_, z.data(), slopes.data(), count);
+    for (std::size_t k = 0; k < count; ++k)
+        values[k] = std::abs(slopes[k]) * geometry_.voltage / geometry_.sheathRadius;
 }
 
 double InsulatedPair::FillerFieldOn(Conductor conductor, double angle) const
 {
-    const int body = Index(conductor);
-    const InsulatedConductor& own = BodyOf(geometry_, body);
-    if (own.insulationRadius == own.conductor.radius)
-        return ConductorFieldAt(body, angle);
-    const Complex z = OnCircle(body, own.insulationRadius, angle);
-    if (homogeneous_) {
-        const FieldVector e = homogeneous_->Field(geometry_.sheathRadius * z.real(), geometry_.sheathRadius * z.imag());
-        return std::hypot(e.x, e.y);
-    }
-    return std::abs(multipoles_->FillerSlope(differential_, z)) * geometry_.voltage / geometry_.sheathRadius;
+    double value = 0.0;
+    FillerFields(Index(conductor), &angle, &value, 1);
+    return value;
 }
 
-double InsulatedPair::SheathFieldAt(double angle) const
+void InsulatedPair::FillerFields(int body, const double* angles, double* values, std::size_t count) const
 {
-    if (homogeneous_)
-        return homogeneous_->SheathField(angle);
-    return std::abs(multipoles_->FillerSlope(differential_, std::polar(1.0, angle))) * geometry_.voltage /
-           geometry_.sheathRadius;
+    const InsulatedConductor& own = BodyOf(geometry_, body);
+    if (own.insulationRadius == own.conductor.radius)
+        return ConductorFields(body, angles, values, count);
+    std::vector<Complex> z(count), slopes(count);
+    for (std::size_t k = 0; k < count; ++k)
+        z[k] = OnCircle(body, own.insulationRadius, angles[k]);
+    if (homogeneous_) {
+        for (std::size_t k = 0; k < count; ++k) {
+            const FieldVector e = homogeneous_->Field(geometry_.sheathRadius * z[k].real(),
+                                                      geometry_.sheathRadius * z[k].imag());
+            values[k] = std::hypot(e.x, e.y);
+        }
+        return;
+    }
+    multipoles_->FillerSlopes(differential_, z.data(), slopes.data(), count);
+    for (std::size_t k = 0; k < count; ++k)
+        values[k] = std::abs(slopes[k]) * geometry_.voltage / geometry_.sheathRadius;
+}
+
+void InsulatedPair::SheathFields(const double* angles, double* values, std::size_t count) const
+{
+    if (homogeneous_) {
+        for (std::size_t k = 0; k < count; ++k)
+            values[k] = homogeneous_->SheathField(angles[k]);
+        return;
+    }
+    std::vector<Complex> z(count), slopes(count);
+    for (std::size_t k = 0; k < count; ++k)
+        z[k] = std::polar(1.0, angles[k]);
+    multipoles_->FillerSlopes(differential_, z.data(), slopes.data(), count);
+    for (std::size_t k = 0; k < count; ++k)
+        values[k] = std::abs(slopes[k]) * geometry_.voltage / geometry_.sheathRadius;
 }
 
 void InsulatedPair::FindMaxima()
 {
     const std::size_t samples = kSamples;
-    const auto largest = [samples](const std::function<double(double)>& field) {
+    // |E| round a boundary: the samples at once, then the search between them point by point.
+    using Fields = std::function<void(const double* angles, double* values, std::size_t count)>;
+    const auto largest = [samples](const Fields& fields) {
         std::vector<double> angles(samples), values(samples);
-        for (std::size_t k = 0; k < samples; ++k) {
+        for (std::size_t k = 0; k < samples; ++k)
             angles[k] = -kPi + 2 * kPi * (static_cast<double>(k) + 0.5) / static_cast<double>(samples);
-            values[k] = field(angles[k]);
-        }
+        fields(angles.data(), values.data(), samples);
+        const auto field = [&fields](double angle) {
+            double value = 0.0;
+            fields(&angle, &value, 1);
+            return value;
+        };
         AngleMaximum best = RefinePeriodicMaximum(angles, values, field);
         best.value = field(best.angle);
         return best;
@@ -284,20 +328,24 @@ void InsulatedPair::FindMaxima()
         if (homogeneous_) {
             conductorMaximum_[body] = homogeneous_->ConductorMaximum(conductor);
         } else {
-            const AngleMaximum best = largest([this, body](double angle) { return ConductorFieldAt(body, angle); });
+            const AngleMaximum best = largest([this, body](const double* angles, double* values, std::size_t count) {
+                ConductorFields(body, angles, values, count);
+            });
             conductorMaximum_[body] = point(OnCircle(body, BodyOf(geometry_, body).conductor.radius, best.angle), best);
         }
     }
     if (homogeneous_) {
         sheathMaximum_ = homogeneous_->SheathMaximum();
     } else {
-        const AngleMaximum best = largest([this](double angle) { return SheathFieldAt(angle); });
+        const AngleMaximum best = largest(
+            [this](const double* angles, double* values, std::size_t count) { SheathFields(angles, values, count); });
         sheathMaximum_ = point(std::polar(1.0, best.angle), best);
     }
     fillerMaximum_ = {FillerBoundary::Sheath, sheathMaximum_};
     for (int body = 0; body < 2; ++body) {
-        const Conductor conductor = body == 0 ? Conductor::Positive : Conductor::Negative;
-        const AngleMaximum best = largest([this, conductor](double angle) { return FillerFieldOn(conductor, angle); });
+        const AngleMaximum best = largest([this, body](const double* angles, double* values, std::size_t count) {
+            FillerFields(body, angles, values, count);
+        });
         if (best.value > fillerMaximum_.point.field)
             fillerMaximum_ = {body == 0 ? FillerBoundary::PositiveInsulation : FillerBoundary::NegativeInsulation,
                               point(OnCircle(body, BodyOf(geometry_, body).insulationRadius, best.angle), best)};

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 namespace pairfield {
 
@@ -34,7 +35,7 @@ struct FillerPoint {
 // at most twice delta times the charges the unit solutions induce there, and the answers the
 // unanswered harmonics were owed bound the error of the field. The orders are raised until that
 // bound is 1e-9 or 256 orders are solved for; a bound above 1e-6 then is refused with ExactError.
-// Measured against 400 orders the bound is 1.7 to 15 times the real error: the data cable (PE in
+// Measured against 400 orders the bound is 1.7 to 19 times the real error: the data cable (PE in
 // air) reaches 1e-9 with gaps of 1 % in 120 orders, and about 1e-11 with gaps of 0.1 % and
 // touching, where the filler's field stays bounded; a thin insulation (1 % of the radius) with
 // gaps of 1 % needs about 175, whose low orders reflect almost as a bare conductor's
@@ -96,13 +97,16 @@ private:
     static int Index(Conductor conductor) { return conductor == Conductor::Positive ? 0 : 1; }
     static double ToSheath(const CapacitanceMatrix& c, Conductor conductor);
     static double ModeCapacitance(const CapacitanceMatrix& c, PairMode mode);
-    static InsulatedMultipoles Converged(const InsulatedPairGeometry& geometry);
+    // The multipoles that meet the target, or the most orders, and their bound.
+    static std::pair<InsulatedMultipoles, double> Converged(const InsulatedPairGeometry& geometry);
     static double Bound(const InsulatedMultipoles& multipoles);
     void FindMaxima();
     std::complex<double> Scaled(double x, double y) const;                      // in sheath radii
     std::complex<double> OnCircle(int body, double radius, double angle) const; // in sheath radii
-    double ConductorFieldAt(int body, double angle) const;
-    double SheathFieldAt(double angle) const;
+    // |E| at `count` angles at once: on a conductor, on the filler's side of an insulation, on the sheath.
+    void ConductorFields(int body, const double* angles, double* values, std::size_t count) const;
+    void FillerFields(int body, const double* angles, double* values, std::size_t count) const;
+    void SheathFields(const double* angles, double* values, std::size_t count) const;
     // The potential (only when asked for) and the field of the multipoles at a point.
     template <bool WithPotential>
     PointField At(double x, double y) const;
