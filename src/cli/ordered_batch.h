@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace pairfield {
@@ -23,16 +24,22 @@ void RunOrderedBatch(std::size_t slots, const std::function<bool(std::size_t)>& 
                      const std::function<void(std::size_t)>& solve, const std::function<void(std::size_t)>& write,
                      const std::function<std::size_t(std::size_t)>& weigh);
 
-// The same on items of the caller's type, ItemsInFlight() of them, kept and reused from item to
+// The same on items of the caller's type, up to ItemsInFlight() of them, each made when its slot
+// is first read into (a batch of three rows makes three) and then kept and reused from item to
 // item (a row's storage with them); weigh(item) gives the bytes it holds.
 template <class Item, class Read, class Solve, class Write, class Weigh>
 void SolveInOrder(const Read& read, const Solve& solve, const Write& write, const Weigh& weigh)
 {
-    std::vector<Item> items(ItemsInFlight());
+    std::vector<std::unique_ptr<Item>> items(ItemsInFlight());
     RunOrderedBatch(
-        items.size(), [&](std::size_t slot) { return read(items[slot]); },
-        [&](std::size_t slot) { solve(items[slot]); }, [&](std::size_t slot) { write(items[slot]); },
-        [&](std::size_t slot) { return weigh(items[slot]); });
+        items.size(),
+        [&](std::size_t slot) {
+            if (!items[slot])
+                items[slot] = std::make_unique<Item>();
+            return read(*items[slot]);
+        },
+        [&](std::size_t slot) { solve(*items[slot]); }, [&](std::size_t slot) { write(*items[slot]); },
+        [&](std::size_t slot) { return weigh(*items[slot]); });
 }
 
 } // namespace pairfield
