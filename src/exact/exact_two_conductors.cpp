@@ -39,9 +39,16 @@ const TwoConductorGeometry& Validated(const TwoConductorGeometry& geometry)
     return geometry;
 }
 
+// The map of the cross-section onto an annulus; where rounding has lost it (sizes so far apart
+// that the annulus's width or its disc is no number), the geometry cannot be resolved at all.
 PairAnnulus AnnulusOf(const TwoConductorGeometry& g)
 {
-    return {CircleOf(g.positive, g.sheathRadius), CircleOf(g.negative, g.sheathRadius)};
+    PairAnnulus annulus{CircleOf(g.positive, g.sheathRadius), CircleOf(g.negative, g.sheathRadius)};
+    const Circle& disc = annulus.Disc();
+    if (!(std::isfinite(annulus.Width()) && std::isfinite(disc.radius) && std::isfinite(disc.centre.real()) &&
+          std::isfinite(disc.centre.imag())))
+        throw AccuracyError(kInfinity);
+    return annulus;
 }
 
 // The larger of two bounds, NaN counting as the larger: a bound that rounding has lost must show
