@@ -36,7 +36,7 @@ void AppendChunk(std::string& out, const char (&type)[5], const std::string& dat
     AppendBigEndian(out, static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(out.size() - start))));
 }
 
-// The Paeth predictor (12.6 of the specification).
+// The Paeth predictor, PNG's filter type 4: of left, up and upper left, the one nearest left + up - upper left.
 std::uint8_t Paeth(int left, int above, int aboveLeft)
 {
     const int estimate = left + above - aboveLeft;
