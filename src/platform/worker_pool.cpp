@@ -3,8 +3,11 @@
 #include "platform/floating_point_modes.h"
 
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <sched.h>
 #include <thread>
@@ -16,6 +19,27 @@ namespace pairfield {
 namespace {
 
 thread_local bool onWorker = false;
+
+// Waits until `value` no longer holds `old` and returns what it holds: first awake, giving the
+// processor to any other thread that wants it, for a while after the last change, since the next
+// task of a search's stages or the last worker of a task usually comes within a fraction of a
+// millisecond and waking a sleeping thread takes as long; then asleep.
+template <class T>
+T AwaitChange(const std::atomic<T>& value, T old)
+{
+    constexpr auto kAwake = std::chrono::microseconds(250);
+    const auto until = std::chrono::steady_clock::now() + kAwake;
+    for (;;) {
+        const T now = value.load(std::memory_order_acquire);
+        if (now != old)
+            return now;
+        if (std::chrono::steady_clock::now() >= until)
+            break;
+        std::this_thread::yield();
+    }
+    value.wait(old, std::memory_order_acquire);
+    return value.load(std::memory_order_acquire);
+}
 
 } // namespace
 
@@ -29,46 +53,44 @@ std::size_t ProcessorsAvailable()
 }
 
 struct WorkerPool::State {
-    std::mutex lock;
-    std::condition_variable started;  // a task is given, or the pool ends
-    std::condition_variable finished; // the last worker is done with the task
-    std::mutex runLock;               // one Run at a time
-    const std::function<void()>* task = nullptr;
-    std::size_t generation = 0; // how many tasks were given
-    std::size_t taking = 0;     // how many workers, the first ones, take the task
-    std::size_t running = 0;    // workers still on the task
-    std::exception_ptr failure;
-    bool ending = false;
-    std::size_t capacity = 1;
-    std::vector<std::thread> threads;
+    // A started worker: how many tasks it was given, each woken on its own, so that a task for
+    // two workers wakes one thread and not every one the pool started.
+    struct alignas(64) Worker {
+        std::atomic<std::uint32_t> given{0};
+        std::thread thread;
+    };
 
-    // The work of the worker of this index, started when `done` tasks had been given.
-    void Work(std::size_t index, std::size_t done)
+    std::mutex lock;    // the failure, the workers' list
+    std::mutex runLock; // one Run at a time
+    const std::function<void()>* task = nullptr;
+    std::atomic<std::uint32_t> running{0}; // workers still on the task
+    std::exception_ptr failure;
+    std::atomic<bool> ending{false};
+    std::size_t capacity = 1;
+    std::vector<std::unique_ptr<Worker>> workers;
+
+    void Work(Worker& worker)
     {
         onWorker = true;
         ResetFloatingPoint();
-        std::unique_lock<std::mutex> held(lock);
-        for (;;) {
-            started.wait(held, [&] { return ending || generation != done; });
-            if (ending)
+        for (std::uint32_t done = 0;;) {
+            done = AwaitChange(worker.given, done);
+            if (ending.load(std::memory_order_acquire))
                 return;
-            done = generation;
-            if (index >= taking)
-                continue;
-            const std::function<void()>& given = *task;
-            held.unlock();
             std::exception_ptr thrown;
             try {
                 ResetFloatingPoint();
-                given();
+                (*task)();
             } catch (...) {
                 thrown = std::current_exception();
             }
-            held.lock();
-            if (thrown && !failure)
-                failure = thrown;
-            if (--running == 0)
-                finished.notify_all();
+            if (thrown) {
+                const std::lock_guard<std::mutex> held(lock);
+                if (!failure)
+                    failure = thrown;
+            }
+            if (running.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                running.notify_one();
         }
     }
 };
@@ -86,13 +108,13 @@ WorkerPool::WorkerPool(std::size_t workers) : state_(std::make_unique<State>())
 
 WorkerPool::~WorkerPool()
 {
-    {
-        const std::lock_guard<std::mutex> held(state_->lock);
-        state_->ending = true;
+    state_->ending.store(true, std::memory_order_release);
+    for (const std::unique_ptr<State::Worker>& worker : state_->workers) {
+        worker->given.fetch_add(1, std::memory_order_release);
+        worker->given.notify_one();
     }
-    state_->started.notify_all();
-    for (std::thread& thread : state_->threads)
-        thread.join();
+    for (const std::unique_ptr<State::Worker>& worker : state_->workers)
+        worker->thread.join();
 }
 
 std::size_t WorkerPool::Size() const
@@ -103,22 +125,25 @@ std::size_t WorkerPool::Size() const
 void WorkerPool::Run(const std::function<void()>& task, std::size_t workers)
 {
     const std::lock_guard<std::mutex> one(state_->runLock);
+    State& s = *state_;
+    // The calling thread is one of the workers; a thread started now takes the tasks from this
+    // one on.
+    const std::size_t taking = std::clamp<std::size_t>(workers, 1, s.capacity) - 1;
     {
-        const std::lock_guard<std::mutex> held(state_->lock);
-        State& s = *state_;
-        // The calling thread is one of the workers; a thread started now takes the tasks from
-        // this one on.
-        const std::size_t taking = std::clamp<std::size_t>(workers, 1, s.capacity) - 1;
-        while (s.threads.size() < taking)
-            s.threads.emplace_back([&s, index = s.threads.size(), done = s.generation] { s.Work(index, done); });
-        state_->task = &task;
-        state_->taking = taking;
-        state_->running = taking;
-        state_->failure = nullptr;
-        ++state_->generation;
+        const std::lock_guard<std::mutex> held(s.lock);
+        while (s.workers.size() < taking) {
+            s.workers.push_back(std::make_unique<State::Worker>());
+            State::Worker& worker = *s.workers.back();
+            worker.thread = std::thread([&s, &worker] { s.Work(worker); });
+        }
+        s.failure = nullptr;
     }
-    if (state_->taking > 0)
-        state_->started.notify_all();
+    s.task = &task;
+    s.running.store(static_cast<std::uint32_t>(taking), std::memory_order_relaxed);
+    for (std::size_t i = 0; i < taking; ++i) {
+        s.workers[i]->given.fetch_add(1, std::memory_order_release);
+        s.workers[i]->given.notify_one();
+    }
     std::exception_ptr own;
     {
         const bool wasWorker = std::exchange(onWorker, true);
@@ -130,12 +155,15 @@ void WorkerPool::Run(const std::function<void()>& task, std::size_t workers)
         }
         onWorker = wasWorker;
     }
-    std::unique_lock<std::mutex> held(state_->lock);
-    state_->finished.wait(held, [&] { return state_->running == 0; });
-    if (own && !state_->failure)
-        state_->failure = own;
-    const std::exception_ptr thrown = state_->failure;
-    held.unlock();
+    for (std::uint32_t left = s.running.load(std::memory_order_acquire); left != 0;)
+        left = AwaitChange(s.running, left);
+    std::exception_ptr thrown;
+    {
+        const std::lock_guard<std::mutex> held(s.lock);
+        if (own && !s.failure)
+            s.failure = own;
+        thrown = s.failure;
+    }
     if (thrown)
         std::rethrow_exception(thrown);
 }
