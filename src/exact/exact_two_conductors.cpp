@@ -249,14 +249,29 @@ void ExactTwoConductors::Sample(Fit& fit, FieldBounds& bounds, double differenti
     fit.samples[home].fields.push_back(std::abs(local.difference) * stretch);
 }
 
+// The third boundary at the residual's points, where its solutions are known already.
+void ExactTwoConductors::SampleThirdBoundary(Fit& fit, FieldBounds& bounds, const Residual& residual) const
+{
+    const int third = annulus_.Third();
+    const Complex centre = annulus_.Disc().centre;
+    for (std::size_t i = 0; i < residual.points.size(); ++i) {
+        const AnnulusPoint point{centre + residual.points[i], residual.points[i]};
+        Sample(fit, bounds, residual.differential, third, point, residual.locals[i], annulus_.Stretch(point),
+               AngleOf(third, annulus_.Inverse(point.w)));
+    }
+}
+
 // The outer and inner circle at the points the basis offers, and evenly in the angle of each
 // boundary itself, which the points in w can leave sparse far from the gaps that they crowd
-// into; and at each conductor's point 1.
-void ExactTwoConductors::SampleOtherBoundaries(Fit& fit, FieldBounds& bounds, double differential) const
+// into; and at each conductor's point 1. Of the first `boundaries` of the conductors and the
+// sheath.
+void ExactTwoConductors::SampleOtherBoundaries(Fit& fit, FieldBounds& bounds, double differential, int boundaries) const
 {
     const Complex centre = annulus_.Disc().centre;
     const int outer = annulus_.Outer();
     for (const int home : {outer, annulus_.Inner()}) {
+        if (home >= boundaries)
+            continue;
         for (const Complex w : fit.basis.CirclePoints(home == outer)) {
             const AnnulusPoint point{w, w - centre};
             Sample(fit, bounds, differential, home, point, Evaluate(fit, point), annulus_.Stretch(point),
@@ -269,7 +284,7 @@ void ExactTwoConductors::SampleOtherBoundaries(Fit& fit, FieldBounds& bounds, do
         Sample(fit, bounds, differential, home, point, Evaluate(fit, point), std::abs(annulus_.Derivative(site)),
                angle);
     };
-    for (int home = 0; home < 3; ++home)
+    for (int home = 0; home < boundaries; ++home)
         for (int i = 0; i < kEvenSamples; ++i)
             sampleAt(home, -kPi + 2 * kPi * (i + 0.5) / kEvenSamples);
     for (int home = 0; home < 2; ++home)
@@ -315,16 +330,11 @@ void ExactTwoConductors::Assess(Fit& fit, bool screen) const
     for (Samples& samples : fit.samples)
         samples = {};
     const int third = annulus_.Third();
-    const Complex centre = annulus_.Disc().centre;
     const Residual residual = ThirdBoundaryResidual(fit);
     const double accuracy = CapacitanceAccuracy(fit, residual, third);
 
     FieldBounds bounds;
-    for (std::size_t i = 0; i < residual.points.size(); ++i) {
-        const AnnulusPoint point{centre + residual.points[i], residual.points[i]};
-        Sample(fit, bounds, residual.differential, third, point, residual.locals[i], annulus_.Stretch(point),
-               AngleOf(third, annulus_.Inverse(point.w)));
-    }
+    SampleThirdBoundary(fit, bounds, residual);
     if (screen) {
         const std::vector<double>& fields = fit.samples[third].fields;
         const double strongest = Largest(fields);
@@ -335,7 +345,7 @@ void ExactTwoConductors::Assess(Fit& fit, bool screen) const
         if (!(fit.Shortfall() <= 1))
             return;
     }
-    SampleOtherBoundaries(fit, bounds, residual.differential);
+    SampleOtherBoundaries(fit, bounds, residual.differential, 3);
     FieldAccuracy(fit, bounds, accuracy);
     fit.complete = true;
 }
@@ -367,7 +377,7 @@ ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry)
         Assess(*best, false);
     if (!(best->accuracy <= kPromisedAccuracy))
         throw AccuracyError(best->accuracy);
-    Adopt(std::move(*best));
+    Adopt(std::move(*best), 3);
 }
 
 double WorkingCapacitance(const CapacitanceMatrix& c)
@@ -389,15 +399,40 @@ CapacitanceMatrix ExactTwoConductors::Capacitances(const TwoConductorGeometry& g
     return MaxwellOf(FitBoundary(AnnulusOf(Validated(geometry)), terms), geometry.permittivity);
 }
 
+ExactTwoConductors::ConductorsField ExactTwoConductors::CapacitancesAndConductorField(
+    const TwoConductorGeometry& geometry, std::size_t terms)
+{
+    const ExactTwoConductors exact(geometry, terms, 2);
+    return {exact.maxwell_, std::max(exact.maximum_[0].field, exact.maximum_[1].field)};
+}
+
 ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry, std::size_t terms)
+    : ExactTwoConductors(geometry, terms, 3)
+{
+}
+
+ExactTwoConductors::ExactTwoConductors(const TwoConductorGeometry& geometry, std::size_t terms, int boundaries)
     : geometry_(Validated(geometry)), annulus_(AnnulusOf(geometry_)), basis_(annulus_.Width(), annulus_.Disc(), 0)
 {
     Fit fit = FitBoundary(annulus_, terms);
-    Assess(fit, false);
-    Adopt(std::move(fit));
+    if (boundaries == 3) {
+        Assess(fit, false);
+    } else {
+        // The same samples of the conductors as assessed, the third boundary's from the residual
+        // when it is a conductor; their bounds are not wanted.
+        FieldBounds bounds;
+        double differential = 0.0;
+        if (annulus_.Third() < boundaries) {
+            const Residual residual = ThirdBoundaryResidual(fit);
+            SampleThirdBoundary(fit, bounds, residual);
+            differential = residual.differential;
+        }
+        SampleOtherBoundaries(fit, bounds, differential, boundaries);
+    }
+    Adopt(std::move(fit), boundaries);
 }
 
-void ExactTwoConductors::Adopt(Fit fit)
+void ExactTwoConductors::Adopt(Fit fit, int boundaries)
 {
     basis_ = fit.basis;
     accuracy_ = fit.accuracy;
@@ -414,7 +449,7 @@ void ExactTwoConductors::Adopt(Fit fit)
     maxwell_ = MaxwellOf(fit, geometry_.permittivity);
 
     const double fieldScale = std::abs(geometry_.voltage) / geometry_.sheathRadius;
-    for (int home = 0; home < 3; ++home) {
+    for (int home = 0; home < boundaries; ++home) {
         Samples& samples = fit.samples[home];
         std::vector<std::size_t> order(samples.angles.size());
         for (std::size_t i = 0; i < order.size(); ++i)

@@ -80,6 +80,14 @@ public:
     // The capacitance matrix alone from exactly this many terms, without the field or its
     // accuracy: for a search that compares many geometries.
     static CapacitanceMatrix Capacitances(const TwoConductorGeometry& geometry, std::size_t terms);
+    // The capacitance matrix and the strongest field on either conductor (V/m) from exactly this
+    // many terms, the same to the last bit as a solution of those terms gives them, without their
+    // accuracy or the sheath's field: for a search that compares many geometries.
+    struct ConductorsField {
+        CapacitanceMatrix maxwell;
+        double strongest = 0.0;
+    };
+    static ConductorsField CapacitancesAndConductorField(const TwoConductorGeometry& geometry, std::size_t terms);
     // The relative accuracy the boundary residual shows, in the capacitances and the field.
     double Accuracy() const { return accuracy_; }
 
@@ -90,6 +98,9 @@ private:
     struct Residual;
     struct FieldBounds;
     static int Index(Conductor conductor) { return conductor == Conductor::Positive ? 0 : 1; }
+    // With exactly this many terms, sampled and searched on the first `boundaries` of the
+    // conductors and the sheath: 3, or 2 for the conductors alone, without the accuracy.
+    ExactTwoConductors(const TwoConductorGeometry& geometry, std::size_t terms, int boundaries);
     static Fit FitBoundary(const PairAnnulus& annulus, std::size_t terms);
     // How well a fit meets the boundary conditions, from its residual on the third boundary.
     void Assess(Fit& fit, bool screen) const;
@@ -99,10 +110,11 @@ private:
     static double CapacitanceAccuracy(const Fit& fit, const Residual& residual, int third);
     void Sample(Fit& fit, FieldBounds& bounds, double differential, int home, const AnnulusPoint& point,
                 const Local& local, double stretch, double angle) const;
-    void SampleOtherBoundaries(Fit& fit, FieldBounds& bounds, double differential) const;
+    void SampleThirdBoundary(Fit& fit, FieldBounds& bounds, const Residual& residual) const;
+    void SampleOtherBoundaries(Fit& fit, FieldBounds& bounds, double differential, int boundaries) const;
     void FieldAccuracy(Fit& fit, const FieldBounds& bounds, double accuracy) const;
     static CapacitanceMatrix MaxwellOf(const Fit& fit, double permittivity);
-    void Adopt(Fit fit);
+    void Adopt(Fit fit, int boundaries);
     // The potentials of the annulus's outer and inner circle and of the third boundary when
     // conductor j is at 1 V and the rest at 0.
     static double BoundaryPotential(int home, int j) { return home == j ? 1.0 : 0.0; }

@@ -188,7 +188,10 @@ public:
         const TwoConductorGeometry g = GeometryAt(set_, ArgumentOf(set_, p));
         if (!withField)
             return FromMaxwell(ExactTwoConductors::Capacitances(g, terms));
-        return WithField(ExactTwoConductors(g, terms));
+        const ExactTwoConductors::ConductorsField solved = ExactTwoConductors::CapacitancesAndConductorField(g, terms);
+        Quantities q = FromMaxwell(solved.maxwell);
+        q.field = solved.strongest;
+        return q;
     }
 
 private:

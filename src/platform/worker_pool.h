@@ -13,8 +13,10 @@ std::size_t ProcessorsAvailable();
 // Up to one worker a processor the process may run on: the thread that runs a task, and
 // threads each started when a task first needs it and kept until the process ends, so that a
 // batch of a million rows starts its threads once, a batch of three rows two, and one of one row
-// none. Each worker runs every task in the model's floating-point modes, which belong to a
-// thread.
+// none. A task goes to the workers that are free first: a worker stays awake a quarter of a
+// millisecond after its task, as a search's stages follow one another, before it sleeps, and a
+// task wakes sleepers only when some are asleep. Each worker runs every task in the model's
+// floating-point modes, which belong to a thread.
 class WorkerPool {
 public:
     static WorkerPool& Shared();

@@ -247,5 +247,24 @@ TEST(ExactTwoConductors, ConvergesWithTheNumberOfTerms)
     }
 }
 
+// The search's solution of the conductors alone gives what the solution of as many terms gives,
+// to the last bit, whichever boundary is fitted: the sheath or either conductor.
+TEST(ExactTwoConductors, ConductorsAloneGiveTheSolutionsValuesToTheBit)
+{
+    for (const TwoConductorGeometry& g : kGeometries) {
+        SCOPED_TRACE(g.negative.x);
+        for (const std::size_t terms : {5, 9}) {
+            const ExactTwoConductors full(g, terms);
+            const ExactTwoConductors::ConductorsField alone = ExactTwoConductors::CapacitancesAndConductorField(g,
+                                                                                                                terms);
+            EXPECT_EQ(alone.maxwell.c11, full.Maxwell().c11);
+            EXPECT_EQ(alone.maxwell.c12, full.Maxwell().c12);
+            EXPECT_EQ(alone.maxwell.c22, full.Maxwell().c22);
+            EXPECT_EQ(alone.strongest, std::max(full.ConductorMaximum(Conductor::Positive).field,
+                                                full.ConductorMaximum(Conductor::Negative).field));
+        }
+    }
+}
+
 } // namespace
 } // namespace pairfield

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <sched.h>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -42,6 +44,19 @@ TEST(WorkerPool, RunsATaskOnTheWorkersItAsksFor)
         std::atomic<int> calls{0};
         pool.Run([&] { ++calls; }, asked);
         EXPECT_EQ(calls, runs) << asked << " workers asked for";
+    }
+}
+
+// Workers left idle long enough to fall asleep are woken for the next task, as many as it asks
+// for, and the pool ends with them asleep.
+TEST(WorkerPool, WakesTheWorkersThatSleep)
+{
+    WorkerPool pool(4);
+    for (const std::size_t asked : {4, 2, 4, 3}) {
+        std::atomic<int> calls{0};
+        pool.Run([&] { ++calls; }, asked);
+        EXPECT_EQ(calls, static_cast<int>(asked));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
