@@ -155,9 +155,9 @@ private:
     void SolveOnDiameter(const InsulatedBody (&frame)[2], std::complex<double> axis, bool mirrored);
     // Solves it for any cable, each re-expansion in the frame that makes it real where one does.
     void SolveGeneral();
-    // y := the answer S = Gamma conj(F) of body i to the incident orders 1..N held in y, as
-    // `parts` doubles an order; y := s - y after that answer, for `count` vectors of `size`.
-    void Answer(int i, std::size_t parts, double* y) const;
+    // y := the answer S = Gamma conj(F) of body i to the incident orders 1..`orders` held in y,
+    // as `parts` doubles an order; y := s - y after the answer to orders 1..N, for `count` vectors of `size`.
+    void Answer(int i, std::size_t parts, std::size_t orders, double* y) const;
     void Residue(int i, std::size_t parts, const double* s, double* y, std::size_t count, std::size_t size) const;
     // The unit solutions from the multipoles that answer each line charge alone (answers[j] for
     // gamma_j = 1, the parts of both bodies' S_n) and the constants Re F_i0 they give: incident(i, x)
