@@ -79,7 +79,9 @@ struct MultipoleField {
 // solved in complex arithmetic with the re-expansions each in the frame that makes it real where
 // one does: the other body's multipoles along the line of centres, the body's own image along its
 // diameter; only the other body's image stays complex, and it is far enough (beyond the sheath)
-// for its table to be held only as far as it is not negligible.
+// for its table to be held only as far as it is not negligible; its GMRES is preconditioned by the
+// scattering among the low orders, factorised, where a thin insulation reflects almost as a bare
+// conductor.
 //
 // Truncation at order N leaves the incident harmonics k > N unanswered: the interface residual
 // (potential and normal displacement both jump by them) is sum_(k>N) |F_ik|, measured up to
