@@ -4,10 +4,12 @@
 // and none between the insulations and to the sheath; insulations 10 %, 2 %, 1 % and 0.1 % of
 // the conductor's radius thick with gaps of 1 % or 10 %; a thick insulation of er 6 with gaps of
 // 1 %; unequal insulations apart, and unequal ones off the axis with gaps of 1 %, on a diameter
-// and off it.
+// and off it; equal ones with gaps of 1 % off the diameter.
 #include "exact/insulated_pair.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 namespace pairfield {
 
@@ -86,6 +88,20 @@ BENCHMARK_CAPTURE(SolveInsulated, unequal_off_diameter_gaps_1pct,
                                         0.45e-3 * 2.01,
                                         1000,
                                         1})
+    ->Unit(benchmark::kMillisecond);
+
+// Equal insulations off the diameter: the data cable with gaps of 1 % between its insulations and
+// to the sheath, displaced by 0.3 mm across the line of its centres; and the insulations 1 % of
+// the conductor's radius thick, displaced by 0.6 of their radius.
+InsulatedPairGeometry Displaced(double thickness, double shift)
+{
+    const double r = 0.25e-3, a = r * (1 + thickness), c = a * 1.005;
+    return {{{r, -c, shift}, a, 2.3}, {{r, c, shift}, a, 2.3}, std::hypot(c, shift) + a * 1.01, 1000, 1};
+}
+
+BENCHMARK_CAPTURE(SolveInsulated, data_cable_off_diameter_gaps_1pct, Displaced(1, 0.3e-3))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveInsulated, insulation_1pct_of_r_off_diameter_gaps_1pct, Displaced(0.01, 0.6 * 0.25e-3 * 1.01))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <complex>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace pairfield {
@@ -74,7 +75,13 @@ struct MultipoleField {
 // the sheath, the plane turned to make it the real axis, the cable is its own mirror image and
 // every coefficient real: the scattering is solved in real arithmetic, and for equal bodies either
 // side of the centre as the two modes gamma = (1, +-1) of body 0 alone, whose image through the
-// centre body 1 is; the unit solutions are turned back to the sheath's frame.
+// centre body 1 is; the unit solutions are turned back to the sheath's frame. Any other cable is
+// solved in complex arithmetic with the re-expansions each in the frame that makes it real where
+// one does: the other body's multipoles along the line of centres, the body's own image along its
+// diameter; only the other body's image stays complex, and it is far enough (beyond the sheath)
+// for its table to be held only as far as it is not negligible; its GMRES is preconditioned by the
+// scattering among the low orders, factorised, where a thin insulation reflects almost as a bare
+// conductor.
 //
 // Truncation at order N leaves the incident harmonics k > N unanswered: the interface residual
 // (potential and normal displacement both jump by them) is sum_(k>N) |F_ik|, measured up to
@@ -145,10 +152,22 @@ private:
         std::vector<double> inside;
         std::vector<double> reflection;
     };
-    // Solves the multiple scattering in a frame turned by conj(axis) (the centres on the real
-    // axis when Scalar is real), giving the unit solutions in the sheath's.
-    template <typename Scalar>
-    void Solve(const InsulatedBody (&frame)[2], std::complex<double> axis, bool mirrored);
+    // Solves the multiple scattering of a cable whose centres lie on the real axis of the frame
+    // turned by conj(axis), in real arithmetic, giving the unit solutions in the sheath's frame.
+    void SolveOnDiameter(const InsulatedBody (&frame)[2], std::complex<double> axis, bool mirrored);
+    // Solves it for any cable, each re-expansion in the frame that makes it real where one does.
+    void SolveGeneral();
+    // y := the answer S = Gamma conj(F) of body i to the incident orders 1..`orders` held in y,
+    // as `parts` doubles an order; y := s - y after the answer to orders 1..N, for `count` vectors of `size`.
+    void Answer(int i, std::size_t parts, std::size_t orders, double* y) const;
+    void Residue(int i, std::size_t parts, const double* s, double* y, std::size_t count, std::size_t size) const;
+    // The unit solutions from the multipoles that answer each line charge alone (answers[j] for
+    // gamma_j = 1, the parts of both bodies' S_n) and the constants Re F_i0 they give: incident(i, x)
+    // gives F_i, orders 0 to those measured, of the field x (gamma_j, then the parts of S_j, of
+    // each body j), for the first `built` bodies.
+    using IncidentOf = std::function<std::vector<std::complex<double>>(int i, const std::vector<double>& x)>;
+    void Unite(const std::vector<std::vector<double>>& answers, double (&constants)[2][2], std::size_t parts, int built,
+               const IncidentOf& incident);
     std::complex<double> InsideCoefficient(const MultipoleField& field, int i, std::size_t n) const
     {
         return response_[i].inside[n - 1] * field.incident[i][n];

@@ -43,7 +43,9 @@ TEST(InsulatedMultipoles, SymmetriesGiveTheGeneralSolution)
             const double charge = std::abs(reference.Charge(g, p));
             for (int i = 0; i < 2; ++i)
                 EXPECT_NEAR(fast.Charge(f, i), reference.Charge(g, i), 1e-10 * charge);
-            EXPECT_NEAR(fast.PotentialResidual(), reference.PotentialResidual(), 1e-6 * reference.PotentialResidual());
+            // The residual, a sum of the orders beyond N, to the iterations' own agreement: GMRES
+            // stops each solution within 1e-12 of its multipoles, at different steps.
+            EXPECT_NEAR(fast.PotentialResidual(), reference.PotentialResidual(), 1e-3 * reference.PotentialResidual());
             // The field round each insulation, inside and out, and on the sheath.
             double scale = 0.0, worst = 0.0;
             for (int k = 0; k < 16; ++k) {

@@ -151,8 +151,9 @@ TEST(InsulatedPair, SatisfiesTheLawsOfElectrostatics)
 // The bound is honest and meets the promise with gaps of 1 %: the maxima and a capacitance of the
 // data cable, of a thin insulation (1 % of the conductor's radius) and of unequal insulations on
 // a diameter off the axis (er 4.5 and 3, 1 % of the smaller apart, the larger 1 % of its radius
-// from the sheath), against the multipoles of far higher order, differ by no more than the
-// accuracy stated.
+// from the sheath), and off the diameter: the same unequal pair with the smaller turned 0.3 rad
+// about the larger, and the data cable displaced 0.3 mm across the line of its centres, against
+// the multipoles of far higher order, differ by no more than the accuracy stated.
 TEST(InsulatedPair, StatedAccuracyBoundsTheErrorWithGapsOfOnePercent)
 {
     const double r = 0.25e-3, a = r * 1.01, c = a * 1.005;
@@ -160,7 +161,11 @@ TEST(InsulatedPair, StatedAccuracyBoundsTheErrorWithGapsOfOnePercent)
         kCables[0],
         {Insulated(r, -c, 0, a, 2.3), Insulated(r, c, 0, a, 2.3), c + a * 1.01, 1000, 1},
         {Insulated(0.3e-3, -0.45e-3 * 0.8, -0.45e-3 * 0.6, 0.45e-3, 4.5),
-         Insulated(0.2e-3, 0.303e-3 * 0.8, 0.303e-3 * 0.6, 0.3e-3, 3), 0.45e-3 * 2.01, 1000, 1}};
+         Insulated(0.2e-3, 0.303e-3 * 0.8, 0.303e-3 * 0.6, 0.3e-3, 3), 0.45e-3 * 2.01, 1000, 1},
+        {Insulated(0.3e-3, -0.45e-3 * 0.8, -0.45e-3 * 0.6, 0.45e-3, 4.5),
+         Insulated(0.2e-3, 0.8197867168e-4, 0.3396423983e-3, 0.3e-3, 3), 0.45e-3 * 2.01, 1000, 1},
+        {Insulated(0.25e-3, -0.5025e-3, 0.3e-3, 0.5e-3, 2.3), Insulated(0.25e-3, 0.5025e-3, 0.3e-3, 0.5e-3, 2.3),
+         std::hypot(0.5025e-3, 0.3e-3) + 0.505e-3, 1000, 1}};
     for (const InsulatedPairGeometry& g : cases) {
         SCOPED_TRACE(g.sheathRadius);
         const InsulatedPair pair(g);
