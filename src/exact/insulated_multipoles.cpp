@@ -1043,13 +1043,6 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void InsulatedMulti
         FillerLanes<1, false>(bodies_, field, orders_, z + k, slopes + k, nullptr);
 }
 
-Complex InsulatedMultipoles::InsulationSlope(const MultipoleField& field, int i, Complex z) const
-{
-    Complex slope;
-    InsulationSlopes(field, i, &z, &slope, 1);
-    return slope;
-}
-
 InsulatedMultipoles::PotentialAndSlope InsulatedMultipoles::Insulation(const MultipoleField& field, int i,
                                                                        Complex z) const
 {
@@ -1075,6 +1068,13 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void InsulatedMulti
         InsulationLanes<kLanes, false>(bodies_[i], beta, inside.data(), orders_, z + k, slopes + k, nullptr);
     for (; k < count; ++k)
         InsulationLanes<1, false>(bodies_[i], beta, inside.data(), orders_, z + k, slopes + k, nullptr);
+}
+
+Complex InsulatedMultipoles::InsulationSlope(const MultipoleField& field, int i, Complex z) const
+{
+    Complex slope;
+    InsulationSlopes(field, i, &z, &slope, 1);
+    return slope;
 }
 
 double InsulatedMultipoles::InsulationEnergy(int i, const MultipoleField& f, const MultipoleField& g) const

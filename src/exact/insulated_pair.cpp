@@ -305,7 +305,7 @@ void InsulatedPair::FindMaxima()
     const std::size_t samples = kSamples;
     // |E| round a boundary: the samples at once, then the search between them point by point.
     using Fields = std::function<void(const double* angles, double* values, std::size_t count)>;
-    const auto largest = [samples](const Fields& fields) {
+    const auto largest = [](const Fields& fields) {
         std::vector<double> angles(samples), values(samples);
         for (std::size_t k = 0; k < samples; ++k)
             angles[k] = -kPi + 2 * kPi * (static_cast<double>(k) + 0.5) / static_cast<double>(samples);

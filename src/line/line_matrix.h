@@ -22,7 +22,10 @@ LineMatrix<T> operator+(const LineMatrix<T>& a, const LineMatrix<T>& b)
 template <class S, class T>
 auto operator*(S scalar, const LineMatrix<T>& m) -> LineMatrix<decltype(scalar * m.m11)>
 {
-    return {scalar * m.m11, scalar * m.m12, scalar * m.m21, scalar * m.m22};
+    // The entries widened to the product's type first, where the scalar is the wider.
+    using R = decltype(scalar * m.m11);
+    return {scalar * static_cast<R>(m.m11), scalar * static_cast<R>(m.m12), scalar * static_cast<R>(m.m21),
+            scalar * static_cast<R>(m.m22)};
 }
 
 template <class T>

@@ -15,7 +15,7 @@ using LongComplex = std::complex<long double>;
 
 LineMode ModeOf(const LineImmittances& line, long double omega, ModeCurrents currents)
 {
-    const long double a1 = currents.first, a2 = currents.second;
+    const long double a1 = static_cast<long double>(currents.first), a2 = static_cast<long double>(currents.second);
     const long double conductors = Form(line.conductorResistance, a1, a2);
     const long double sheath = Form(line.sheathResistance, a1, a2);
     const long double resistance = conductors + sheath;

@@ -50,7 +50,7 @@ TransmissionLine::TransmissionLine(LineCrossSection crossSection, LineMaterials 
 LineParameters TransmissionLine::At(double frequency) const
 {
     RequirePositive(frequency, LineFault::Kind::FrequencyNotPositive);
-    const long double omega = 2 * std::numbers::pi_v<long double> * frequency;
+    const long double omega = 2 * std::numbers::pi_v<long double> * static_cast<long double>(frequency);
     LineParameters line;
     line.frequency = frequency;
     line.skinDepth = RoundedToDouble(SkinDepth(frequency, materials_.conductivity));
@@ -60,7 +60,9 @@ LineParameters TransmissionLine::At(double frequency) const
     for (std::size_t i = 0; i < 2; ++i) {
         const double r = section_.conductorRadius[i];
         const InternalImpedance wire = RoundWireImpedance(r, materials_.conductivity, frequency);
-        const long double direct = 1 / (materials_.conductivity * std::numbers::pi_v<long double> * r * r);
+        const long double direct = 1 / (static_cast<long double>(materials_.conductivity) *
+                                        std::numbers::pi_v<long double> * static_cast<long double>(r) *
+                                        static_cast<long double>(r));
         const LineMatrix<double> proximity = (2 * kPi * r) * section_.conductorSurface[i];
         m.conductorResistance = m.conductorResistance + (wire.resistance - direct) * proximity;
         (i == 0 ? m.conductorResistance.m11 : m.conductorResistance.m22) += direct;

@@ -12,7 +12,7 @@ namespace pairfield {
 namespace {
 
 constexpr long double kPiLong = std::numbers::pi_v<long double>;
-constexpr long double kMu0 = kVacuumPermeability;
+constexpr long double kMu0 = static_cast<long double>(kVacuumPermeability);
 
 // Beyond this t / delta a foil is a thick sheet: coth((1 + j) u) differs from 1 by about
 // 2 exp(-2u), 4e-22 at u = 25, below the last digit of a long double.
@@ -56,27 +56,32 @@ Complex FoilExcess(double u)
 
 long double SkinDepth(double frequency, double conductivity)
 {
-    return 1 / std::sqrt(kPiLong * frequency * kMu0 * conductivity);
+    return 1 / std::sqrt(kPiLong * static_cast<long double>(frequency) * kMu0 * static_cast<long double>(conductivity));
 }
 
 InternalImpedance RoundWireImpedance(double radius, double conductivity, double frequency)
 {
     // r / delta lies within the doubles for every radius, conductivity and frequency they hold:
     // below 1e-300 its q is -1/8 to the last digit, and it stays below 1e302.
-    const double x = static_cast<double>(radius / SkinDepth(frequency, conductivity));
+    const double x = static_cast<double>(static_cast<long double>(radius) / SkinDepth(frequency, conductivity));
     const Complex q = BesselRatioExcess(x * Complex(1, -1));
-    const long double direct = 1 / (conductivity * kPiLong * radius * radius);
-    return {direct + 2 * kMu0 * frequency * q.imag(), -kMu0 / kPiLong * q.real()};
+    const long double r = static_cast<long double>(radius);
+    const long double direct = 1 / (static_cast<long double>(conductivity) * kPiLong * r * r);
+    return {direct + 2 * kMu0 * static_cast<long double>(frequency) * static_cast<long double>(q.imag()),
+            -kMu0 / kPiLong * static_cast<long double>(q.real())};
 }
 
 InternalImpedance SheetImpedance(double conductivity, double frequency, std::optional<double> thickness)
 {
     const long double depth = SkinDepth(frequency, conductivity);
-    if (!thickness || *thickness / depth > kThickFoil)
-        return {1 / (conductivity * depth), kMu0 * depth / 2};
-    const Complex h = FoilExcess(static_cast<double>(*thickness / depth));
-    const long double t = *thickness;
-    return {1 / (conductivity * t) - 2 * kPiLong * frequency * kMu0 * t * h.imag(), kMu0 * t * h.real()};
+    const long double sigma = static_cast<long double>(conductivity);
+    if (!thickness || static_cast<long double>(*thickness) / depth > kThickFoil)
+        return {1 / (sigma * depth), kMu0 * depth / 2};
+    const long double t = static_cast<long double>(*thickness);
+    const Complex h = FoilExcess(static_cast<double>(t / depth));
+    return {1 / (sigma * t) -
+                2 * kPiLong * static_cast<long double>(frequency) * kMu0 * t * static_cast<long double>(h.imag()),
+            kMu0 * t * static_cast<long double>(h.real())};
 }
 
 } // namespace pairfield
