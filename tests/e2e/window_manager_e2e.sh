@@ -67,12 +67,20 @@ wait "$pid" || fail "exit code $? after closing the window"
 pid=
 
 # A loaded machine may take seconds to start it: the window is not shown before it manages.
-openbox --config-file /dev/null >/dev/null 2>&1 & wm=$!
-for _ in $(seq 400); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
+# Started again once if it is not managing after 10 s (it has been seen not to come up while
+# the whole suite ran); what it said is shown if it never does.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for attempt in 1 2; do
+    openbox --config-file /dev/null >>"$work/openbox.log" 2>&1 & wm=$!
+    for _ in $(seq 200); do
+        wm_running && break
+        sleep 0.05
+    done
+    wm_running && break
+    kill "$wm" 2>/dev/null || true
+    wait "$wm" 2>/dev/null || true
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start within 20 s"
+wm_running || fail "openbox did not start in two attempts of 10 s: $(cat "$work/openbox.log")"
 
 # The clipboard once the keys have put something new in it, byte for byte (NUL included); a
 # marker no field holds comes back when they do not. The keys (which copy, whatever they
