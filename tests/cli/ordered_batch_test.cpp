@@ -1,9 +1,12 @@
 #include "cli/ordered_batch.h"
+#include "platform/worker_pool.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -116,6 +119,29 @@ TEST(OrderedBatch, PassesOnTheFirstExceptionOfAnyStep)
         EXPECT_LE(written.size(), kFailing);
         for (std::size_t k = 0; k < written.size(); ++k)
             ASSERT_EQ(written[k], k);
+    }
+}
+
+// A batch of a few items is solved on the calling thread alone, sooner than threads could be
+// started for it; a long one on more threads, where the process may use more processors.
+TEST(OrderedBatch, StartsThreadsOnlyForTheItemsThereAre)
+{
+    const auto threadsFor = [](std::size_t count) {
+        std::size_t read = 0;
+        std::mutex lock;
+        std::set<std::thread::id> threads;
+        SolveInOrder<Item>([&](Item&) { return read++ < count; },
+                           [&](Item&) {
+                               std::this_thread::sleep_for(std::chrono::microseconds(200));
+                               const std::lock_guard<std::mutex> held(lock);
+                               threads.insert(std::this_thread::get_id());
+                           },
+                           [](const Item&) {}, [](const Item&) { return std::size_t{0}; });
+        return threads;
+    };
+    EXPECT_EQ(threadsFor(3), std::set<std::thread::id>{std::this_thread::get_id()});
+    if (ProcessorsAvailable() > 1) {
+        EXPECT_GT(threadsFor(400).size(), 1u);
     }
 }
 
